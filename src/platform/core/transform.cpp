@@ -1,0 +1,190 @@
+#include "platform/core/transform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+
+namespace eng {
+
+Transform* Transform::parent() const {
+    auto* p = gameObject()->parentObject();
+    return p ? p->transform() : nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == other) return true;
+    return false;
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent()) t = t->parent();
+    return const_cast<Transform*>(t);
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* self = gameObject();
+    if (newParent == parent() && (newParent || self->scene())) return;
+    if (newParent && newParent->IsChildOf(this)) {
+        LogError("SetParent: " + self->name() + " cannot become a child of its own descendant");
+        return;
+    }
+    Vector3 wp = position();
+    Quaternion wr = rotation();
+    Vector3 ws = lossyScale();
+
+    Scene* targetScene = newParent ? newParent->gameObject()->scene() : self->scene();
+    std::unique_ptr<GameObject> owned = self->DetachFromOwner();
+    if (newParent) {
+        newParent->gameObject()->AdoptChild(std::move(owned));
+    } else if (targetScene) {
+        targetScene->roots_.push_back(std::move(owned));
+    }
+    self->SetSceneRecursive(targetScene);
+
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+        Vector3 ps = newParent ? newParent->lossyScale() : Vector3(1);
+        auto safeDiv = [](float a, float b) { return std::abs(b) < 1e-12f ? a : a / b; };
+        localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+    }
+    self->RefreshActivation(newParent ? newParent->gameObject()->activeInHierarchy() : true);
+    for (auto* c : self->componentsView()) c->OnTransformParentChanged();
+}
+
+int Transform::childCount() const { return static_cast<int>(gameObject()->children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    auto& ch = gameObject()->children();
+    if (index < 0 || index >= static_cast<int>(ch.size())) return nullptr;
+    return ch[static_cast<size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty() && cur) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const Transform* next = nullptr;
+        for (auto& c : cur->gameObject()->children())
+            if (c->IsAlive() && c->name() == part) {
+                next = c->transform();
+                break;
+            }
+        cur = next;
+    }
+    return const_cast<Transform*>(cur == this ? nullptr : cur);
+}
+
+int Transform::GetSiblingIndex() const {
+    GameObject* g = gameObject();
+    auto* list = SiblingList(g);
+    if (!list) return 0;
+    for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == g) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject* g = gameObject();
+    auto* list = SiblingList(g);
+    if (!list) return;
+    int cur = GetSiblingIndex();
+    int last = static_cast<int>(list->size()) - 1;
+    index = std::clamp(index, 0, last);
+    if (index == cur) return;
+    auto owned = std::move((*list)[static_cast<size_t>(cur)]);
+    list->erase(list->begin() + cur);
+    list->insert(list->begin() + index, std::move(owned));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Matrix4 Transform::localToWorldMatrix() const {
+    Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                    glm::scale(Matrix4(1), localScale_);
+    if (auto* p = parent()) return p->localToWorldMatrix() * local;
+    return local;
+}
+
+Vector3 Transform::position() const {
+    if (auto* p = parent()) return p->TransformPoint(localPosition_);
+    return localPosition_;
+}
+
+void Transform::SetPosition(const Vector3& p) {
+    if (auto* par = parent())
+        localPosition_ = par->InverseTransformPoint(p);
+    else
+        localPosition_ = p;
+}
+
+Quaternion Transform::rotation() const {
+    if (auto* p = parent()) return glm::normalize(p->rotation() * localRotation_);
+    return localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    if (auto* p = parent())
+        localRotation_ = glm::normalize(glm::inverse(p->rotation()) * q);
+    else
+        localRotation_ = glm::normalize(q);
+}
+
+Vector3 Transform::lossyScale() const {
+    if (auto* p = parent()) return p->lossyScale() * localScale_;
+    return localScale_;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    return Vector3(localToWorldMatrix() * Vector4(p, 1));
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    return Vector3(worldToLocalMatrix() * Vector4(p, 1));
+}
+
+void Transform::Translate(const Vector3& delta, bool worldSpace) {
+    if (worldSpace)
+        SetPosition(position() + delta);
+    else
+        SetPosition(position() + TransformDirection(delta));
+}
+
+void Transform::Rotate(const Vector3& e, bool worldSpace) {
+    Quaternion q = math::Euler(e);
+    if (worldSpace)
+        SetRotation(q * rotation());
+    else
+        localRotation_ = glm::normalize(localRotation_ * q);
+}
+
+void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
+    SetRotation(math::LookRotation(worldPoint - position(), worldUp));
+}
+
+std::string Transform::DescribeJson() const {
+    char buf[256];
+    Vector3 e = localEulerAngles();
+    std::snprintf(buf, sizeof buf,
+                  "{\"localPosition\":[%g,%g,%g],\"localRotation\":[%g,%g,%g],\"localScale\":[%g,%g,%g]}",
+                  localPosition_.x, localPosition_.y, localPosition_.z, e.x, e.y, e.z, localScale_.x,
+                  localScale_.y, localScale_.z);
+    return buf;
+}
+
+std::vector<std::unique_ptr<GameObject>>* Transform::SiblingList(GameObject* g) {
+    if (auto* p = g->parent_) return &p->children_;
+    if (auto* s = g->scene_) return &s->roots_;
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#pragma once
+// Position, rotation and scale of a GameObject, local and world, and the object hierarchy seen
+// through it (parent, children in sibling order, lookup by path).
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace eng {
+
+class Transform : public Component {
+public:
+    Transform() { NoFrameUpdates(); }
+    const char* TypeName() const override { return "Transform"; }
+    std::string DescribeJson() const override;
+
+    // Hierarchy.
+    Transform* parent() const;
+    // Re-parents; with `worldPositionStays` the world position, rotation and scale are kept,
+    // otherwise the local values are kept. A null parent moves the object to its scene's roots.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    // Finds a descendant by a "/"-separated path of names (inactive objects included).
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* other) const;
+    Transform* root() const;
+
+    // Local placement.
+    const Vector3& localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = math::Euler(e); }
+
+    // World placement.
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return math::EulerAngles(rotation()); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(math::Euler(e)); }
+    // World scale, ignoring skew (component-wise product of the chain).
+    Vector3 lossyScale() const;
+
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+
+    Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
+    Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
+    Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
+
+    void Translate(const Vector3& delta, bool worldSpace = false);
+    void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = {0, 1, 0});
+
+private:
+    static std::vector<std::unique_ptr<GameObject>>* SiblingList(GameObject* g);
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace eng
