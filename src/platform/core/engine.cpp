@@ -9,19 +9,28 @@ namespace eng {
 
 int Engine::AddSystem(Phase phase, std::function<void()> fn) {
     int id = nextSystemId_++;
-    systems_.push_back({id, phase, std::move(fn)});
+    systems_.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(fn))});
     return id;
 }
 
 void Engine::RemoveSystem(int id) {
-    std::erase_if(systems_, [id](const System& s) { return s.id == id; });
+    // A system may remove itself (or another) while the phase runs: mark it, erase after the phase.
+    for (auto& s : systems_)
+        if (s.id == id) s.removed = true;
+    if (runningPhases_ == 0) std::erase_if(systems_, [](const System& s) { return s.removed; });
 }
 
 void Engine::RunPhase(Phase p) {
-    // Systems may be added while running; new ones join next frame.
+    // Systems added while running join next frame. The callback is copied so that removal cannot
+    // destroy it mid-call.
+    ++runningPhases_;
     size_t n = systems_.size();
-    for (size_t i = 0; i < n && i < systems_.size(); ++i)
-        if (systems_[i].phase == p) systems_[i].fn();
+    for (size_t i = 0; i < n && i < systems_.size(); ++i) {
+        if (systems_[i].phase != p || systems_[i].removed) continue;
+        auto fn = systems_[i].fn;
+        (*fn)();
+    }
+    if (--runningPhases_ == 0) std::erase_if(systems_, [](const System& s) { return s.removed; });
 }
 
 void Engine::Register(Component* c) {

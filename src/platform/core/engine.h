@@ -3,6 +3,7 @@
 // tweens and delayed calls, LateUpdate, then pending Starts, destroys and scene loads, then render.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -56,9 +57,11 @@ private:
     struct System {
         int id;
         Phase phase;
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;
+        bool removed = false;
     };
     std::vector<System> systems_;
+    int runningPhases_ = 0;
     int nextSystemId_ = 1;
     std::vector<Component*> behaviours_;
     size_t freeSlots_ = 0;

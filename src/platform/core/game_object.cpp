@@ -27,6 +27,8 @@ GameObject* GameObject::CreateWith(std::string name, std::unique_ptr<Transform> 
     if (parent && parent->gameObject()->IsAlive()) {
         parent->gameObject()->AdoptChild(std::move(owned));
         g->SetSceneRecursive(parent->gameObject()->scene());
+        // Transforms that lay out against their parent (rect transforms) place themselves now.
+        g->transform()->OnTransformParentChanged();
         g->RefreshActivation(parent->gameObject()->activeInHierarchy());
     } else {
         Scene& s = Context::Current().scenes().GetActiveScene();

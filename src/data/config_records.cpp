@@ -1,0 +1,12 @@
+#include "data/config_records.h"
+
+#include <algorithm>
+
+namespace cr {
+
+void MissionInfo::IncreaseTaskProgress(int n) {
+    long long next = static_cast<long long>(currentNum) + n;
+    currentNum = static_cast<int>(std::clamp<long long>(next, 0, std::max(targetNum, 0)));
+}
+
+}  // namespace cr

@@ -1,0 +1,172 @@
+#include "data/data_driver.h"
+
+#include <cmath>
+
+#include "data/data_manager.h"
+#include "platform/app/driver_extensions.h"
+
+namespace cr {
+
+namespace {
+
+using eng::DriverError;
+using OrderedJson = nlohmann::ordered_json;
+
+double Rounded(double v) {
+    return std::round(v * 1e4) / 1e4;
+}
+
+template <class T>
+concept Repairable = requires(T& t, json::Issues& i) {
+    t.Repair(i, std::string());
+};
+
+// Sets one stored field from its text the way a loaded save would take it; a value of the wrong type or
+// out of the game's range is refused and the record left as it was.
+template <class T>
+void SetField(T& record, const std::string& recordName, const std::string& field, const std::string& text,
+              OrderedJson& answer) {
+    T changed = record;
+    bool found = false;
+    json::Issues issues;
+    T::Fields(changed, [&](const char* name, auto& f) {
+        if (field != name) return;
+        found = true;
+        json::Json value;
+        if constexpr (std::is_same_v<std::decay_t<decltype(f)>, std::string>)
+            value = text;
+        else
+            value = json::Json::parse(text, nullptr, false);
+        if (value.is_discarded())
+            issues.Add(recordName + "." + field, "not a value: " + text);
+        else
+            json::Read(value, f, issues, recordName + "." + field);
+    });
+    if (!found) throw DriverError("unknown field: " + recordName + "." + field);
+    if constexpr (Repairable<T>) {
+        if (issues.empty()) changed.Repair(issues, recordName);
+    }
+    if (!issues.empty()) throw DriverError("bad value: " + issues.lines.front());
+    record = std::move(changed);
+    answer["field"] = recordName + "." + field;
+    answer["value"] = json::Write(record)[field];
+}
+
+OrderedJson ArcState(const ArcDataModel& arc) {
+    OrderedJson j = json::Write(arc);
+    j["ArcPlayerMoveSpeed"] = Rounded(arc.ArcPlayerMoveSpeed());
+    j["ArcPlayerCap"] = arc.ArcPlayerCap();
+    return j;
+}
+
+OrderedJson RunState(const DataManager& d) {
+    OrderedJson cards = OrderedJson::array();
+    for (const auto& c : d.curCards) cards.push_back(c.id);
+    return OrderedJson{{"curMoney", d.curMoney},
+                       {"curPower", d.curPower},
+                       {"cardBuffed", d.cardBuffed},
+                       {"curCards", cards},
+                       {"selectedCards", json::Write(d.selectedCards)}};
+}
+
+OrderedJson Rules(DataManager& d) {
+    OrderedJson probs = OrderedJson::array();
+    for (float p : DataManager::GetCardProbs()) probs.push_back(Rounded(p));
+    int sortIdx = DataManager::GetNextBossSortIdx();
+    return OrderedJson{{"cardProbs", probs},
+                       {"bossSortIdx", sortIdx},
+                       {"bossMonsterIdx", DataManager::GetNextBossMonsterIdx()},
+                       {"curBoss", DataManager::GetCurBoss()},
+                       {"nextBossLv", DataManager::GetNextBossLv(sortIdx)},
+                       {"defaultAttack", DataManager::GetDefaultPlayerAttack()},
+                       {"skinAttack", DataManager::GetSkinPlayerAttack()},
+                       {"upgradeCost", DataManager::GetPlayerUpdateCost()},
+                       {"coinReward", DataManager::GetCoinRewardCount()},
+                       {"nextMissionCharacter", d.GetNeMisReChar()}};
+}
+
+void Missions(DataManager& d, OrderedJson& answer) {
+    const auto& p = d.playerData;
+    OrderedJson missions = OrderedJson::array();
+    for (const auto& m : p.currentMissions)
+        missions.push_back({{"name", m.name},
+                            {"title", m.title},
+                            {"currentNum", m.currentNum},
+                            {"targetNum", m.targetNum},
+                            {"ready", m.Ready()},
+                            {"finish", m.finish}});
+    OrderedJson tiers = OrderedJson::array();
+    for (int i = 0; i < static_cast<int>(p.RewardCollectionStatus.size()); ++i) {
+        OrderedJson t{
+            {"tier", i}, {"open", d.IsRewardTierOpen(i)}, {"collected", d.IsRewardTierCollected(i)}};
+        if (i == 4)
+            t["card"] = p.MissionRewardCardInfo.id;
+        else
+            t["coins"] = DataManager::MissionRewardCoins(i);
+        tiers.push_back(std::move(t));
+    }
+    answer["missions"] = std::move(missions);
+    answer["tiers"] = std::move(tiers);
+    answer["rewardCard"] = json::Write(p.MissionRewardCardInfo);
+}
+
+int ParseIndex(const std::string& s) {
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end != 0 || v < 0 || v > 1000) throw DriverError("bad index: " + s);
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+void InstallDataDriver(eng::Context& ctx) {
+    auto& driver = ctx.Service<eng::DriverExtensions>();
+    driver.AddStateField([](OrderedJson& state) {
+        auto* d = DataManager::TryInstance();
+        if (!d) return;
+        state["player"] = json::Write(d->playerData);
+        state["arc"] = ArcState(d->arcData);
+        state["run"] = RunState(*d);
+    });
+    driver.RegisterCommand("set", [](const std::vector<std::string>& args, OrderedJson& answer) {
+        if (args.size() != 2) throw DriverError("usage: set player.FIELD|arc.FIELD VALUE");
+        const std::string& path = args[0];
+        auto dot = path.find('.');
+        std::string record = path.substr(0, dot);
+        std::string field = dot == std::string::npos ? "" : path.substr(dot + 1);
+        if (record == "player") {
+            SetField(DataManager::Instance().playerData, "player", field, args[1], answer);
+            // Panels showing coins, gems or the level refresh as after any change the game makes.
+            auto* hooks = eng::Context::Current().FindService<DataHooks>();
+            if (hooks && hooks->notify) hooks->notify("updatePlayerInfo");
+        } else if (record == "arc") {
+            SetField(DataManager::Instance().arcData, "arc", field, args[1], answer);
+        } else {
+            throw DriverError("unknown record: " + path + " (player.FIELD or arc.FIELD)");
+        }
+    });
+    driver.RegisterCommand("save", [](const std::vector<std::string>& args, OrderedJson&) {
+        if (!args.empty()) throw DriverError("usage: save");
+        DataManager::Instance().SaveAll();
+    });
+    driver.RegisterCommand("rules", [](const std::vector<std::string>& args, OrderedJson& answer) {
+        if (!args.empty()) throw DriverError("usage: rules");
+        answer["rules"] = Rules(DataManager::Instance());
+    });
+    driver.RegisterCommand("missions", [](const std::vector<std::string>& args, OrderedJson& answer) {
+        constexpr const char* kUsage = "usage: missions [claim MISSION|collect TIER]";
+        auto& d = DataManager::Instance();
+        if (args.size() == 2 && args[0] == "claim") {
+            if (!d.ClaimMission(ParseIndex(args[1])))
+                throw DriverError("mission " + args[1] + " cannot be claimed");
+        } else if (args.size() == 2 && args[0] == "collect") {
+            if (!d.CollectMissionReward(ParseIndex(args[1])))
+                throw DriverError("tier " + args[1] + " cannot be collected");
+        } else if (!args.empty()) {
+            throw DriverError(kUsage);
+        }
+        Missions(d, answer);
+    });
+}
+
+}  // namespace cr

@@ -1,0 +1,175 @@
+#pragma once
+// The single owner of the configuration tables and the player's progress, the rules that turn
+// progress into game values, the state of the current run, and the mission data.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/arc_data_model.h"
+#include "data/config_records.h"
+#include "data/player_data_model.h"
+#include "platform/core/core.h"
+
+namespace cr {
+
+// Links to the layers above the game data, set by the game installer. Left empty (tests, tools), the
+// reward flag reads as off, mission progress goes straight to the mission manager if one exists, and
+// notifications go nowhere.
+struct DataHooks {
+    std::function<bool()> rewardFlag;                          // the host's reward flag
+    std::function<void(const std::string&, int)> achieveTask;  // raises "AchieveTask" on the event bus
+    std::function<void(const std::string&)> notify;            // sends a hub notification by name
+};
+
+class DataManager {
+public:
+    // Created on first access, which runs Init.
+    static DataManager& Instance();
+    // The data manager if it exists; never creates it.
+    static DataManager* TryInstance();
+
+    // Saved progress, then the tables, then the host's reward flag. May run again: every run replaces
+    // the in-memory records with freshly loaded ones.
+    void Init();
+    void LoadConfigData();
+    void LoadPlayerData();
+
+    // --- Saved progress ---
+    static PlayerDataModel& PlayerData() { return Instance().playerData; }
+    static ArcDataModel& ArcData() { return Instance().arcData; }
+    PlayerDataModel& GetPlayerData() { return playerData; }
+    // 0 (or "Default") while the data manager does not exist; they never create it.
+    static int GetLv();
+    static int GetCoins();
+    static int GetGem();
+    static int GetKey();
+    static std::string GetCharacter();
+
+    // Coins never go below 0; saves "PlayerData".
+    void UpdataCoins(int n);
+    int GetCardCount(int id) const;
+    int GetCardAllCount() const;
+    // Adds copies (a negative count removes them), reports collection missions, saves "CardDataList".
+    void SetCardCount(int id, int add);
+
+    void SavePlayerData();
+    void SaveArcData();
+    void SaveConfigData();
+    void SaveCardData();
+    void SaveAll();
+
+    // --- Tables ---
+    // A copy of the card with this id; an empty record (and a log line) when there is none.
+    CardInfo GetCardInfo(int id);
+    // The table's own record, or null.
+    CardInfo* FindCardInfo(int id);
+
+    // --- Progression rules ---
+    // Draws uniformly in [0, total] and answers the first index whose running sum exceeds the draw (0 if
+    // none).
+    static int GetRandomCardLv(const std::vector<float>& rate, float total);
+    // Chances in percent of card levels 1 to 5 for the current level and upgrade 2.
+    static std::vector<float> GetCardProbs();
+    static std::vector<float> CardProbsFor(int lv, int buff2Lv);
+    // A random card of level `lv` (1-based); restricted cards only while the reward flag is on. A level with
+    // no card that may be drawn logs and answers an empty record.
+    CardInfo& GetRandomCard(int lv);
+
+    static int GetNextBossSortIdx();
+    static int GetNextBossMonsterIdx();
+    static std::string GetCurBoss();
+    // Level number (1-based) of the boss at this position in boss order.
+    static int GetNextBossLv(int sortIdx) { return sortIdx * 5 + 5; }
+    int GetBossFrontLvNum() const { return 5; }
+
+    static int GetDefaultPlayerAttack();
+    static int GetSkinAttackBuff(const std::string& skinName);
+    static int GetSkinPlayerAttack();
+    static int GetPlayerUpdateCost();
+    // The first locked mission-reward character in table order, "Default" when none is left.
+    std::string GetNeMisReChar();
+    static int GetCoinRewardCount();
+
+    // --- Run state ---
+    void ResetLevelArgs();
+    void UpdateMoney(int n);
+    void AddSelectedCard(int id, int add);
+    // The entry goes when its count reaches exactly 0.
+    void RemoveSelectedCard(int id, int count);
+    static int GetSelectedCardCount(int id);
+
+    // --- Missions ---
+    // Draws five missions with different task keys when none is active.
+    void CheckPlayerTaskState();
+    // Adds progress to the first active mission counting this task key.
+    void AssignTasks(const std::string& name, int finishNum);
+    // Marks a ready, unclaimed mission claimed; false if it is not ready or already claimed.
+    bool ClaimMission(int index);
+    int GetClaimedMissionCount() const;
+    bool IsRewardTierOpen(int tier) const { return GetClaimedMissionCount() > tier; }
+    bool IsRewardTierCollected(int tier) const;
+    // Coins (tier * 20 + 30) or, for the last tier, the reward card. When that completes all tiers,
+    // `beforeRedraw` runs, then a new set is drawn. False if the tier is not open or already collected.
+    bool CollectMissionReward(int tier, const std::function<void()>& beforeRedraw = {});
+    static int MissionRewardCoins(int tier) { return tier * 20 + 30; }
+    // A mission is ready and waits to be claimed (the main menu's marker).
+    bool HasMissionToClaim() const;
+
+    // Raises "AchieveTask" through the hooks (or straight to the mission manager).
+    void RaiseAchieveTask(const std::string& name, int amount);
+
+    // Configuration.
+    CardList cardList;
+    BossMonsterList bossMonsterList;
+    MissionList missionList;
+    MonsterList monsterList;
+    CharacterList characterList;
+    CardFrameList cardFrameList;
+    BadgeList badgeList;
+    MonsterSkinList monsterSkinList;
+    ArcUpdateLvConfig arcPlayerCapacity;
+    ArcUpdateLvConfig arcPlayerSpeed;
+    ArcUpdateLvConfig cardProductionSpeed;
+    ArcUpdateLvConfig connectProductionSpeed;
+    ArcUpdateLvConfig modeProductionSpeed;
+    ArcSellLvAndPrice ArcCardLvAndPrice;
+    ArcSellLvAndPrice ArcMonsterLvAndPrice;
+    ArcSellLvAndPrice DecorLeftLvAndPrice;
+    ArcSellLvAndPrice DecorMiddleLvAndPrice;
+
+    // Progress.
+    PlayerDataModel playerData;
+    ArcDataModel arcData;
+    CardDataList cardDataList;
+
+    // Run state (not saved).
+    int curMoney = 0;
+    int curPower = 0;
+    bool cardBuffed = false;
+    std::vector<float> cardBuffProbs;  // [bonus, no bonus] in percent
+    std::vector<CardInfo> curCards;
+    std::vector<eng::Ref<eng::Component>> ownerCards;  // the runner's card holders
+    std::vector<CardData> selectedCards;
+    bool kgState = false;
+    int CardGameMode = 1;
+
+    bool initialized() const { return initialized_; }
+
+private:
+    // Reads the stored text under `key` into `out` (holding its defaults). A text that is not a JSON object,
+    // or has members of the wrong type or out of range, is kept under the backup key and logged; members
+    // are repaired one by one and the rest kept. False (out untouched) when nothing could be read.
+    template <class T>
+    bool ReadStored(const char* key, T& out);
+    // False when the asset is missing or malformed (the table is then empty).
+    template <class T>
+    bool LoadTable(const char* path, T& out);
+    // Stored copy of a changeable table, seeded from the shipped one on the first run.
+    template <class T>
+    void LoadSeededTable(const char* key, T& out);
+
+    CardInfo emptyCard_;
+    bool initialized_ = false;
+};
+
+}  // namespace cr

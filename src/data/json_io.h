@@ -1,0 +1,152 @@
+#pragma once
+// Reading and writing records as JSON. A record lists its fields once, in declaration order, through a
+// static `Fields(self, visit)`; writing emits one member per field in that order, reading takes every
+// member present with the right type and keeps the default for missing ones, ignores unknown members and
+// reports members it could not take (wrong type, number out of range) so the caller can keep the damaged
+// text aside.
+#include <climits>
+#include <cmath>
+#include <concepts>
+#include <deque>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace cr::json {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// What a read had to repair, one line per member ("PlayerData.coins: expected integer").
+struct Issues {
+    std::vector<std::string> lines;
+    void Add(const std::string& path, const std::string& what) { lines.push_back(path + ": " + what); }
+    bool empty() const { return lines.empty(); }
+};
+
+// Highest valid value of an enumeration stored as an integer (values run from 0 to it).
+template <class E>
+struct EnumMax;
+
+template <class T>
+concept Record = requires(T& t) {
+    T::Fields(t, [](const char*, auto&) {});
+};
+
+template <class T>
+OrderedJson Write(const T& value);
+
+template <class T>
+void Read(const Json& j, T& out, Issues& issues, const std::string& path);
+
+namespace detail {
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsList<std::deque<T>> : std::true_type {};
+
+}  // namespace detail
+
+template <class T>
+OrderedJson Write(const T& value) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> || std::is_arithmetic_v<T>) {
+        return OrderedJson(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return OrderedJson(static_cast<int>(value));
+    } else if constexpr (detail::IsList<T>::value) {
+        OrderedJson a = OrderedJson::array();
+        for (const auto& e : value) a.push_back(Write(e));
+        return a;
+    } else {
+        static_assert(Record<T>, "no JSON form for this type");
+        OrderedJson o = OrderedJson::object();
+        T::Fields(value, [&o](const char* name, const auto& field) { o[name] = Write(field); });
+        return o;
+    }
+}
+
+template <class T>
+void Read(const Json& j, T& out, Issues& issues, const std::string& path) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (j.is_boolean())
+            out = j.get<bool>();
+        else
+            issues.Add(path, "expected true or false");
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (j.is_string())
+            out = j.get<std::string>();
+        else
+            issues.Add(path, "expected text");
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (j.is_number() && std::isfinite(j.get<double>()))
+            out = static_cast<T>(j.get<double>());
+        else
+            issues.Add(path, "expected number");
+    } else if constexpr (std::is_integral_v<T>) {
+        if (j.is_number_unsigned()) {
+            auto v = j.get<unsigned long long>();
+            out = v > static_cast<unsigned long long>(INT_MAX) ? INT_MAX : static_cast<T>(v);
+            if (v > static_cast<unsigned long long>(INT_MAX))
+                issues.Add(path, "number out of range, clamped");
+        } else if (j.is_number_integer()) {
+            auto v = j.get<long long>();
+            if (v > INT_MAX || v < INT_MIN) {
+                out = v > INT_MAX ? INT_MAX : INT_MIN;
+                issues.Add(path, "number out of range, clamped");
+            } else {
+                out = static_cast<T>(v);
+            }
+        } else {
+            issues.Add(path, "expected integer");
+        }
+    } else if constexpr (std::is_enum_v<T>) {
+        if (j.is_number_integer() && j.get<long long>() >= 0 && j.get<long long>() <= EnumMax<T>::value)
+            out = static_cast<T>(j.get<int>());
+        else
+            issues.Add(path, "expected a value from 0 to " + std::to_string(EnumMax<T>::value));
+    } else if constexpr (detail::IsList<T>::value) {
+        if (!j.is_array()) {
+            issues.Add(path, "expected list");
+            return;
+        }
+        out.clear();
+        // An element that cannot be read stays at its default, so positions (tiers) keep their meaning.
+        for (size_t i = 0; i < j.size(); ++i) {
+            typename T::value_type e{};
+            Read(j[i], e, issues, path + "[" + std::to_string(i) + "]");
+            out.push_back(std::move(e));
+        }
+    } else {
+        static_assert(Record<T>, "no JSON form for this type");
+        if (!j.is_object()) {
+            issues.Add(path, "expected object");
+            return;
+        }
+        T::Fields(out, [&](const char* name, auto& field) {
+            auto it = j.find(name);
+            if (it != j.end()) Read(*it, field, issues, path + "." + name);
+        });
+    }
+}
+
+template <class T>
+std::string Dump(const T& value) {
+    return Write(value).dump();
+}
+
+// Reads `text` into a record that already holds its defaults. False when the text is not a JSON object
+// at all (the record is untouched); member problems land in `issues`.
+template <class T>
+bool Parse(const std::string& text, T& out, Issues& issues, const std::string& path) {
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return false;
+    Read(j, out, issues, path);
+    return true;
+}
+
+}  // namespace cr::json

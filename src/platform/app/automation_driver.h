@@ -1,0 +1,47 @@
+#pragma once
+// The automation driver: one command per line in, one JSON line out. Commands advance the game,
+// press the pointer, and read the object tree, the state, the preference store and the log.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class Context;
+class GameObject;
+
+class AutomationDriver {
+public:
+    static constexpr float kFrameSeconds = 1.f / 60.f;
+    explicit AutomationDriver(Context& ctx) : ctx_(ctx) {}
+
+    // Runs one line and answers one line of JSON (without the newline). Blank lines and comments
+    // answer an empty string and are not commands.
+    std::string Execute(const std::string& line);
+    bool quitRequested() const { return quit_; }
+    // Advances one frame (ticks the engine); the window runner replaces it to draw as well.
+    std::function<void()> stepFrame;
+    // Writes the current frame as PNG, or throws DriverError; unset without a renderer.
+    std::function<void(const std::string& file)> screenshot;
+
+    // Finds an object by a path of names from a scene root; inactive objects included.
+    GameObject* FindByPath(const std::string& path) const;
+
+private:
+    void Step(int frames);
+    void Dispatch(const std::string& cmd, const std::vector<std::string>& args, nlohmann::ordered_json& answer);
+    void Click(const std::string& path);
+    void Pointer(const std::string& kind, float x, float y);
+    nlohmann::ordered_json Tree(GameObject* g) const;
+
+    Context& ctx_;
+    bool quit_ = false;
+};
+
+// Splits a command line into words; double quotes group words and a word starting with "#" begins a
+// comment. Returns false on an unclosed quote.
+bool SplitCommandLine(const std::string& line, std::vector<std::string>& words);
+
+}  // namespace eng

@@ -1,0 +1,265 @@
+#include "platform/prefs/sqlite_prefs.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/core/context.h"
+
+namespace eng {
+
+namespace {
+
+// Long enough to ride out another program's short write, short enough that a held lock is reported
+// instead of freezing the game.
+constexpr int kBusyTimeoutMs = 1000;
+
+const char* TypeName(PrefsStore::Entry::Type t) {
+    switch (t) {
+        case PrefsStore::Entry::Type::Int:
+            return "int";
+        case PrefsStore::Entry::Type::Float:
+            return "float";
+        case PrefsStore::Entry::Type::String:
+            return "string";
+    }
+    return "string";
+}
+
+// Rows written by hand with an unknown type read as texts.
+PrefsStore::Entry::Type TypeFromName(const unsigned char* name) {
+    std::string_view n = name ? reinterpret_cast<const char*>(name) : "";
+    if (n == "int") return PrefsStore::Entry::Type::Int;
+    if (n == "float") return PrefsStore::Entry::Type::Float;
+    return PrefsStore::Entry::Type::String;
+}
+
+std::string ColumnText(sqlite3_stmt* s, int column) {
+    const unsigned char* text = sqlite3_column_text(s, column);
+    int bytes = sqlite3_column_bytes(s, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes))
+                : std::string();
+}
+
+int BindText(sqlite3_stmt* s, int index, const std::string& text) {
+    // Bound texts are only read by the step that follows, while the caller's string is alive.
+    return sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Clears a statement for its next use when leaving the scope.
+struct StatementUse {
+    sqlite3_stmt* s;
+    ~StatementUse() {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+};
+
+// Runs one statement; `firstValue` receives column 0 of its first row.
+int Exec(sqlite3* db, const char* sql, std::string* firstValue, std::string* message) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    if (rc == SQLITE_OK) {
+        bool first = true;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+            if (std::exchange(first, false) && firstValue) *firstValue = ColumnText(s, 0);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK && message) *message = sqlite3_errmsg(db);
+    sqlite3_finalize(s);
+    return rc;
+}
+
+std::string DescribeFailure(int rc, const std::string& message) {
+    const std::string detail = " (" + message + ")";
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+            return "is not a preference database" + detail;
+        case SQLITE_CORRUPT:
+            return "is damaged" + detail;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "is locked by another program" + detail;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return "is read-only" + detail;
+        default:
+            return "cannot be used" + detail;
+    }
+}
+
+void LogStoreError(const std::string& text) {
+    if (auto* ctx = Context::TryCurrent())
+        ctx->log().Error(text);
+    else
+        std::fprintf(stderr, "[error] %s\n", text.c_str());
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& file, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = file + " " + why;
+        return std::unique_ptr<SqlitePrefs>();
+    };
+    namespace fs = std::filesystem;
+    if (file.empty()) return fail("is not a file name");
+    fs::path path(file);
+    std::error_code ec;
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path(), ec);
+        if (ec) return fail("cannot get its folder (" + ec.message() + ")");
+    }
+    if (fs::is_directory(path, ec)) return fail("is a folder, not a file");
+
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Owns the handle from here on, even when opening failed.
+    std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(file, db));
+    if (rc != SQLITE_OK) return fail(DescribeFailure(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return fail(DescribeFailure(SQLITE_READONLY, "no write access"));
+
+    std::string value, message;
+    // The journal mode is read from the file's header: the first statement to meet a foreign file.
+    if ((rc = Exec(db, "PRAGMA journal_mode=WAL", &value, &message)) != SQLITE_OK)
+        return fail(DescribeFailure(rc, message));
+    if ((rc = Exec(db, "PRAGMA synchronous=FULL", nullptr, &message)) != SQLITE_OK)
+        return fail(DescribeFailure(rc, message));
+    value.clear();
+    if ((rc = Exec(db, "PRAGMA quick_check", &value, &message)) != SQLITE_OK)
+        return fail(DescribeFailure(rc, message));
+    if (value != "ok") return fail(DescribeFailure(SQLITE_CORRUPT, value));
+    if ((rc = Exec(db,
+                   "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+                   "value NOT NULL) WITHOUT ROWID",
+                   nullptr, &message)) != SQLITE_OK)
+        return fail(DescribeFailure(rc, message));
+    // Taking the write lock once proves now, not at the first set, that the file can be written.
+    if ((rc = Exec(db, "BEGIN IMMEDIATE", nullptr, &message)) != SQLITE_OK)
+        return fail(DescribeFailure(rc, message));
+    if ((rc = Exec(db, "COMMIT", nullptr, &message)) != SQLITE_OK) return fail(DescribeFailure(rc, message));
+
+    static const char* const kSql[kStatementCount] = {
+        "SELECT type, value FROM prefs WHERE key = ?1",
+        "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)",
+        "SELECT 1 FROM prefs WHERE key = ?1",
+        "DELETE FROM prefs WHERE key = ?1",
+        "DELETE FROM prefs",
+        "SELECT key, type, value FROM prefs ORDER BY key",
+    };
+    for (int i = 0; i < kStatementCount; ++i)
+        if (sqlite3_prepare_v3(db, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &store->statements_[i], nullptr) !=
+            SQLITE_OK)
+            return fail("has an unexpected layout (" + std::string(sqlite3_errmsg(db)) + ")");
+    return store;
+}
+
+SqlitePrefs::~SqlitePrefs() {
+    for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
+    sqlite3_close_v2(db_);
+}
+
+void SqlitePrefs::Report(const std::string& what, int rc) {
+    LogStoreError("Preference store " + file_ + ": " + what + " (" + sqlite3_errmsg(db_) + ", code " +
+                  std::to_string(rc) + ")");
+}
+
+void SqlitePrefs::Put(const std::string& key, Entry::Type type) {
+    sqlite3_stmt* s = statements_[kPut];
+    StatementUse use{s};
+    BindText(s, 1, key);
+    sqlite3_bind_text(s, 2, TypeName(type), -1, SQLITE_STATIC);
+    if (int rc = sqlite3_step(s); rc != SQLITE_DONE) Report("cannot store '" + key + "'", rc);
+}
+
+void SqlitePrefs::SetInt(const std::string& key, int v) {
+    sqlite3_bind_int64(statements_[kPut], 3, v);
+    Put(key, Entry::Type::Int);
+}
+
+void SqlitePrefs::SetFloat(const std::string& key, float v) {
+    // Stored as its exact text: a REAL column would turn NaN into NULL.
+    std::string text = prefs::FormatFloat(v);
+    BindText(statements_[kPut], 3, text);
+    Put(key, Entry::Type::Float);
+}
+
+void SqlitePrefs::SetString(const std::string& key, const std::string& v) {
+    BindText(statements_[kPut], 3, v);
+    Put(key, Entry::Type::String);
+}
+
+std::optional<SqlitePrefs::Stored> SqlitePrefs::Lookup(const std::string& key) {
+    sqlite3_stmt* s = statements_[kGet];
+    StatementUse use{s};
+    BindText(s, 1, key);
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) return Stored{TypeFromName(sqlite3_column_text(s, 0)), ColumnText(s, 1)};
+    if (rc != SQLITE_DONE) Report("cannot read '" + key + "'", rc);
+    return std::nullopt;
+}
+
+int SqlitePrefs::GetInt(const std::string& key, int def) {
+    auto stored = Lookup(key);
+    if (!stored || stored->type != Entry::Type::Int) return def;
+    const std::string& t = stored->value;
+    int v = 0;
+    auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+    return res.ec == std::errc() && res.ptr == t.data() + t.size() ? v : def;
+}
+
+float SqlitePrefs::GetFloat(const std::string& key, float def) {
+    auto stored = Lookup(key);
+    float v = def;
+    if (!stored || stored->type != Entry::Type::Float || !prefs::ParseFloat(stored->value, v)) return def;
+    return v;
+}
+
+std::string SqlitePrefs::GetString(const std::string& key, const std::string& def) {
+    auto stored = Lookup(key);
+    if (!stored || stored->type != Entry::Type::String) return def;
+    return std::move(stored->value);
+}
+
+bool SqlitePrefs::HasKey(const std::string& key) {
+    sqlite3_stmt* s = statements_[kHas];
+    StatementUse use{s};
+    BindText(s, 1, key);
+    int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Report("cannot read '" + key + "'", rc);
+    return rc == SQLITE_ROW;
+}
+
+void SqlitePrefs::RunWrite(Statement which, const std::string& what) {
+    sqlite3_stmt* s = statements_[which];
+    if (int rc = sqlite3_step(s); rc != SQLITE_DONE) Report(what, rc);
+}
+
+void SqlitePrefs::DeleteKey(const std::string& key) {
+    StatementUse use{statements_[kDelete]};
+    BindText(statements_[kDelete], 1, key);
+    RunWrite(kDelete, "cannot delete '" + key + "'");
+}
+
+void SqlitePrefs::DeleteAll() {
+    StatementUse use{statements_[kDeleteAll]};
+    RunWrite(kDeleteAll, "cannot delete every key");
+}
+
+std::vector<PrefsStore::Entry> SqlitePrefs::All() {
+    std::vector<Entry> out;
+    sqlite3_stmt* s = statements_[kAll];
+    StatementUse use{s};
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        out.push_back({ColumnText(s, 0), TypeFromName(sqlite3_column_text(s, 1)), ColumnText(s, 2)});
+    if (rc != SQLITE_DONE) Report("cannot list the keys", rc);
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+// The preference store in an SQLite file: one table (key, type, value), each set its own committed
+// transaction with full sync, so a set is durable when it returns and a kill at any moment leaves every
+// key at its old or its new value.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/prefs/prefs_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+class SqlitePrefs final : public PrefsStore {
+public:
+    // Opens (or creates, with its folder) the store. A file that is not a preference database, is
+    // damaged, read-only or locked by another program answers null with the reason in `error`; the file
+    // is left as it was.
+    static std::unique_ptr<SqlitePrefs> Open(const std::string& file, std::string* error);
+    ~SqlitePrefs() override;
+    SqlitePrefs(const SqlitePrefs&) = delete;
+    SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+    void SetInt(const std::string& key, int v) override;
+    int GetInt(const std::string& key, int def = 0) override;
+    void SetFloat(const std::string& key, float v) override;
+    float GetFloat(const std::string& key, float def = 0) override;
+    void SetString(const std::string& key, const std::string& v) override;
+    std::string GetString(const std::string& key, const std::string& def = "") override;
+    bool HasKey(const std::string& key) override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    void Save() override {}
+    std::vector<Entry> All() override;
+
+    const std::string& file() const { return file_; }
+
+private:
+    enum Statement { kGet, kPut, kHas, kDelete, kDeleteAll, kAll, kStatementCount };
+    struct Stored {
+        Entry::Type type;
+        std::string value;
+    };
+
+    SqlitePrefs(std::string file, sqlite3* db) : file_(std::move(file)), db_(db) {}
+    // Binds key and type to the put statement (whose value is already bound) and runs it.
+    void Put(const std::string& key, Entry::Type type);
+    std::optional<Stored> Lookup(const std::string& key);
+    // Steps a statement that returns no rows, logging a failure.
+    void RunWrite(Statement s, const std::string& what);
+    void Report(const std::string& what, int rc);
+
+    std::string file_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* statements_[kStatementCount] = {};
+};
+
+}  // namespace eng

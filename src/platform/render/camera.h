@@ -1,0 +1,35 @@
+#pragma once
+// The scene camera: a perspective projection from its object's transform (+Z forward, +Y up). The renderer
+// draws the world through the main camera: the active one tagged "MainCamera", else the first active one.
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace eng {
+
+enum class CameraClearFlags { SolidColor, Depth };
+
+class Camera : public Component {
+public:
+    Camera() { NoFrameUpdates(); }
+    const char* TypeName() const override { return "Camera"; }
+    std::string DescribeJson() const override;
+
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    Color backgroundColor{0.45f, 0.62f, 0.85f, 1};
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    float depth = 0;
+
+    // World to eye space, in GL's convention (looking down -Z).
+    Matrix4 ViewMatrix() const;
+    Matrix4 ProjectionMatrix(float aspect) const;
+    // Screen pixel (origin bottom-left) of a world point for a screen size; z is the distance along the view.
+    Vector3 WorldToScreenPoint(const Vector3& world, Vector2 screenSize) const;
+
+    static Camera* main();
+};
+
+}  // namespace eng

@@ -1,0 +1,274 @@
+#include "platform/render/frame_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/core.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/sprite_kit.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+#include "platform/render/text_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/hole_overlay.h"
+#include "platform/ui/image.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace eng {
+
+namespace {
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    Vector2 mn = glm::max(a->min(), b.min()), mx = glm::min(a->max(), b.max());
+    return Rect::MinMax(mn, glm::max(mn, mx));
+}
+
+// Screen bounding box of a rect transform's rectangle, shrunk by a padding (left, bottom, right, top).
+Rect ScreenBounds(const RectTransform* rt, Vector4 padding = {0, 0, 0, 0}) {
+    Rect r = rt->rect();
+    r = Rect::MinMax(r.min() + Vector2(padding.x, padding.y), r.max() - Vector2(padding.z, padding.w));
+    Matrix4 m = rt->localToWorldMatrix();
+    Vector2 mn(1e30f), mx(-1e30f);
+    for (Vector2 c : {r.min(), r.max(), Vector2(r.x, r.yMax()), Vector2(r.xMax(), r.y)}) {
+        Vector2 w(m * Vector4(c, 0, 1));
+        mn = glm::min(mn, w), mx = glm::max(mx, w);
+    }
+    return Rect::MinMax(mn, mx);
+}
+
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The camera's right and up axes in the world, for sprites that face it.
+void BillboardAxes(const Matrix4& view, Vector3& right, Vector3& up) {
+    Matrix4 inv = glm::inverse(view);
+    right = glm::normalize(Vector3(inv[0]));
+    up = glm::normalize(Vector3(inv[1]));
+}
+
+}  // namespace
+
+void FrameBuilder::Build(Context& ctx, Vector2 screenSize, DrawList& out) {
+    out.Clear();
+    out.screenSize = screenSize;
+    BuildWorld(ctx, out);
+    BuildUi(ctx, out);
+}
+
+TextureRef FrameBuilder::SpriteFor(Image* image) {
+    if (image->sprite.empty()) return {};
+    const SpriteImage& s = sprites_.Get(image->sprite);
+    // The kit is the sprite loader: it reports the size and slice borders the image lays itself out with.
+    if (!s.placeholder && image->spriteSize == Vector2(0)) {
+        image->spriteSize = {static_cast<float>(s.width), static_cast<float>(s.height)};
+        if (image->spriteBorder == Vector4(0)) image->spriteBorder = s.border;
+    }
+    return {TextureRef::Kind::Sprite, &s};
+}
+
+void FrameBuilder::BuildWorld(Context& ctx, DrawList& out) {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    out.hasCamera = true;
+    out.clearColor = cam->backgroundColor;
+    out.view = cam->ViewMatrix();
+    out.projection = cam->ProjectionMatrix(out.screenSize.y > 0 ? out.screenSize.x / out.screenSize.y : 1);
+    Vector3 right, up;
+    BillboardAxes(out.view, right, up);
+
+    bool lightFound = false;
+    const TextureRef soft{TextureRef::Kind::Sprite, &sprites_.Get("Fx/Particle")};
+    std::vector<GameObject*> roots;
+    for (Scene* s : ctx.scenes().loadedScenes())
+        for (GameObject* root : s->GetRootGameObjects()) roots.push_back(root);
+
+    auto quad = [&](const TextureRef& tex, Vector3 centre, Vector3 ax, Vector3 ay, Color c,
+                    Rect uv = {0, 0, 1, 1}) {
+        const Vector3 corners[4] = {centre - ax - ay, centre + ax - ay, centre + ax + ay, centre - ax + ay};
+        out.world.AddQuad(tex, std::nullopt, corners, c, uv);
+    };
+
+    for (GameObject* root : roots)
+        root->VisitDepthFirst(false, [&](GameObject* g) {
+            for (Component* c : g->componentsView()) {
+                if (!c->IsAlive() || !c->enabled()) continue;
+                Transform* t = g->transform();
+                if (auto* light = dynamic_cast<Light*>(c); light && !lightFound) {
+                    lightFound = true;
+                    out.lightDirection = glm::normalize(t->forward());
+                    out.lightColor = {light->color.r * light->intensity, light->color.g * light->intensity,
+                                      light->color.b * light->intensity, 1};
+                    out.ambient = light->ambient;
+                } else if (auto* mr = dynamic_cast<MeshRenderer*>(c)) {
+                    if (!mr->mesh || mr->mesh->triangles.empty()) continue;
+                    MeshDraw d;
+                    d.mesh = mr->mesh.get();
+                    d.model = t->localToWorldMatrix();
+                    const Material* mat = mr->sharedMaterial.get();
+                    d.color = mat ? mat->color() : Color::White();
+                    d.lit = mat ? mat->lit : true;
+                    d.transparent = mat && (mat->transparent || d.color.a < 1);
+                    if (mat && !mat->texture.empty())
+                        d.texture = {TextureRef::Kind::Sprite, &sprites_.Get(mat->texture)};
+                    out.meshes.push_back(d);
+                    if (mr->contactShadow) {
+                        auto [mn, mx] = mr->mesh->Bounds();
+                        Vector3 scale = t->lossyScale();
+                        Vector3 pos = t->position();
+                        float bottom = pos.y + mn.y * scale.y;
+                        float height = std::max(0.f, bottom - mr->groundHeight);
+                        float rx = std::max(std::abs((mx.x - mn.x) * scale.x), 0.1f) * 0.65f;
+                        float rz = std::max(std::abs((mx.z - mn.z) * scale.z), 0.1f) * 0.65f;
+                        float alpha = 0.45f / (1 + height * 1.5f);
+                        quad(soft, {pos.x, mr->groundHeight + 0.01f, pos.z}, {rx, 0, 0}, {0, 0, rz},
+                             {0, 0, 0, alpha});
+                    }
+                } else if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
+                    if (sr->sprite.empty() || sr->color.a <= 0) continue;
+                    TextureRef tex{TextureRef::Kind::Sprite, &sprites_.Get(sr->sprite)};
+                    Vector3 scale = t->lossyScale();
+                    Vector3 ax = (sr->billboard ? right : t->right()) * (sr->size.x * 0.5f * scale.x);
+                    Vector3 ay = (sr->billboard ? up : t->up()) * (sr->size.y * 0.5f * scale.y);
+                    if (sr->flipX) ax = -ax;
+                    quad(tex, t->position(), ax, ay, sr->color);
+                } else if (auto* pe = dynamic_cast<ParticleEffect*>(c)) {
+                    if (pe->particles().empty()) continue;
+                    TextureRef tex{TextureRef::Kind::Sprite, &sprites_.Get(pe->sprite)};
+                    for (const Particle& p : pe->particles()) {
+                        float s = pe->SizeOf(p) * 0.5f;
+                        quad(tex, p.position, right * s, up * s, pe->ColorOf(p));
+                    }
+                } else if (auto* tm = dynamic_cast<TextMesh*>(c); tm && text_ && !tm->text.empty()) {
+                    TextLayoutRequest req;
+                    req.text = tm->text;
+                    req.fontSize = tm->characterSize;
+                    req.pixelScale = static_cast<float>(tm->fontSize) / std::max(tm->characterSize, 1e-4f);
+                    req.alignment = tm->anchor;
+                    req.wrap = false;
+                    TextLayout layout = text_->Layout(req);
+                    Vector3 scale = t->lossyScale();
+                    Vector3 ax = (tm->billboard ? right : t->right()) * scale.x;
+                    Vector3 ay = (tm->billboard ? up : t->up()) * scale.y;
+                    Vector3 origin = t->position();
+                    auto emit = [&](Vector2 offset, Color color) {
+                        for (auto& gq : layout.glyphs) {
+                            Rect r = gq.rect;
+                            Vector3 ll = origin + ax * (r.x + offset.x) + ay * (r.y + offset.y);
+                            const Vector3 corners[4] = {
+                                ll, ll + ax * r.width, ll + ax * r.width + ay * r.height, ll + ay * r.height};
+                            out.world.AddQuad({TextureRef::Kind::Glyphs}, std::nullopt, corners, color,
+                                              gq.uv);
+                        }
+                    };
+                    if (tm->outlineWidth > 0) {
+                        float o = tm->outlineWidth / req.pixelScale;
+                        for (Vector2 d : {Vector2(-o, 0), Vector2(o, 0), Vector2(0, -o), Vector2(0, o)})
+                            emit(d, tm->outlineColor);
+                    }
+                    emit({0, 0}, tm->color);
+                }
+            }
+            return true;
+        });
+    if (!lightFound) out.lightDirection = glm::normalize(Vector3(0.3f, -1, 0.5f));
+}
+
+void FrameBuilder::BuildUi(Context& ctx, DrawList& out) {
+    auto* es = ctx.FindService<UIEventSystem>();
+    if (!es) return;
+    for (Canvas* canvas : es->RootCanvases())
+        if (canvas->isActiveAndEnabled()) VisitUi(canvas->gameObject(), std::nullopt, out);
+}
+
+void FrameBuilder::VisitUi(GameObject* g, const std::optional<Rect>& clip, DrawList& out) {
+    if (!g->IsAlive() || !g->activeInHierarchy()) return;
+    std::optional<Rect> childClip = clip;
+    bool hideOwnGraphic = false;
+    auto* rt = dynamic_cast<RectTransform*>(g->transform());
+    if (rt) {
+        for (auto* m : g->GetComponents<Mask>())
+            if (m->enabled()) {
+                childClip = Intersect(childClip, ScreenBounds(rt));
+                hideOwnGraphic = hideOwnGraphic || !m->showMaskGraphic;
+            }
+        for (auto* m : g->GetComponents<RectMask2D>())
+            if (m->enabled()) childClip = Intersect(childClip, ScreenBounds(rt, m->padding));
+    }
+    if (!hideOwnGraphic)
+        for (auto* graphic : g->GetComponents<Graphic>())
+            if (graphic->enabled()) AddGraphic(graphic, clip, out);
+    for (auto& child : g->children()) VisitUi(child.get(), childClip, out);
+}
+
+void FrameBuilder::AddGraphic(Graphic* graphic, const std::optional<Rect>& clip, DrawList& out) {
+    float groupAlpha = CanvasGroup::EffectiveAlpha(graphic->gameObject());
+    if (groupAlpha <= 0 || graphic->color().a * graphic->tint().a <= 0) return;
+    if (auto* text = dynamic_cast<Text*>(graphic)) return AddText(text, clip, out);
+    auto* rt = graphic->rectTransform();
+    if (!rt) return;
+    TextureRef tex;
+    if (auto* image = dynamic_cast<Image*>(graphic)) tex = SpriteFor(image);
+    UIMesh mesh;
+    graphic->PopulateMesh(mesh);
+    if (mesh.indices.empty()) return;
+    Color factor = graphic->tint();
+    factor.a *= groupAlpha;
+    Matrix4 m = rt->localToWorldMatrix();
+    uint32_t base = out.ui.Begin(tex, clip);
+    for (const UIVertex& v : mesh.vertices)
+        out.ui.vertices.push_back(
+            {Vector3(m * Vector4(v.position, 0, 1)), Times(v.color, factor), {v.uv.x, 1 - v.uv.y}});
+    for (uint32_t i : mesh.indices) out.ui.indices.push_back(base + i);
+    out.ui.batches.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
+}
+
+void FrameBuilder::AddText(Text* text, const std::optional<Rect>& clip, DrawList& out) {
+    if (!text_ || text->text().empty()) return;
+    auto* rt = text->rectTransform();
+    if (!rt) return;
+    Rect box = rt->rect();
+    Matrix4 m = rt->localToWorldMatrix();
+    TextLayoutRequest req;
+    req.text = text->text();
+    req.fontSize = static_cast<float>(text->fontSize);
+    req.pixelScale = std::abs(rt->lossyScale().x);
+    req.boxSize = box.size();
+    req.alignment = text->alignment;
+    req.lineSpacing = text->lineSpacing;
+    req.bestFit = text->bestFit;
+    req.minFontSize = text->minFontSize;
+    req.maxFontSize = text->maxFontSize;
+    TextLayout layout = text_->Layout(req);
+    float groupAlpha = CanvasGroup::EffectiveAlpha(text->gameObject());
+    auto emit = [&](Vector2 offset, Color color) {
+        for (auto& gq : layout.glyphs) {
+            Vector2 ll = box.min() + Vector2(gq.rect.x, gq.rect.y) + offset;
+            Vector2 ur = ll + gq.rect.size();
+            const Vector3 corners[4] = {
+                Vector3(m * Vector4(ll, 0, 1)), Vector3(m * Vector4(ur.x, ll.y, 0, 1)),
+                Vector3(m * Vector4(ur, 0, 1)), Vector3(m * Vector4(ll.x, ur.y, 0, 1))};
+            out.ui.AddQuad({TextureRef::Kind::Glyphs}, clip, corners, color, gq.uv);
+        }
+    };
+    if (text->outlineWidth > 0) {
+        Color oc = text->outlineColor;
+        oc.a *= groupAlpha * text->tint().a;
+        float o = text->outlineWidth;
+        for (Vector2 d : {Vector2(-o, 0), Vector2(o, 0), Vector2(0, -o), Vector2(0, o), Vector2(-o, -o),
+                          Vector2(o, o), Vector2(-o, o), Vector2(o, -o)})
+            emit(d, oc);
+    }
+    emit({0, 0}, text->EffectiveColor());
+}
+
+}  // namespace eng

@@ -1,0 +1,417 @@
+#include "platform/render/gl_renderer.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+#include <unordered_map>
+
+#include "platform/render/mesh.h"
+#include "platform/render/sprite_kit.h"
+
+namespace eng {
+
+namespace {
+
+const char* kMeshVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vNormal = uNormalMatrix * aNormal;
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
+    gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+})";
+
+const char* kMeshFs = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec4 c = uColor * texture(uTex, vUv);
+    if (uLit != 0) {
+        float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
+        c.rgb *= uAmbient + uLightColor * d;
+    }
+    fragColor = c;
+})";
+
+const char* kFlatVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uMvp;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+})";
+
+const char* kFlatFs = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform int uAlphaTex;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTex, vUv);
+    fragColor = uAlphaTex != 0 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+})";
+
+GLuint Compile(GLenum type, const char* src, std::string& log) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char buf[1024];
+        glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
+        log += buf;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint Link(const char* vs, const char* fs, std::string& log) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, log), f = Compile(GL_FRAGMENT_SHADER, fs, log);
+    if (!v || !f) return 0;
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char buf[1024];
+        glGetProgramInfoLog(p, sizeof buf, nullptr, buf);
+        log += buf;
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+}  // namespace
+
+struct GLRenderer::Impl {
+    GLuint meshProgram = 0, flatProgram = 0;
+    GLint uModel = -1, uViewProj = -1, uNormalMatrix = -1, uColor = -1, uLit = -1, uLightDir = -1,
+          uLightColor = -1, uAmbient = -1, uMeshTex = -1;
+    GLint uMvp = -1, uAlphaTex = -1, uFlatTex = -1;
+    GLuint streamVao = 0, streamVbo = 0, streamEbo = 0;
+    GLuint white = 0, glyphs = 0;
+    uint64_t glyphVersion = 0;
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        uint64_t version = 0;
+        GLsizei count = 0;
+        int lastUsed = 0;
+    };
+    std::unordered_map<uint64_t, GpuMesh> meshes;
+    std::unordered_map<uint64_t, GLuint> textures;
+    int frame = 0;
+    Rect viewport;
+
+    ~Impl() {
+        for (auto& [id, m] : meshes) Free(m);
+        for (auto& [id, t] : textures) glDeleteTextures(1, &t);
+        GLuint tex[2] = {white, glyphs};
+        glDeleteTextures(2, tex);
+        glDeleteBuffers(1, &streamVbo);
+        glDeleteBuffers(1, &streamEbo);
+        glDeleteVertexArrays(1, &streamVao);
+        glDeleteProgram(meshProgram);
+        glDeleteProgram(flatProgram);
+    }
+    static void Free(GpuMesh& m) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+
+    static GLuint NewTexture(GLint internal, int w, int h, GLenum format, const void* pixels) {
+        GLuint t = 0;
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return t;
+    }
+
+    GLuint Texture(const TextureRef& ref, const GlyphAtlas* atlas) {
+        switch (ref.kind) {
+            case TextureRef::Kind::White:
+                return white;
+            case TextureRef::Kind::Glyphs:
+                if (atlas && atlas->version != glyphVersion) {
+                    glBindTexture(GL_TEXTURE_2D, glyphs);
+                    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED,
+                                    GL_UNSIGNED_BYTE, atlas->alpha.data());
+                    glyphVersion = atlas->version;
+                }
+                return glyphs;
+            case TextureRef::Kind::Sprite: {
+                if (!ref.sprite) return white;
+                auto it = textures.find(ref.sprite->id);
+                if (it != textures.end()) return it->second;
+                GLuint t = NewTexture(GL_RGBA8, ref.sprite->width, ref.sprite->height, GL_RGBA,
+                                      ref.sprite->rgba.data());
+                textures.emplace(ref.sprite->id, t);
+                return t;
+            }
+        }
+        return white;
+    }
+
+    GpuMesh& Upload(const Mesh& mesh) {
+        GpuMesh& g = meshes[mesh.id()];
+        g.lastUsed = frame;
+        if (g.vao && g.version == mesh.version()) return g;
+        if (!g.vao) {
+            glGenVertexArrays(1, &g.vao);
+            glGenBuffers(1, &g.vbo);
+            glGenBuffers(1, &g.ebo);
+        }
+        std::vector<float> data;
+        data.reserve(mesh.vertices.size() * 8);
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
+            Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2(0);
+            data.insert(data.end(), {mesh.vertices[i].x, mesh.vertices[i].y, mesh.vertices[i].z, n.x, n.y,
+                                     n.z, uv.x, uv.y});
+        }
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(uint32_t)), mesh.triangles.data(),
+                     GL_STATIC_DRAW);
+        const GLsizei stride = 8 * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+        g.version = mesh.version();
+        g.count = static_cast<GLsizei>(mesh.triangles.size());
+        return g;
+    }
+
+    void DrawStream(const TriangleStream& s, const Matrix4& mvp, const GlyphAtlas* atlas) {
+        if (s.indices.empty()) return;
+        glUseProgram(flatProgram);
+        glUniformMatrix4fv(uMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+        glUniform1i(uFlatTex, 0);
+        glBindVertexArray(streamVao);
+        glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.vertices.size() * sizeof(Vertex2D)),
+                     s.vertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamEbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.indices.size() * sizeof(uint32_t)),
+                     s.indices.data(), GL_STREAM_DRAW);
+        glActiveTexture(GL_TEXTURE0);
+        for (const Batch& b : s.batches) {
+            if (b.indexCount == 0) continue;
+            if (b.clip) {
+                Rect c = *b.clip;
+                glScissor(static_cast<GLint>(viewport.x + std::floor(c.x)),
+                          static_cast<GLint>(viewport.y + std::floor(c.y)),
+                          static_cast<GLsizei>(std::max(0.f, std::ceil(c.width))),
+                          static_cast<GLsizei>(std::max(0.f, std::ceil(c.height))));
+            } else {
+                glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+                          static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
+            }
+            glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
+            glUniform1i(uAlphaTex, b.texture.kind == TextureRef::Kind::Glyphs ? 1 : 0);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
+        }
+    }
+};
+
+GLRenderer::GLRenderer(std::unique_ptr<TextRenderer> text)
+    : Renderer(std::move(text)), impl_(std::make_unique<Impl>()) {}
+
+GLRenderer::~GLRenderer() = default;
+
+std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> text, std::string* error) {
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major * 10 + minor < 33) {
+        if (error)
+            *error = "OpenGL 3.3 is needed, the context offers " + std::to_string(major) + "." +
+                     std::to_string(minor);
+        return nullptr;
+    }
+    std::unique_ptr<GLRenderer> r(new GLRenderer(std::move(text)));
+    Impl& g = *r->impl_;
+    std::string log;
+    g.meshProgram = Link(kMeshVs, kMeshFs, log);
+    g.flatProgram = Link(kFlatVs, kFlatFs, log);
+    if (!g.meshProgram || !g.flatProgram) {
+        if (error) *error = "shader build failed: " + log;
+        return nullptr;
+    }
+    g.uModel = glGetUniformLocation(g.meshProgram, "uModel");
+    g.uViewProj = glGetUniformLocation(g.meshProgram, "uViewProj");
+    g.uNormalMatrix = glGetUniformLocation(g.meshProgram, "uNormalMatrix");
+    g.uColor = glGetUniformLocation(g.meshProgram, "uColor");
+    g.uLit = glGetUniformLocation(g.meshProgram, "uLit");
+    g.uLightDir = glGetUniformLocation(g.meshProgram, "uLightDir");
+    g.uLightColor = glGetUniformLocation(g.meshProgram, "uLightColor");
+    g.uAmbient = glGetUniformLocation(g.meshProgram, "uAmbient");
+    g.uMeshTex = glGetUniformLocation(g.meshProgram, "uTex");
+    g.uMvp = glGetUniformLocation(g.flatProgram, "uMvp");
+    g.uAlphaTex = glGetUniformLocation(g.flatProgram, "uAlphaTex");
+    g.uFlatTex = glGetUniformLocation(g.flatProgram, "uTex");
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    g.white = Impl::NewTexture(GL_RGBA8, 1, 1, GL_RGBA, white);
+    g.glyphs = Impl::NewTexture(GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED, nullptr);
+
+    glGenVertexArrays(1, &g.streamVao);
+    glGenBuffers(1, &g.streamVbo);
+    glGenBuffers(1, &g.streamEbo);
+    glBindVertexArray(g.streamVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.streamVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.streamEbo);
+    const GLsizei stride = sizeof(Vertex2D);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    glBindVertexArray(0);
+    return r;
+}
+
+void GLRenderer::ClearTarget(int width, int height) {
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GLRenderer::Draw(const DrawList& f, const Rect& viewport) {
+    Impl& g = *impl_;
+    ++g.frame;
+    g.viewport = viewport;
+    const GlyphAtlas* atlas = text() ? &text()->atlas() : nullptr;
+    auto vx = static_cast<GLint>(viewport.x), vy = static_cast<GLint>(viewport.y);
+    auto vw = static_cast<GLsizei>(viewport.width), vh = static_cast<GLsizei>(viewport.height);
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    Color clear = f.hasCamera ? f.clearColor : Color(0.08f, 0.08f, 0.1f, 1);
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    if (f.hasCamera) {
+        Matrix4 viewProj = f.projection * f.view;
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glUseProgram(g.meshProgram);
+        glUniformMatrix4fv(g.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3f(g.uLightDir, f.lightDirection.x, f.lightDirection.y, f.lightDirection.z);
+        glUniform3f(g.uLightColor, f.lightColor.r, f.lightColor.g, f.lightColor.b);
+        glUniform3f(g.uAmbient, f.ambient.r, f.ambient.g, f.ambient.b);
+        glUniform1i(g.uMeshTex, 0);
+        glActiveTexture(GL_TEXTURE0);
+        for (int pass = 0; pass < 2; ++pass) {
+            glDepthMask(pass == 0 ? GL_TRUE : GL_FALSE);
+            for (const MeshDraw& d : f.meshes) {
+                if (d.transparent != (pass == 1) || !d.mesh) continue;
+                auto& gm = g.Upload(*d.mesh);
+                glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
+                glUniformMatrix4fv(g.uModel, 1, GL_FALSE, glm::value_ptr(d.model));
+                glUniformMatrix3fv(g.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+                glUniform4f(g.uColor, d.color.r, d.color.g, d.color.b, d.color.a);
+                glUniform1i(g.uLit, d.lit ? 1 : 0);
+                glBindTexture(GL_TEXTURE_2D, g.Texture(d.texture, atlas));
+                glBindVertexArray(gm.vao);
+                glDrawElements(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr);
+            }
+        }
+        glDepthMask(GL_FALSE);
+        g.DrawStream(f.world, viewProj, atlas);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_DEPTH_TEST);
+    }
+    // Screen space: pixels, origin bottom-left.
+    Matrix4 ortho(1);
+    ortho[0][0] = 2 / std::max(viewport.width, 1.f);
+    ortho[1][1] = 2 / std::max(viewport.height, 1.f);
+    ortho[2][2] = -1;
+    ortho[3][0] = -1;
+    ortho[3][1] = -1;
+    g.DrawStream(f.ui, ortho, atlas);
+    glBindVertexArray(0);
+
+    // Meshes no longer drawn for a while are released (meshes built in code come and go).
+    if (g.frame % 600 == 0) {
+        for (auto it = g.meshes.begin(); it != g.meshes.end();) {
+            if (g.frame - it->second.lastUsed > 600) {
+                Impl::Free(it->second);
+                it = g.meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+bool GLRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    const Rect& v = impl_->viewport;
+    width = static_cast<int>(v.width), height = static_cast<int>(v.height);
+    if (width <= 0 || height <= 0) return false;
+    std::vector<uint8_t> raw(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(static_cast<GLint>(v.x), static_cast<GLint>(v.y), width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 raw.data());
+    rgba.resize(raw.size());
+    size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&raw[static_cast<size_t>(height - 1 - y) * row], row,
+                    &rgba[static_cast<size_t>(y) * row]);
+    // The frame is opaque as shown; blending leaves other alphas in the buffer.
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,173 @@
+#include "platform/render/mesh.h"
+
+#include <array>
+#include <atomic>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+std::atomic<uint64_t> nextMeshId{1};
+
+void AddQuadFace(Mesh& m, Vector3 centre, Vector3 right, Vector3 up) {
+    auto base = static_cast<uint32_t>(m.vertices.size());
+    Vector3 n = glm::normalize(glm::cross(up, right));
+    const Vector3 corners[4] = {centre - right - up, centre + right - up, centre + right + up,
+                                centre - right + up};
+    const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        m.vertices.push_back(corners[i]);
+        m.normals.push_back(n);
+        m.uv.push_back(uvs[i]);
+    }
+    m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+// A surface of revolution about Y from a profile of (radius, y) points, with smooth normals along it.
+void AddLathe(Mesh& m, const std::vector<Vector2>& profile, const std::vector<Vector2>& profileNormals,
+              int sides) {
+    auto base = static_cast<uint32_t>(m.vertices.size());
+    int rows = static_cast<int>(profile.size());
+    for (int r = 0; r < rows; ++r)
+        for (int s = 0; s <= sides; ++s) {
+            float a = 2 * math::kPi * static_cast<float>(s) / static_cast<float>(sides);
+            float c = std::cos(a), sn = std::sin(a);
+            m.vertices.push_back({profile[r].x * c, profile[r].y, profile[r].x * sn});
+            m.normals.push_back(glm::normalize(
+                Vector3(profileNormals[r].x * c, profileNormals[r].y, profileNormals[r].x * sn)));
+            m.uv.push_back({static_cast<float>(s) / static_cast<float>(sides),
+                            static_cast<float>(r) / static_cast<float>(rows - 1)});
+        }
+    auto stride = static_cast<uint32_t>(sides + 1);
+    for (int r = 0; r + 1 < rows; ++r)
+        for (int s = 0; s < sides; ++s) {
+            uint32_t a = base + static_cast<uint32_t>(r) * stride + static_cast<uint32_t>(s);
+            uint32_t b = a + stride;
+            m.triangles.insert(m.triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+}
+
+void AddDisc(Mesh& m, float y, float radius, bool up, int sides) {
+    auto centre = static_cast<uint32_t>(m.vertices.size());
+    Vector3 n(0, up ? 1.f : -1.f, 0);
+    m.vertices.push_back({0, y, 0});
+    m.normals.push_back(n);
+    m.uv.push_back({0.5f, 0.5f});
+    for (int s = 0; s <= sides; ++s) {
+        float a = 2 * math::kPi * static_cast<float>(s) / static_cast<float>(sides);
+        m.vertices.push_back({radius * std::cos(a), y, radius * std::sin(a)});
+        m.normals.push_back(n);
+        m.uv.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+    }
+    for (int s = 0; s < sides; ++s) {
+        uint32_t a = centre + 1 + static_cast<uint32_t>(s);
+        if (up)
+            m.triangles.insert(m.triangles.end(), {centre, a + 1, a});
+        else
+            m.triangles.insert(m.triangles.end(), {centre, a, a + 1});
+    }
+}
+
+// Profile of a sphere (or a capsule's caps) from the bottom pole to the top one.
+void SphereProfile(float radius, float yBottom, float yTop, int rings, std::vector<Vector2>& p,
+                   std::vector<Vector2>& n) {
+    for (int i = 0; i <= rings; ++i) {
+        float a = -math::kPi / 2 + math::kPi * static_cast<float>(i) / static_cast<float>(rings);
+        Vector2 dir(std::cos(a), std::sin(a));
+        float centreY = i <= rings / 2 ? yBottom : yTop;
+        p.push_back({radius * dir.x, centreY + radius * dir.y});
+        n.push_back(dir);
+        if (i == rings / 2 && yTop != yBottom) {
+            p.push_back({radius * dir.x, yTop + radius * dir.y});
+            n.push_back(dir);
+        }
+    }
+}
+
+}  // namespace
+
+const char* ToString(PrimitiveType p) {
+    switch (p) {
+        case PrimitiveType::Box:
+            return "Box";
+        case PrimitiveType::Quad:
+            return "Quad";
+        case PrimitiveType::Plane:
+            return "Plane";
+        case PrimitiveType::Cylinder:
+            return "Cylinder";
+        case PrimitiveType::Sphere:
+            return "Sphere";
+        case PrimitiveType::Capsule:
+            return "Capsule";
+    }
+    return "?";
+}
+
+Mesh::Mesh() : id_(nextMeshId++) {}
+
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), Vector3(0));
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        Vector3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        normals[a] += n, normals[b] += n, normals[c] += n;
+    }
+    for (auto& n : normals) n = glm::length(n) > 0 ? glm::normalize(n) : Vector3(0, 1, 0);
+    MarkChanged();
+}
+
+std::pair<Vector3, Vector3> Mesh::Bounds() const {
+    if (vertices.empty()) return {Vector3(0), Vector3(0)};
+    Vector3 mn = vertices[0], mx = vertices[0];
+    for (auto& v : vertices) mn = glm::min(mn, v), mx = glm::max(mx, v);
+    return {mn, mx};
+}
+
+std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
+    auto m = std::make_shared<Mesh>();
+    constexpr int kSides = 24;
+    switch (type) {
+        case PrimitiveType::Box: {
+            const float h = 0.5f;
+            AddQuadFace(*m, {0, 0, -h}, {h, 0, 0}, {0, h, 0});   // front (-Z)
+            AddQuadFace(*m, {0, 0, h}, {-h, 0, 0}, {0, h, 0});   // back
+            AddQuadFace(*m, {h, 0, 0}, {0, 0, h}, {0, h, 0});    // right
+            AddQuadFace(*m, {-h, 0, 0}, {0, 0, -h}, {0, h, 0});  // left
+            AddQuadFace(*m, {0, h, 0}, {h, 0, 0}, {0, 0, h});    // top
+            AddQuadFace(*m, {0, -h, 0}, {h, 0, 0}, {0, 0, -h});  // bottom
+            break;
+        }
+        case PrimitiveType::Quad:
+            AddQuadFace(*m, {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0});
+            break;
+        case PrimitiveType::Plane:
+            AddQuadFace(*m, {0, 0, 0}, {5, 0, 0}, {0, 0, 5});
+            break;
+        case PrimitiveType::Cylinder:
+            AddLathe(*m, {{0.5f, -1}, {0.5f, 1}}, {{1, 0}, {1, 0}}, kSides);
+            AddDisc(*m, 1, 0.5f, true, kSides);
+            AddDisc(*m, -1, 0.5f, false, kSides);
+            break;
+        case PrimitiveType::Sphere:
+        case PrimitiveType::Capsule: {
+            std::vector<Vector2> p, n;
+            float cap = type == PrimitiveType::Capsule ? 0.5f : 0.f;
+            SphereProfile(0.5f, -cap, cap, 16, p, n);
+            AddLathe(*m, p, n, kSides);
+            break;
+        }
+    }
+    return m;
+}
+
+std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
+    static std::array<std::shared_ptr<const Mesh>, 6> cache;
+    auto& slot = cache[static_cast<size_t>(type)];
+    if (!slot) slot = CreatePrimitive(type);
+    return slot;
+}
+
+}  // namespace eng

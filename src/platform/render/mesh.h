@@ -1,0 +1,42 @@
+#pragma once
+// Triangle meshes in object space: the primitives the game is built from and meshes made in code.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace eng {
+
+enum class PrimitiveType { Box, Quad, Plane, Cylinder, Sphere, Capsule };
+const char* ToString(PrimitiveType p);
+
+class Mesh {
+public:
+    Mesh();
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;  // one per vertex; RecalculateNormals fills them
+    std::vector<Vector2> uv;       // one per vertex, or empty
+    std::vector<uint32_t> triangles;
+
+    // Smooth normals from the triangles (vertices shared by triangles are averaged).
+    void RecalculateNormals();
+    // Call after editing the arrays so back ends upload the new data.
+    void MarkChanged() { ++version_; }
+    uint64_t id() const { return id_; }
+    uint64_t version() const { return version_; }
+    // Object-space bounds (min, max); zero for an empty mesh.
+    std::pair<Vector3, Vector3> Bounds() const;
+
+    // Unit primitives as a managed engine shapes them: box 1 x 1 x 1, quad 1 x 1 in XY facing -Z, plane
+    // 10 x 10 in XZ facing +Y, cylinder and capsule 1 wide and 2 high, sphere 1 across; all centred.
+    static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
+    // Shared instance of a primitive (never edit it; copy it first).
+    static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+
+private:
+    uint64_t id_;
+    uint64_t version_ = 1;
+};
+
+}  // namespace eng

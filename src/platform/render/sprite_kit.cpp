@@ -1,0 +1,458 @@
+#include "platform/render/sprite_kit.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <functional>
+
+#include "platform/core/context.h"
+
+namespace eng {
+
+namespace {
+
+std::atomic<uint64_t> nextImageId{1};
+
+using Sdf = std::function<float(Vector2)>;
+
+// Paints shapes given as signed distance functions (pixels, negative inside) with one pixel of
+// anti-aliasing, compositing "over" in straight alpha.
+class Painter {
+public:
+    Painter(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * h, Vector4(0)) {}
+    int w() const { return w_; }
+    int h() const { return h_; }
+
+    // `shade` gives the colour at a point (gradients); coverage comes from `sdf`.
+    void Fill(const Sdf& sdf, const std::function<Color(Vector2)>& shade) {
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                // y up, so shapes read like the canvas; rows are flipped when the image is written.
+                Vector2 p(x + 0.5f, h_ - y - 0.5f);
+                float cov = std::clamp(0.5f - sdf(p), 0.f, 1.f);
+                if (cov <= 0) continue;
+                Color c = shade(p);
+                Over(px_[static_cast<size_t>(y) * w_ + x], Vector4(c.r, c.g, c.b, c.a * cov));
+            }
+    }
+    void Fill(const Sdf& sdf, Color c) {
+        Fill(sdf, [c](Vector2) { return c; });
+    }
+
+    std::unique_ptr<SpriteImage> Finish(Vector4 border = {0, 0, 0, 0}) const {
+        auto img = std::make_unique<SpriteImage>();
+        img->width = w_, img->height = h_, img->border = border, img->id = nextImageId++;
+        img->rgba.resize(px_.size() * 4);
+        for (size_t i = 0; i < px_.size(); ++i)
+            for (int k = 0; k < 4; ++k)
+                img->rgba[i * 4 + k] =
+                    static_cast<uint8_t>(std::lround(std::clamp(px_[i][k], 0.f, 1.f) * 255));
+        return img;
+    }
+
+private:
+    static void Over(Vector4& dst, Vector4 src) {
+        float a = src.a + dst.a * (1 - src.a);
+        if (a <= 0) return;
+        Vector3 rgb = (Vector3(src) * src.a + Vector3(dst) * dst.a * (1 - src.a)) / a;
+        dst = Vector4(rgb, a);
+    }
+    int w_, h_;
+    std::vector<Vector4> px_;
+};
+
+// Signed distance helpers.
+float RoundBox(Vector2 p, Vector2 centre, Vector2 half, float r) {
+    Vector2 q = glm::abs(p - centre) - half + Vector2(r);
+    return glm::length(glm::max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.f) - r;
+}
+float Circle(Vector2 p, Vector2 c, float r) {
+    return glm::length(p - c) - r;
+}
+float Ring(Vector2 p, Vector2 c, float r, float thickness) {
+    return std::abs(glm::length(p - c) - r) - thickness / 2;
+}
+float Segment(Vector2 p, Vector2 a, Vector2 b, float thickness) {
+    Vector2 pa = p - a, ba = b - a;
+    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.f, 1.f);
+    return glm::length(pa - ba * h) - thickness / 2;
+}
+// Any simple polygon (even-odd inside test).
+float Polygon(Vector2 p, const std::vector<Vector2>& v) {
+    float d = glm::dot(p - v[0], p - v[0]);
+    float s = 1;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+        Vector2 e = v[j] - v[i], w = p - v[i];
+        Vector2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.f, 1.f);
+        d = std::min(d, glm::dot(b, b));
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+    }
+    return s * std::sqrt(d);
+}
+std::vector<Vector2> Star(Vector2 c, float outer, float inner, int points, float rotation = 0) {
+    std::vector<Vector2> v;
+    for (int i = 0; i < points * 2; ++i) {
+        float a = math::kPi / 2 + rotation + math::kPi * static_cast<float>(i) / static_cast<float>(points);
+        float r = i % 2 ? inner : outer;
+        v.push_back(c + Vector2(std::cos(a), std::sin(a)) * r);
+    }
+    return v;
+}
+
+Color Shade(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+Color Mix(Color a, Color b, float t) {
+    return Lerp(a, b, t);
+}
+Color Hue(float h, float s = 0.65f, float v = 0.9f) {
+    h = h - std::floor(h);
+    float r = std::abs(h * 6 - 3) - 1, g = 2 - std::abs(h * 6 - 2), b = 2 - std::abs(h * 6 - 4);
+    auto f = [&](float x) { return v * (1 - s + s * std::clamp(x, 0.f, 1.f)); };
+    return {f(r), f(g), f(b), 1};
+}
+uint32_t Hash(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+std::function<Color(Vector2)> Vertical(Color bottom, Color top, float h) {
+    return [=](Vector2 p) { return Mix(bottom, top, std::clamp(p.y / h, 0.f, 1.f)); };
+}
+
+const Color kGold{1.f, 0.78f, 0.2f}, kWhite{1, 1, 1}, kDark{0.12f, 0.12f, 0.16f};
+const Color kGreen{0.3f, 0.78f, 0.35f}, kRed{0.9f, 0.27f, 0.25f}, kBlue{0.25f, 0.55f, 0.95f};
+
+// Named colours used by buttons, frames, backs and backgrounds.
+Color NamedColor(const std::string& name) {
+    struct Entry {
+        const char* key;
+        Color c;
+    };
+    static const Entry entries[] = {{"Green", kGreen},
+                                    {"Blue", kBlue},
+                                    {"Red", kRed},
+                                    {"Yellow", {1.f, 0.82f, 0.25f}},
+                                    {"Orange", {1.f, 0.58f, 0.2f}},
+                                    {"Purple", {0.62f, 0.4f, 0.9f}},
+                                    {"Gold", kGold},
+                                    {"Gray", {0.6f, 0.6f, 0.64f}},
+                                    {"Grey", {0.6f, 0.6f, 0.64f}},
+                                    {"White", {0.96f, 0.96f, 0.96f}},
+                                    {"Black", {0.15f, 0.15f, 0.18f}}};
+    for (auto& e : entries)
+        if (name.find(e.key) != std::string::npos) return e.c;
+    return Hue(static_cast<float>(Hash(name) % 360) / 360.f);
+}
+
+std::unique_ptr<SpriteImage> Icon(const std::string& name) {
+    Painter p(128, 128);
+    const Vector2 c(64, 64);
+    if (name == "Coin") {
+        p.Fill([&](Vector2 q) { return Circle(q, c, 58); }, Shade(kGold, 0.75f));
+        p.Fill([&](Vector2 q) { return Circle(q, c + Vector2(0, 3), 52); },
+               Vertical(kGold, {1, 0.92f, 0.55f}, 128));
+        p.Fill([&](Vector2 q) { return Ring(q, c + Vector2(0, 3), 40, 5); }, Shade(kGold, 0.8f));
+        p.Fill([&](Vector2 q) { return Polygon(q, Star(c + Vector2(0, 3), 26, 11, 5)); }, Shade(kGold, 0.8f));
+    } else if (name == "Gem" || name == "Diamond") {
+        std::vector<Vector2> gem = {{20, 84}, {42, 110}, {86, 110}, {108, 84}, {64, 16}};
+        p.Fill([&](Vector2 q) { return Polygon(q, gem); }, Color(0.2f, 0.6f, 0.95f));
+        p.Fill(
+            [&](Vector2 q) {
+                return Polygon(q, {{20, 84}, {108, 84}, {64, 16}});
+            },
+            Color(0.35f, 0.75f, 1));
+        p.Fill([&](Vector2 q) { return Polygon(q, {{42, 84}, {86, 84}, {64, 16}}); }, Color(0.65f, 0.9f, 1));
+        p.Fill(
+            [&](Vector2 q) {
+                return Polygon(q, {{42, 110}, {86, 110}, {74, 84}, {54, 84}});
+            },
+            Color(0.8f, 0.96f, 1));
+    } else if (name == "Key") {
+        Color k(0.98f, 0.75f, 0.2f);
+        p.Fill([&](Vector2 q) { return Ring(q, {40, 84}, 22, 12); }, k);
+        p.Fill([&](Vector2 q) { return Segment(q, {56, 68}, {108, 16}, 12); }, k);
+        p.Fill([&](Vector2 q) { return Segment(q, {92, 32}, {104, 44}, 10); }, k);
+        p.Fill([&](Vector2 q) { return Segment(q, {80, 44}, {90, 54}, 10); }, k);
+    } else if (name == "Lock") {
+        p.Fill(
+            [&](Vector2 q) {
+                return q.y < 60 ? 1e9f : Ring(q, {64, 72}, 26, 12);
+            },
+            Color(0.7f, 0.72f, 0.78f));
+        p.Fill(
+            [&](Vector2 q) {
+                return RoundBox(q, {64, 42}, {42, 32}, 10);
+            },
+            Vertical(Shade(kGold, 0.8f), kGold, 80));
+        p.Fill(
+            [&](Vector2 q) {
+                return std::min(Circle(q, {64, 48}, 9), RoundBox(q, {64, 32}, {4, 12}, 2));
+            },
+            kDark);
+    } else if (name == "Tick" || name == "Check") {
+        p.Fill([&](Vector2 q) { return Circle(q, c, 58); }, kGreen);
+        p.Fill(
+            [&](Vector2 q) {
+                return std::min(Segment(q, {36, 66}, {56, 44}, 14), Segment(q, {56, 44}, {94, 86}, 14));
+            },
+            kWhite);
+    } else if (name == "Video" || name == "VideoBadge" || name == "Ad") {
+        p.Fill([&](Vector2 q) { return RoundBox(q, c, {56, 42}, 14); }, Color(0.95f, 0.35f, 0.5f));
+        p.Fill([&](Vector2 q) { return Polygon(q, {{50, 40}, {50, 88}, {90, 64}}); }, kWhite);
+    } else if (name.rfind("Arrow", 0) == 0) {
+        std::vector<Vector2> right = {{14, 50}, {70, 50}, {70, 22}, {116, 64}, {70, 106}, {70, 78}, {14, 78}};
+        float angle = name == "ArrowLeft"   ? math::kPi
+                      : name == "ArrowUp"   ? math::kPi / 2
+                      : name == "ArrowDown" ? -math::kPi / 2
+                                            : 0;
+        for (auto& v : right) {
+            Vector2 d = v - c;
+            v = c + Vector2(d.x * std::cos(angle) - d.y * std::sin(angle),
+                            d.x * std::sin(angle) + d.y * std::cos(angle));
+        }
+        p.Fill([&](Vector2 q) { return Polygon(q, right) - 2; }, Shade(kGold, 0.7f));
+        p.Fill([&](Vector2 q) { return Polygon(q, right) + 3; }, Color(1, 0.9f, 0.4f));
+    } else if (name == "Hand" || name == "Finger") {
+        Color skin(1, 0.85f, 0.7f), line(0.45f, 0.3f, 0.2f);
+        auto hand = [&](Vector2 q, float grow) {
+            float d = RoundBox(q, {64, 38}, {30, 28}, 14);
+            d = std::min(d, Segment(q, {52, 60}, {52, 112}, 20));
+            d = std::min(d, Segment(q, {70, 58}, {72, 76}, 17));
+            d = std::min(d, Segment(q, {86, 54}, {88, 70}, 16));
+            d = std::min(d, Segment(q, {36, 40}, {24, 62}, 15));
+            return d - grow;
+        };
+        p.Fill([&](Vector2 q) { return hand(q, 3); }, line);
+        p.Fill([&](Vector2 q) { return hand(q, 0); }, skin);
+    } else if (name == "Star") {
+        p.Fill([&](Vector2 q) { return Polygon(q, Star(c, 60, 26, 5)) - 2; }, Shade(kGold, 0.7f));
+        p.Fill([&](Vector2 q) { return Polygon(q, Star(c, 54, 23, 5)); },
+               Vertical(kGold, {1, 0.95f, 0.6f}, 128));
+    } else if (name == "Close") {
+        p.Fill([&](Vector2 q) { return Circle(q, c, 58); }, kRed);
+        p.Fill(
+            [&](Vector2 q) {
+                return std::min(Segment(q, {40, 40}, {88, 88}, 14), Segment(q, {40, 88}, {88, 40}, 14));
+            },
+            kWhite);
+    } else if (name == "Plus") {
+        p.Fill([&](Vector2 q) { return Circle(q, c, 58); }, kGreen);
+        p.Fill(
+            [&](Vector2 q) {
+                return std::min(Segment(q, {64, 34}, {64, 94}, 14), Segment(q, {34, 64}, {94, 64}, 14));
+            },
+            kWhite);
+    } else if (name == "Heart") {
+        auto heart = [&](Vector2 q) {
+            return std::min({Circle(q, {44, 78}, 28), Circle(q, {84, 78}, 28),
+                             Polygon(q, {{18, 70}, {110, 70}, {64, 14}})});
+        };
+        p.Fill(heart, kRed);
+    } else {
+        return nullptr;
+    }
+    return p.Finish();
+}
+
+std::unique_ptr<SpriteImage> RoundedPanel(Color fill, Color edge, int size, float radius, float edgeWidth) {
+    Painter p(size, size);
+    Vector2 c(size / 2.f), half(size / 2.f - 1);
+    p.Fill([&](Vector2 q) { return RoundBox(q, c, half, radius); }, edge);
+    p.Fill([&](Vector2 q) { return RoundBox(q, c, half - Vector2(edgeWidth), radius - edgeWidth); }, fill);
+    float b = radius + 2;
+    return p.Finish({b, b, b, b});
+}
+
+std::unique_ptr<SpriteImage> Button(Color base) {
+    Painter p(96, 96);
+    Vector2 c(48, 48);
+    p.Fill([&](Vector2 q) { return RoundBox(q, c, {47, 47}, 26); }, Shade(base, 0.6f));
+    p.Fill(
+        [&](Vector2 q) {
+            return RoundBox(q, c + Vector2(0, 4), {45, 43}, 24);
+        },
+        Vertical(base, Mix(base, kWhite, 0.35f), 96));
+    p.Fill([&](Vector2 q) { return RoundBox(q, {48, 74}, {34, 8}, 8); }, Color(1, 1, 1, 0.25f));
+    return p.Finish({30, 30, 30, 30});
+}
+
+std::unique_ptr<SpriteImage> CardFace(const std::string& id) {
+    Painter p(256, 320);
+    uint32_t h = Hash(id);
+    Color bg = Hue(static_cast<float>(h % 360) / 360.f, 0.45f, 0.95f);
+    Color body = Hue(static_cast<float>((h / 360) % 360) / 360.f, 0.7f, 0.85f);
+    p.Fill(
+        [&](Vector2 q) {
+            return RoundBox(q, {128, 160}, {127, 159}, 20);
+        },
+        Vertical(Shade(bg, 0.7f), bg, 320));
+    p.Fill([&](Vector2 q) { return Circle(q, {128, 20}, 150) + 60; }, Color(0, 0, 0, 0.15f));
+    // The monster: a body of one of several shapes, eyes, and a mouth, so faces differ at a glance.
+    Vector2 m(128, 150);
+    int shape = static_cast<int>((h >> 12) % 4);
+    Sdf bodySdf;
+    switch (shape) {
+        case 0:
+            bodySdf = [&](Vector2 q) { return Circle(q, m, 78); };
+            break;
+        case 1:
+            bodySdf = [&](Vector2 q) { return RoundBox(q, m, {76, 70}, 30); };
+            break;
+        case 2:
+            bodySdf = [&](Vector2 q) { return Polygon(q, Star(m, 96, 64, 7)) + 0; };
+            break;
+        default:
+            bodySdf = [&](Vector2 q) {
+                return Polygon(q, {{m.x - 80, m.y - 64}, {m.x + 80, m.y - 64}, {m.x, m.y + 92}}) - 8;
+            };
+            break;
+    }
+    p.Fill([&](Vector2 q) { return bodySdf(q) - 4; }, Shade(body, 0.5f));
+    p.Fill(bodySdf, Vertical(Shade(body, 0.8f), Mix(body, kWhite, 0.3f), 320));
+    int eyes = 1 + static_cast<int>((h >> 20) % 3);
+    for (int e = 0; e < eyes; ++e) {
+        float x = m.x + (eyes == 1 ? 0.f : (e - (eyes - 1) / 2.f) * 40.f);
+        p.Fill([&](Vector2 q) { return Circle(q, {x, m.y + 16}, 15); }, kWhite);
+        p.Fill([&](Vector2 q) { return Circle(q, {x + 3, m.y + 14}, 7); }, kDark);
+    }
+    p.Fill([&](Vector2 q) { return Segment(q, {m.x - 22, m.y - 26}, {m.x + 22, m.y - 26}, 8); }, kDark);
+    return p.Finish();
+}
+
+std::unique_ptr<SpriteImage> CardFrame(const std::string& name) {
+    Painter p(128, 160);
+    Color c = NamedColor(name);
+    Vector2 mid(64, 80);
+    p.Fill(
+        [&](Vector2 q) {
+            return std::max(RoundBox(q, mid, {63, 79}, 16), -RoundBox(q, mid, {53, 69}, 8));
+        },
+        Vertical(Shade(c, 0.7f), Mix(c, kWhite, 0.3f), 160));
+    p.Fill([&](Vector2 q) { return Ring(q, {64, 152}, 6, 3); }, Mix(c, kWhite, 0.6f));
+    return p.Finish({22, 22, 22, 22});
+}
+
+std::unique_ptr<SpriteImage> CardBack(const std::string& name) {
+    Painter p(128, 160);
+    Color c = NamedColor(name);
+    Vector2 mid(64, 80);
+    p.Fill([&](Vector2 q) { return RoundBox(q, mid, {63, 79}, 16); }, Shade(c, 0.85f));
+    p.Fill(
+        [&](Vector2 q) {
+            float stripe = std::abs(std::fmod(q.x + q.y, 24.f) - 12.f) - 4.f;
+            return std::max(stripe, RoundBox(q, mid, {53, 69}, 8));
+        },
+        Color(1, 1, 1, 0.25f));
+    return p.Finish({22, 22, 22, 22});
+}
+
+std::unique_ptr<SpriteImage> LevelSign(int level) {
+    int n = std::clamp(level, 1, 9);
+    Painter p(40 * n + 16, 48);
+    Color c = n >= 5 ? Color(1, 0.5f, 0.2f) : n >= 3 ? kGold : Color(0.85f, 0.85f, 0.9f);
+    for (int i = 0; i < n; ++i) {
+        Vector2 centre(28.f + 40.f * i, 24);
+        p.Fill([&](Vector2 q) { return Polygon(q, Star(centre, 20, 9, 5)) - 1.5f; }, Shade(c, 0.55f));
+        p.Fill([&](Vector2 q) { return Polygon(q, Star(centre, 18, 8, 5)); }, c);
+    }
+    return p.Finish();
+}
+
+std::unique_ptr<SpriteImage> Background(const std::string& name) {
+    Painter p(64, 128);
+    Color c = NamedColor(name);
+    p.Fill([](Vector2) { return -10.f; }, Vertical(Shade(c, 0.55f), Mix(c, kWhite, 0.25f), 128));
+    return p.Finish();
+}
+
+std::unique_ptr<SpriteImage> Particle(const std::string& name) {
+    Painter p(64, 64);
+    Vector2 c(32, 32);
+    if (name == "Star" || name == "Sparkle")
+        p.Fill([&](Vector2 q) { return Polygon(q, Star(c, 30, 7, 4)); }, kWhite);
+    else if (name == "Ring")
+        p.Fill([&](Vector2 q) { return Ring(q, c, 24, 6); }, kWhite);
+    else
+        p.Fill([&](Vector2 q) { return Circle(q, c, 30); },
+               [&](Vector2 q) { return Color(1, 1, 1, std::clamp(1 - glm::length(q - c) / 30, 0.f, 1.f)); });
+    return p.Finish();
+}
+
+std::unique_ptr<SpriteImage> Placeholder() {
+    Painter p(32, 32);
+    p.Fill([](Vector2) { return -10.f; },
+           [](Vector2 q) {
+               bool odd = (static_cast<int>(q.x) / 8 + static_cast<int>(q.y) / 8) % 2;
+               return odd ? Color(1, 0, 1) : Color(0.1f, 0.1f, 0.1f);
+           });
+    auto img = p.Finish();
+    img->placeholder = true;
+    return img;
+}
+
+std::unique_ptr<SpriteImage> Draw(const std::string& path) {
+    size_t slash = path.find('/');
+    std::string folder = path.substr(0, slash);
+    std::string name = slash == std::string::npos ? "" : path.substr(slash + 1);
+    if (folder == "Icons") return Icon(name);
+    if (folder == "CardFace" && !name.empty()) return CardFace(name);
+    if (folder == "CardFrame" && !name.empty()) return CardFrame(name);
+    if (folder == "CardBk" && !name.empty()) return CardBack(name);
+    if (folder == "CardSign" && name.rfind("Lv", 0) == 0 && name.size() > 2) {
+        char* end = nullptr;
+        long lv = std::strtol(name.c_str() + 2, &end, 10);
+        if (*end == 0 && lv >= 1) return LevelSign(static_cast<int>(lv));
+        return nullptr;
+    }
+    if (folder == "Button" && !name.empty()) return Button(NamedColor(name));
+    if (folder == "Badge" && !name.empty()) {
+        Painter p(64, 64);
+        p.Fill([](Vector2 q) { return Circle(q, {32, 32}, 30); }, kWhite);
+        p.Fill([](Vector2 q) { return Circle(q, {32, 32}, 26); }, name == "Dot" ? kRed : NamedColor(name));
+        return p.Finish();
+    }
+    if (folder == "Bg" && !name.empty()) return Background(name);
+    if (folder == "Fx") return Particle(name);
+    if (folder == "UI") {
+        if (name == "Panel" || name == "RoundRect") return RoundedPanel(kWhite, kWhite, 64, 20, 0);
+        if (name == "Frame") return RoundedPanel(Color(1, 1, 1, 0.9f), Color(0.75f, 0.75f, 0.8f), 64, 20, 4);
+        if (name == "Circle") {
+            Painter p(128, 128);
+            p.Fill([](Vector2 q) { return Circle(q, {64, 64}, 63); }, kWhite);
+            return p.Finish();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool SpriteKit::Knows(const std::string& path) {
+    return Draw(path) != nullptr;
+}
+
+const SpriteImage& SpriteKit::Get(const std::string& path) {
+    auto it = cache_.find(path);
+    if (it != cache_.end()) return *it->second;
+    auto img = Draw(path);
+    if (!img) {
+        img = Placeholder();
+        if (auto* ctx = Context::TryCurrent())
+            ctx->log().Warning("Unknown sprite: " + path + " (drawn as a placeholder)");
+    }
+    return *cache_.emplace(path, std::move(img)).first->second;
+}
+
+const SpriteImage& SpriteKit::White() {
+    if (!white_) {
+        white_ = std::make_unique<SpriteImage>();
+        white_->width = white_->height = 1;
+        white_->rgba = {255, 255, 255, 255};
+        white_->id = nextImageId++;
+    }
+    return *white_;
+}
+
+}  // namespace eng

@@ -1,0 +1,100 @@
+#pragma once
+// Text for the UI and the world: a CJK-capable system font (through SDL2_ttf), glyphs rasterised on demand
+// at the pixel size they are shown at into one alpha atlas, and layout of UTF-8 text in a box (lines,
+// wrapping, alignment, best fit).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+struct _TTF_Font;
+
+namespace eng {
+
+// One glyph of laid-out text: where it goes (box units, origin at the box's lower-left corner, y up) and
+// where it is in the atlas (uv, origin top-left).
+struct GlyphQuad {
+    Rect rect;
+    Rect uv;
+};
+
+struct TextLayoutRequest {
+    std::string_view text;
+    float fontSize = 14;    // box units
+    float pixelScale = 1;   // screen pixels per box unit (glyphs are rasterised at fontSize * pixelScale)
+    Vector2 boxSize{0, 0};  // a zero width never wraps
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1;
+    bool wrap = true;
+    bool bestFit = false;
+    int minFontSize = 10, maxFontSize = 40;
+};
+
+struct TextLayout {
+    std::vector<GlyphQuad> glyphs;
+    int lines = 0;
+    float fontSize = 0;  // the size used (best fit may shrink it)
+    Vector2 size{0, 0};  // extent of the text block, box units
+};
+
+// Alpha coverage of every rasterised glyph, rows from the top.
+struct GlyphAtlas {
+    static constexpr int kSize = 2048;
+    std::vector<uint8_t> alpha = std::vector<uint8_t>(static_cast<size_t>(kSize) * kSize, 0);
+    uint64_t version = 1;  // changes whenever pixels change
+};
+
+class TextRenderer {
+public:
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // The first installed CJK font: $CARDRUNNER_FONT, WenQuanYi Micro Hei, Noto Sans CJK. Empty when none is.
+    static std::string FindFont();
+    // Opens the font; on failure `error` says which package to install.
+    static std::unique_ptr<TextRenderer> Open(std::string* error, const std::string& fontFile = {});
+
+    TextLayout Layout(const TextLayoutRequest& request);
+    const GlyphAtlas& atlas() const { return atlas_; }
+    const std::string& fontFile() const { return fontFile_; }
+    // Glyphs not in the font that were drawn as "?" (for checks).
+    int missingGlyphs() const { return missingGlyphs_; }
+
+private:
+    TextRenderer() = default;
+    struct Glyph {
+        int x = 0, y = 0, w = 0, h = 0;  // in the atlas
+        float offsetX = 0,
+              offsetY = 0;  // top-left of the bitmap from the pen (pixels; y down from the line top)
+        float advance = 0;
+    };
+    struct SizeMetrics {
+        float ascent = 0, lineSkip = 0;
+    };
+    const Glyph* GetGlyph(char32_t cp, int px);
+    const SizeMetrics& Metrics(int px);
+    bool SelectSize(int px);
+    void ClearAtlas();
+    TextLayout LayoutAt(const TextLayoutRequest& r, float fontSize);
+
+    _TTF_Font* font_ = nullptr;
+    std::string fontFile_;
+    int currentPx_ = 0;
+    std::map<uint64_t, Glyph> glyphs_;
+    std::map<int, SizeMetrics> metrics_;
+    GlyphAtlas atlas_;
+    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+    int missingGlyphs_ = 0;
+};
+
+// Decodes UTF-8; malformed bytes read as U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+
+}  // namespace eng

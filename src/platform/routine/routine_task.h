@@ -1,0 +1,39 @@
+#pragma once
+// One started routine as the scheduler keeps it (internal to the routine library).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/core.h"
+#include "platform/routine/routine.h"
+
+namespace eng::detail {
+
+struct RoutineTask {
+    RoutineScheduler* scheduler = nullptr;
+    Context* ctx = nullptr;
+    Component* owner = nullptr;
+    // The owner's token, not a Ref: it identifies the owner even after it died (StopAllRoutines
+    // from OnDestroy), and no new component at the same address can be mistaken for it.
+    std::shared_ptr<LifeToken> ownerToken;
+    uint32_t deactivations = 0;
+
+    // Outermost routine first; the last one is the one suspended.
+    std::vector<Routine::Handle> frames;
+    WaitSpec wait;
+    int waitFrame = 0;
+    double waited = 0;  // seconds accumulated since waitFrame
+
+    bool executing = false;  // its code is on the stack: stopping must wait for the next suspension
+    bool stopRequested = false;
+    bool finished = false;
+
+    bool OwnerActive() const {
+        if (!ownerToken->object) return false;
+        GameObject* g = owner->gameObject();
+        return g->activeInHierarchy() && g->deactivationCount() == deactivations;
+    }
+    bool Running() const { return !finished && !stopRequested && OwnerActive(); }
+};
+
+}  // namespace eng::detail

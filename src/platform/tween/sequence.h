@@ -1,0 +1,53 @@
+#pragma once
+// A timeline of nested tweens, intervals and callbacks. Nested tweens are owned and driven by the
+// sequence: they read their start values the first time the timeline reaches them, and a Restart
+// loop rewinds them (last to first) to those captured values before replaying.
+#include <memory>
+#include <vector>
+
+#include "platform/tween/tween_core.h"
+
+namespace eng::detail {
+
+class Sequence final : public Tween {
+public:
+    explicit Sequence(TweenManager* manager) : Tween(manager, true) { ease = Ease::Linear; }
+
+    struct Item {
+        std::shared_ptr<Tween> tween;  // null for a callback
+        Callback callback;
+        double start = 0;
+        double end = 0;
+        bool dropped = false;  // its target died; the timeline goes on without it
+    };
+
+    // Building; each logs a warning and changes nothing when the sequence or the tween cannot take it.
+    bool CanBuild() const;
+    bool CanNest(const Tween& t) const;
+    // Places `t` (after its own delay) at `at`; Append is Insert at the duration, Join at the last insert time.
+    void Insert(double at, std::shared_ptr<Tween> t);
+    void Prepend(std::shared_ptr<Tween> t);
+    void AppendInterval(double seconds);
+    void PrependInterval(double seconds);
+    void InsertCallback(double at, Callback cb);
+    double lastInsertTime = 0;
+
+    bool Startup() override;
+    bool ApplyTween(double prevPosition, int prevCompletedLoops, int newCompletedSteps, bool useInversePosition,
+                    UpdateMode mode) override;
+    void KillChildren(bool silent);
+
+    // The loop of this sequence being applied, for nested incremental tweens.
+    int applyingLoop = 0;
+
+private:
+    bool ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode, bool useInverse, bool prevPosIsInverse,
+                            bool multiCycleStep);
+    void Shift(double by);
+    // Drops an item whose tween died; true when nothing is left and the sequence died with it.
+    bool Drop(Item& item);
+
+    std::vector<Item> items_;
+};
+
+}  // namespace eng::detail

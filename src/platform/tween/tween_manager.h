@@ -1,0 +1,56 @@
+#pragma once
+// The service that owns every root tween and advances the playing ones once per frame, in the
+// engine's tween phase, by the game clock (or the unscaled clock for tweens set to it).
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Context;
+class Object;
+
+namespace detail {
+class Tween;
+}
+
+class TweenManager {
+public:
+    // Registers the per-frame pass with the current context's engine (Phase::Tweens).
+    TweenManager();
+    // Drops every tween without callbacks.
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    // Takes a new root tween; it first advances on the next tween update.
+    void Add(std::shared_ptr<detail::Tween> tween);
+    // One frame step of every playing root tween that existed when the pass began.
+    void Update();
+
+    int Kill(Object* target, bool complete);
+    int Kill(const std::string& id, bool complete);
+    int KillAll(bool complete);
+    // Root tweens only: tweens inside a sequence count as part of it.
+    int PlayingCount() const;
+    int TotalCount() const;
+    bool IsTweening(Object* target) const;
+
+    Context& context() { return ctx_; }
+    // A tween died or moved into a sequence; the list is compacted after the next pass.
+    void MarkDirty() { dirty_ = true; }
+
+private:
+    template <class Match>
+    int KillWhere(Match match, bool complete);
+
+    Context& ctx_;
+    int systemId_ = 0;
+    // Entries leave this list only at the end of a pass, so no loop over it ever sees it move and a
+    // tween whose callback is running is never freed under it.
+    std::vector<std::shared_ptr<detail::Tween>> tweens_;
+    bool updating_ = false;
+    bool dirty_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,107 @@
+#pragma once
+// Tweens that change values: the shared stepping (ease, incremental loops, target checks) and the
+// getter / setter tween of plain values. Internal to the tween library.
+#include <cmath>
+#include <functional>
+
+#include "platform/core/math.h"
+#include "platform/tween/tween_core.h"
+
+namespace eng::detail {
+
+class Tweener : public Tween {
+public:
+    Tweener(TweenManager* manager, double seconds) : Tween(manager, false) { duration = std::max(0.0, seconds); }
+
+    bool Startup() final;
+    bool ApplyTween(double prevPosition, int prevCompletedLoops, int newCompletedSteps, bool useInversePosition,
+                    UpdateMode mode) final;
+
+    // From(): tweens that support it read the current value now and jump to the end value.
+    virtual bool CanFrom() const { return false; }
+    virtual void ApplyFrom() {}
+
+protected:
+    // Reads the start values and resolves From and relative into start and end.
+    virtual void Capture() = 0;
+    // Sets the value for normalized time `u` of a loop; `increments` whole changes are added first.
+    virtual void ApplyAt(float u, int increments) = 0;
+    float Eased(float u) const { return Evaluate(ease, u, overshootOrAmplitude, period); }
+};
+
+// A delayed call: a tween with nothing to set; its callback is the step action.
+class CallTweener final : public Tweener {
+public:
+    using Tweener::Tweener;
+
+protected:
+    void Capture() override {}
+    void ApplyAt(float, int) override {}
+};
+
+template <class T>
+struct ValueMath {
+    static T Add(const T& a, const T& b) { return a + b; }
+    static T Sub(const T& a, const T& b) { return a - b; }
+    static T At(const T& start, const T& change, double k) { return start + change * static_cast<float>(k); }
+};
+
+template <>
+struct ValueMath<int> {
+    static int Add(int a, int b) { return a + b; }
+    static int Sub(int a, int b) { return a - b; }
+    // Rounds half to even, as the managed runtimes do.
+    static int At(int start, int change, double k) { return static_cast<int>(std::nearbyint(start + change * k)); }
+};
+
+template <>
+struct ValueMath<Color> {
+    static Color Add(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+    static Color Sub(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+    static Color At(const Color& s, const Color& c, double k) {
+        float f = static_cast<float>(k);
+        return {s.r + c.r * f, s.g + c.g * f, s.b + c.b * f, s.a + c.a * f};
+    }
+};
+
+template <class T>
+class ValueTweener final : public Tweener {
+public:
+    using M = ValueMath<T>;
+    ValueTweener(TweenManager* manager, std::function<T()> get, std::function<void(T)> set, T end, double seconds)
+        : Tweener(manager, seconds), getter_(std::move(get)), setter_(std::move(set)), endArg_(end) {}
+
+    bool CanFrom() const override { return true; }
+    void ApplyFrom() override {
+        fromBase_ = getter_();
+        setter_(relative ? M::Add(fromBase_, endArg_) : endArg_);
+    }
+
+protected:
+    void Capture() override {
+        if (isFrom) {
+            start_ = relative ? M::Add(fromBase_, endArg_) : endArg_;
+            end_ = fromBase_;
+        } else {
+            start_ = getter_();
+            end_ = relative ? M::Add(start_, endArg_) : endArg_;
+        }
+        change_ = M::Sub(end_, start_);
+    }
+    void ApplyAt(float u, int increments) override {
+        float e = Eased(u);
+        // The ends are set as captured, not recomputed, so a finished tween sits exactly on them.
+        if (increments == 0 && e == 1) return setter_(end_);
+        if (increments == 0 && e == 0) return setter_(start_);
+        setter_(M::At(start_, change_, static_cast<double>(increments) + e));
+    }
+
+private:
+    std::function<T()> getter_;
+    std::function<void(T)> setter_;
+    T endArg_;
+    T fromBase_{};
+    T start_{}, end_{}, change_{};
+};
+
+}  // namespace eng::detail

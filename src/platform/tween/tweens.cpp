@@ -1,0 +1,271 @@
+#include "platform/tween/tweens.h"
+
+#include "platform/core/context.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/tween/handle_access.h"
+#include "platform/tween/sequence.h"
+#include "platform/tween/transform_tweeners.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/tween/tweener.h"
+
+namespace eng::Tweens {
+
+namespace {
+
+using detail::HandleAccess;
+
+TweenManager& Manager() { return Context::Current().Service<TweenManager>(); }
+
+template <class T, class... Args>
+TweenHandle Spawn(Args&&... args) {
+    TweenManager& m = Manager();
+    auto t = std::make_shared<T>(&m, std::forward<Args>(args)...);
+    m.Add(t);
+    return HandleAccess::Make(t);
+}
+
+template <class T>
+TweenHandle ValueTween(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+    if (!get || !set) {
+        LogWarning("Tweens::To needs both a getter and a setter");
+        return {};
+    }
+    return Spawn<detail::ValueTweener<T>>(std::move(get), std::move(set), end, duration);
+}
+
+// Every shortcut is bound to the transform's object; the getter and setter go through a weak
+// reference as well, so even a stray call could never reach freed memory.
+bool Check(Transform* t, const char* what) {
+    if (t && t->IsAlive()) return true;
+    LogWarning(std::string("Tweens::") + what + " on a missing transform");
+    return false;
+}
+
+TweenHandle Bind(TweenHandle h, Transform* t) { return h.SetTarget(t->gameObject()); }
+
+enum class Slot { Position, LocalPosition, LocalScale };
+
+Vector3 Read(Transform* t, Slot s) {
+    switch (s) {
+        case Slot::Position:
+            return t->position();
+        case Slot::LocalPosition:
+            return t->localPosition();
+        case Slot::LocalScale:
+            return t->localScale();
+    }
+    return {};
+}
+
+void Write(Transform* t, Slot s, const Vector3& v) {
+    switch (s) {
+        case Slot::Position:
+            return t->SetPosition(v);
+        case Slot::LocalPosition:
+            return t->SetLocalPosition(v);
+        case Slot::LocalScale:
+            return t->SetLocalScale(v);
+    }
+}
+
+TweenHandle VectorShortcut(Transform* t, Slot slot, Vector3 end, float duration, const char* what) {
+    if (!Check(t, what)) return {};
+    Ref<Transform> ref(t);
+    auto get = [ref, slot] { return ref ? Read(ref.get(), slot) : Vector3(0); };
+    auto set = [ref, slot](Vector3 v) {
+        if (ref) Write(ref.get(), slot, v);
+    };
+    return Bind(ValueTween<Vector3>(get, set, end, duration), t);
+}
+
+// One axis; the other two are read fresh each frame, so other tweens may move them meanwhile.
+TweenHandle AxisShortcut(Transform* t, Slot slot, int axis, float end, float duration, const char* what) {
+    if (!Check(t, what)) return {};
+    Ref<Transform> ref(t);
+    auto get = [ref, slot, axis] { return ref ? Read(ref.get(), slot)[axis] : 0.f; };
+    auto set = [ref, slot, axis](float v) {
+        if (!ref) return;
+        Vector3 cur = Read(ref.get(), slot);
+        cur[axis] = v;
+        Write(ref.get(), slot, cur);
+    };
+    return Bind(ValueTween<float>(get, set, end, duration), t);
+}
+
+detail::TransformAccess Access(Transform* t, bool local) { return {Ref<Transform>(t), local}; }
+
+TweenHandle Offsets(Transform* t, detail::OffsetTweener::Channel channel, std::vector<Vector3> offsets,
+                    std::vector<float> ends, float duration) {
+    return Bind(Spawn<detail::OffsetTweener>(Ref<Transform>(t), channel, std::move(offsets), std::move(ends),
+                                             static_cast<double>(duration)),
+                t);
+}
+
+TweenHandle Shake(Transform* t, detail::OffsetTweener::Channel channel, float duration, Vector3 strength,
+                  bool vectorBased, int vibrato, float randomness, bool fadeOut, const char* what) {
+    if (!Check(t, what)) return {};
+    std::vector<Vector3> offsets;
+    std::vector<float> ends;
+    detail::BuildShake(duration, strength, vectorBased, vibrato, randomness, fadeOut, offsets, ends);
+    return Offsets(t, channel, std::move(offsets), std::move(ends), duration);
+}
+
+TweenHandle Punch(Transform* t, detail::OffsetTweener::Channel channel, Vector3 punch, float duration, int vibrato,
+                  float elasticity, const char* what) {
+    if (!Check(t, what)) return {};
+    std::vector<Vector3> offsets;
+    std::vector<float> ends;
+    detail::BuildPunch(duration, punch, vibrato, elasticity, offsets, ends);
+    return Offsets(t, channel, std::move(offsets), std::move(ends), duration);
+}
+
+using Channel = detail::OffsetTweener::Channel;
+
+}  // namespace
+
+TweenHandle To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
+    return ValueTween<float>(std::move(get), std::move(set), end, duration);
+}
+
+TweenHandle To(std::function<int()> get, std::function<void(int)> set, int end, float duration) {
+    return ValueTween<int>(std::move(get), std::move(set), end, duration);
+}
+
+TweenHandle To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration) {
+    return ValueTween<Vector2>(std::move(get), std::move(set), end, duration);
+}
+
+TweenHandle To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration) {
+    return ValueTween<Vector3>(std::move(get), std::move(set), end, duration);
+}
+
+TweenHandle To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration) {
+    return ValueTween<Color>(std::move(get), std::move(set), end, duration);
+}
+
+SequenceHandle Sequence() {
+    TweenManager& m = Manager();
+    auto s = std::make_shared<detail::Sequence>(&m);
+    m.Add(s);
+    return HandleAccess::Make(s);
+}
+
+TweenHandle DelayedCall(float seconds, std::function<void()> callback, Object* owner, bool unscaledTime) {
+    TweenManager& m = Manager();
+    auto t = std::make_shared<detail::CallTweener>(&m, static_cast<double>(seconds));
+    if (callback) t->stepAction = std::make_shared<const std::function<void()>>(std::move(callback));
+    t->ease = Ease::Linear;
+    t->unscaled = unscaledTime;
+    if (owner) t->SetTarget(owner);
+    m.Add(t);
+    return HandleAccess::Make(t);
+}
+
+int Kill(Object* target, bool complete) { return Manager().Kill(target, complete); }
+int Kill(const std::string& id, bool complete) { return Manager().Kill(id, complete); }
+int KillAll(bool complete) { return Manager().KillAll(complete); }
+int PlayingCount() { return Manager().PlayingCount(); }
+int TotalCount() { return Manager().TotalCount(); }
+bool IsTweening(Object* target) { return Manager().IsTweening(target); }
+
+TweenHandle DOMove(Transform* t, Vector3 end, float d) { return VectorShortcut(t, Slot::Position, end, d, "DOMove"); }
+TweenHandle DOMoveX(Transform* t, float end, float d) { return AxisShortcut(t, Slot::Position, 0, end, d, "DOMoveX"); }
+TweenHandle DOMoveY(Transform* t, float end, float d) { return AxisShortcut(t, Slot::Position, 1, end, d, "DOMoveY"); }
+TweenHandle DOMoveZ(Transform* t, float end, float d) { return AxisShortcut(t, Slot::Position, 2, end, d, "DOMoveZ"); }
+
+TweenHandle DOLocalMove(Transform* t, Vector3 end, float d) {
+    return VectorShortcut(t, Slot::LocalPosition, end, d, "DOLocalMove");
+}
+TweenHandle DOLocalMoveX(Transform* t, float end, float d) {
+    return AxisShortcut(t, Slot::LocalPosition, 0, end, d, "DOLocalMoveX");
+}
+TweenHandle DOLocalMoveY(Transform* t, float end, float d) {
+    return AxisShortcut(t, Slot::LocalPosition, 1, end, d, "DOLocalMoveY");
+}
+TweenHandle DOLocalMoveZ(Transform* t, float end, float d) {
+    return AxisShortcut(t, Slot::LocalPosition, 2, end, d, "DOLocalMoveZ");
+}
+
+TweenHandle DOScale(Transform* t, Vector3 end, float d) {
+    return VectorShortcut(t, Slot::LocalScale, end, d, "DOScale");
+}
+TweenHandle DOScale(Transform* t, float uniform, float d) {
+    return VectorShortcut(t, Slot::LocalScale, Vector3(uniform), d, "DOScale");
+}
+TweenHandle DOScaleX(Transform* t, float end, float d) { return AxisShortcut(t, Slot::LocalScale, 0, end, d, "DOScaleX"); }
+TweenHandle DOScaleY(Transform* t, float end, float d) { return AxisShortcut(t, Slot::LocalScale, 1, end, d, "DOScaleY"); }
+TweenHandle DOScaleZ(Transform* t, float end, float d) { return AxisShortcut(t, Slot::LocalScale, 2, end, d, "DOScaleZ"); }
+
+TweenHandle DORotate(Transform* t, Vector3 euler, float d, RotateMode mode) {
+    if (!Check(t, "DORotate")) return {};
+    return Bind(Spawn<detail::RotateTweener>(Access(t, false), euler, static_cast<double>(d), mode), t);
+}
+
+TweenHandle DOLocalRotate(Transform* t, Vector3 euler, float d, RotateMode mode) {
+    if (!Check(t, "DOLocalRotate")) return {};
+    return Bind(Spawn<detail::RotateTweener>(Access(t, true), euler, static_cast<double>(d), mode), t);
+}
+
+TweenHandle DORotateQuaternion(Transform* t, Quaternion end, float d) {
+    if (!Check(t, "DORotateQuaternion")) return {};
+    return Bind(Spawn<detail::QuaternionTweener>(Access(t, false), end, static_cast<double>(d)), t);
+}
+
+TweenHandle DOLocalRotateQuaternion(Transform* t, Quaternion end, float d) {
+    if (!Check(t, "DOLocalRotateQuaternion")) return {};
+    return Bind(Spawn<detail::QuaternionTweener>(Access(t, true), end, static_cast<double>(d)), t);
+}
+
+TweenHandle DOJump(Transform* t, Vector3 end, float jumpPower, int numJumps, float d) {
+    if (!Check(t, "DOJump")) return {};
+    return Bind(Spawn<detail::JumpTweener>(Access(t, false), end, jumpPower, numJumps, static_cast<double>(d)), t);
+}
+
+TweenHandle DOLocalJump(Transform* t, Vector3 end, float jumpPower, int numJumps, float d) {
+    if (!Check(t, "DOLocalJump")) return {};
+    return Bind(Spawn<detail::JumpTweener>(Access(t, true), end, jumpPower, numJumps, static_cast<double>(d)), t);
+}
+
+TweenHandle DOShakePosition(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+    return Shake(t, Channel::LocalPosition, d, strength, true, vibrato, randomness, fadeOut, "DOShakePosition");
+}
+TweenHandle DOShakePosition(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
+    return Shake(t, Channel::LocalPosition, d, Vector3(strength), false, vibrato, randomness, fadeOut,
+                 "DOShakePosition");
+}
+TweenHandle DOShakeScale(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+    return Shake(t, Channel::LocalScale, d, strength, true, vibrato, randomness, fadeOut, "DOShakeScale");
+}
+TweenHandle DOShakeScale(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
+    return Shake(t, Channel::LocalScale, d, Vector3(strength), false, vibrato, randomness, fadeOut, "DOShakeScale");
+}
+TweenHandle DOShakeRotation(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+    return Shake(t, Channel::LocalRotation, d, strength, true, vibrato, randomness, fadeOut, "DOShakeRotation");
+}
+TweenHandle DOShakeRotation(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
+    return Shake(t, Channel::LocalRotation, d, Vector3(strength), false, vibrato, randomness, fadeOut,
+                 "DOShakeRotation");
+}
+
+TweenHandle DOPunchPosition(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
+    return Punch(t, Channel::LocalPosition, punch, d, vibrato, elasticity, "DOPunchPosition");
+}
+TweenHandle DOPunchScale(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
+    return Punch(t, Channel::LocalScale, punch, d, vibrato, elasticity, "DOPunchScale");
+}
+TweenHandle DOPunchRotation(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
+    return Punch(t, Channel::LocalRotation, punch, d, vibrato, elasticity, "DOPunchRotation");
+}
+
+TweenHandle DOPath(Transform* t, std::vector<Vector3> waypoints, float d, PathType type) {
+    if (!Check(t, "DOPath")) return {};
+    return Bind(Spawn<detail::PathTweener>(Access(t, false), std::move(waypoints), static_cast<double>(d), type), t);
+}
+
+TweenHandle DOLocalPath(Transform* t, std::vector<Vector3> waypoints, float d, PathType type) {
+    if (!Check(t, "DOLocalPath")) return {};
+    return Bind(Spawn<detail::PathTweener>(Access(t, true), std::move(waypoints), static_cast<double>(d), type), t);
+}
+
+}  // namespace eng::Tweens

@@ -1,0 +1,56 @@
+#include "runner/game_manager.h"
+
+#include "data/data_manager.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/panels/game_facade.h"
+#include "shell/panels/p_notice.h"
+#include "shell/panels/view_name.h"
+
+namespace cr {
+
+const char* ToString(GameState s) {
+    switch (s) {
+        case GameState::UnInit: return "UnInit";
+        case GameState::InitCompete: return "InitCompete";
+        case GameState::Pause: return "Pause";
+        case GameState::RunningOver: return "RunningOver";
+        case GameState::BattleOver: return "BattleOver";
+        case GameState::Over: return "Over";
+        case GameState::Running: return "Running";
+        case GameState::BattleReadiness: return "BattleReadiness";
+        case GameState::Battle: return "Battle";
+    }
+    return "UnInit";
+}
+
+void GameManager::Awake() { eng::InstanceSlot<GameManager>::Set(this); }
+
+void GameManager::InitGame() {
+    eng::LogInfo("初始化游戏");
+    if (auto* audio = AudioManager::Instance()) audio->SetBkMusic("Bgm");
+    DataManager::Instance().ResetLevelArgs();
+    gameState = GameState::UnInit;
+    allowControl = false;
+    eng::StartRoutine(this, LoadGameScene());
+}
+
+eng::Routine GameManager::LoadGameScene() {
+    auto op = eng::Context::Current().scenes().LoadSceneAsync("Game");
+    // The first test is right after the request, so at least one wait follows completion.
+    while (true) {
+        bool done = op->isDone();
+        co_await eng::WaitForSeconds(0.1f);
+        if (done) break;
+    }
+    GameFacade::ShowView(ViewName::MenuPanel);
+    LoadLevel();
+}
+
+void GameManager::LoadLevel() {
+    freeReBirth = true;
+    gameState = GameState::InitCompete;
+    allowControl = true;
+    GameFacade::Send(PNotice::GAME_INIT_COMPETE);
+}
+
+}  // namespace cr

@@ -1,0 +1,32 @@
+#pragma once
+// The game's facade on the notification hub: panels are shown and hidden by name through it.
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/hub/hub.h"
+
+namespace cr {
+
+class GameFacade : public eng::hub::Facade {
+public:
+    // The facade, created on first use (creating it registers the three commands).
+    static GameFacade& Instance();
+    // True once the facade exists; the static operations below do nothing before that.
+    static bool Exists();
+
+    // Sends "startUp".
+    void Init();
+
+    static void ShowView(const std::string& viewName, std::function<void()> callBack = {},
+                         std::vector<std::any> args = {});
+    static void HideView(const std::string& viewName, std::function<void()> callBack = {},
+                         std::vector<std::any> args = {});
+    static void Send(const std::string& messageName, std::any info = {});
+
+protected:
+    void InitializeController() override;
+};
+
+}  // namespace cr

@@ -1,0 +1,48 @@
+#include "shell/panels/view_mediator.h"
+
+#include "platform/resources/resources.h"
+#include "shell/bus/event_manager.h"
+#include "shell/bus/event_name.h"
+#include "shell/panels/s_canvas_manager.h"
+
+namespace cr {
+
+void ViewMediator::Init(std::function<void()> callBack) {
+    auto& ctx = eng::Context::Current();
+    std::string path = "UI/" + viewTemplateName;
+    auto* canvas = SCanvasManager::Instance();
+    eng::GameObject* root = ctx.Service<eng::Resources>().Instantiate(
+        path, canvas ? canvas->GetViewParent(0) : nullptr);
+    ViewComponent* view = root ? root->GetComponent<ViewComponent>() : nullptr;
+    if (root && !view) eng::LogWarning(path + " has no ViewComponent on its root");
+    if (view && canvas) view->transform()->SetParent(canvas->GetViewParent(view->CanvasLayer()), false);
+    view_ = view;
+    RegisterListenEvent();
+    BindUIEvent();
+    if (callBack) callBack();
+    LaterInit();
+}
+
+void ViewMediator::Show(PNoticeInfo info) {
+    if (auto* v = view_.get()) v->gameObject()->SetActive(true);
+    if (info.callback) info.callback();
+    UpdateViewInfo({});
+    EventManager::Instance().EventTrigger<std::string>(EventName::ShowPanel, viewTemplateName);
+}
+
+void ViewMediator::Hide(std::function<void()> callBack) {
+    if (auto* v = view_.get()) v->gameObject()->SetActive(false);
+    if (callBack) callBack();
+}
+
+void ViewMediator::HandleNotification(const eng::hub::Notification& notification) {
+    auto it = listenEvents.find(notification.name);
+    if (it != listenEvents.end()) it->second(notification.body);
+}
+
+bool ViewMediator::IsShown() const {
+    auto* v = view_.get();
+    return v && v->gameObject()->activeSelf();
+}
+
+}  // namespace cr

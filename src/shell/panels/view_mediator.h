@@ -1,0 +1,47 @@
+#pragma once
+// Base of every panel mediator: builds its view from the template "UI/" + viewTemplateName on the
+// first show, parents it under its canvas layer, and dispatches the notifications it listens to.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/hub/hub.h"
+#include "shell/panels/p_notice_info.h"
+#include "shell/panels/view_component.h"
+
+namespace cr {
+
+class ViewMediator : public eng::hub::Mediator {
+public:
+    explicit ViewMediator(std::string name) : Mediator(std::move(name)) {}
+
+    virtual void Init(std::function<void()> callBack);
+    virtual void LaterInit() {}
+    virtual void Show(PNoticeInfo info);
+    virtual void Hide(std::function<void()> callBack);
+    virtual void RegisterListenEvent() {}
+    virtual void BindUIEvent() {}
+    virtual void UpdateViewInfo(const std::any& /*info*/) {}
+    void HandleNotification(const eng::hub::Notification& notification) override;
+
+    ViewComponent* view() const { return view_.get(); }
+    const std::string& templateName() const { return viewTemplateName; }
+    // Shown means the view exists and its root is active.
+    bool IsShown() const;
+
+protected:
+    // Handlers by notification name; concrete mediators fill it in RegisterListenEvent.
+    std::map<std::string, std::function<void(const std::any&)>> listenEvents;
+    std::string viewTemplateName;
+
+    // The typed view, resolved once from the view component.
+    template <class V>
+    V* ViewAs() const {
+        return dynamic_cast<V*>(view_.get());
+    }
+
+private:
+    eng::Ref<ViewComponent> view_;
+};
+
+}  // namespace cr

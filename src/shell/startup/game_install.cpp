@@ -1,0 +1,170 @@
+#include "shell/startup/game_install.h"
+
+#include "data/data_driver.h"
+#include "data/data_manager.h"
+#include "data/mission_manager.h"
+#include "frontend/guide_driver.h"
+#include "frontend/guide_manager.h"
+#include "platform/app/driver_extensions.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/ui.h"
+#include "runner/game_manager.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/bus/event_manager.h"
+#include "shell/bus/event_name.h"
+#include "shell/host/constant.h"
+#include "shell/panels/game_facade.h"
+#include "shell/panels/mediator_factory.h"
+#include "shell/panels/s_canvas_manager.h"
+#include "shell/panels/view_mediator.h"
+#include "shell/panels/view_name.h"
+#include "shell/startup/health.h"
+#include "shell/startup/loading_panel_mediator.h"
+#include "shell/startup/loading_panel_view.h"
+#include "shell/startup/main.h"
+#include "shell/startup/transition_panel_mediator.h"
+#include "shell/startup/transition_panel_view.h"
+
+namespace cr {
+
+namespace {
+
+using eng::Color;
+using eng::GameObject;
+using eng::RectTransform;
+using eng::Vector2;
+
+// The advisory shown on channels that require it.
+constexpr const char* kHealthAdvisory =
+    "健康游戏忠告\n\n抵制不良游戏，拒绝盗版游戏。\n注意自我保护，谨防受骗上当。\n"
+    "适度游戏益脑，沉迷游戏伤身。\n合理安排时间，享受健康生活。";
+
+RectTransform* Rect(GameObject* g) { return static_cast<RectTransform*>(g->transform()); }
+
+GameObject* UiChild(const char* name, eng::Transform* parent) { return GameObject::Create<RectTransform>(name, parent); }
+
+GameObject* FullScreenImage(const char* name, eng::Transform* parent, Color color) {
+    GameObject* g = UiChild(name, parent);
+    Rect(g)->StretchToParent();
+    g->AddComponent<eng::Image>()->SetColor(color);
+    return g;
+}
+
+eng::Text* AddText(GameObject* g, const std::string& text, int size, Color color) {
+    auto* t = g->AddComponent<eng::Text>();
+    t->SetText(text);
+    t->fontSize = size;
+    t->alignment = eng::TextAnchor::MiddleCenter;
+    t->SetColor(color);
+    t->raycastTarget = false;
+    return t;
+}
+
+void BuildLoadingPanel(GameObject* root) {
+    Rect(root)->StretchToParent();
+    auto* view = root->AddComponent<LoadingPanelView>();
+    view->bk = FullScreenImage("bk", root->transform(), Color(0.11f, 0.14f, 0.25f))->GetComponent<eng::Image>();
+    GameObject* title = UiChild("Title", root->transform());
+    Rect(title)->SetAnchoredBox({0.5f, 0.5f}, {0, 200}, {900, 160});
+    AddText(title, "卡牌跑酷", 110, Color(1, 0.86f, 0.35f));
+    GameObject* gems = UiChild("Gems", root->transform());
+    Rect(gems)->SetAnchoredBox({0.5f, 0.3f}, {0, 0}, {600, 100});
+    for (int i = 0; i < 5; ++i) {
+        GameObject* gem = UiChild(("Gem" + std::to_string(i)).c_str(), gems->transform());
+        Rect(gem)->SetAnchoredBox({0.5f, 0.5f}, {(i - 2) * 110.f, 0}, {80, 80});
+        auto* img = gem->AddComponent<eng::Image>();
+        img->sprite = "Icons/Gem";
+        img->SetColor(Color(0.45f, 0.85f, 1));
+        img->raycastTarget = false;
+        gem->transform()->SetLocalScale(eng::Vector3(0));
+        view->gems[static_cast<size_t>(i)] = gem->transform();
+    }
+}
+
+void BuildTransitionPanel(GameObject* root) {
+    Rect(root)->StretchToParent();
+    auto* view = root->AddComponent<TransitionPanelView>();
+    view->bk = FullScreenImage("bk", root->transform(), Color(0, 0, 0, 0))->GetComponent<eng::Image>();
+}
+
+void BuildHealthScene(eng::Scene&) {
+    GameObject* canvas = eng::CreateCanvas("HealthCanvas", 1);
+    auto* health = canvas->AddComponent<Health>();
+    GameObject* notice = FullScreenImage("health", canvas->transform()->GetChild(0), Color(0.98f, 0.97f, 0.94f));
+    GameObject* text = UiChild("Advisory", notice->transform());
+    Rect(text)->SetAnchoredBox({0.5f, 0.55f}, {0, 0}, {960, 900});
+    AddText(text, kHealthAdvisory, 58, Color(0.15f, 0.15f, 0.2f));
+    health->health = notice;
+    health->NextScene = kFirstScene;
+}
+
+// The application-wide objects are built once, with the first game scene; reloads of "Game" find
+// them alive and build only the scene's own content.
+void BuildGameScene(eng::Scene&) {
+    if (Main::Instance()) return;
+    SCanvasManager* canvas = SCanvasManager::Create();
+    eng::DontDestroyOnLoad(canvas->gameObject());
+    GameObject* root = GameObject::Create("Main");
+    root->AddComponent<AudioManager>();
+    root->AddComponent<GuideManager>();
+    root->AddComponent<GameManager>();
+    auto* missions = root->AddComponent<MissionManager>();
+    EventManager::Instance().AddEventListener(EventName::AchieveTask, missions, &MissionManager::AssignTasks);
+    root->AddComponent<Main>();
+}
+
+std::vector<std::string> ShownPanels() {
+    std::vector<std::string> out;
+    if (!GameFacade::Exists()) return out;
+    for (const char* panel : ViewName::All) {
+        auto* m = dynamic_cast<ViewMediator*>(GameFacade::Instance().RetrieveMediator(std::string(panel) + "Mediator"));
+        if (m && m->IsShown()) out.emplace_back(panel);
+    }
+    return out;
+}
+
+}  // namespace
+
+void InstallGame(eng::Context& ctx) {
+    auto& resources = ctx.Service<eng::Resources>();
+    auto uiRoot = [] { return std::make_unique<RectTransform>(); };
+    resources.RegisterTemplate("UI/LoadingPanel", BuildLoadingPanel, uiRoot);
+    resources.RegisterTemplate("UI/TransitionPanel", BuildTransitionPanel, uiRoot);
+    MediatorFactory::Register(LoadingPanelMediator::NAME, [] { return std::make_unique<LoadingPanelMediator>(); });
+    MediatorFactory::Register(TransitionPanelMediator::NAME,
+                              [] { return std::make_unique<TransitionPanelMediator>(); });
+
+    auto& scenes = ctx.scenes();
+    scenes.Register(kFirstScene, BuildGameScene);
+    scenes.Register("health", BuildHealthScene);
+    scenes.Register("ArcadeIdle", [](eng::Scene&) {});
+    scenes.Register("CardGame", [](eng::Scene&) {});
+    scenes.AddStartupHook([&scenes] {
+        GameObject* host = GameObject::Create("Constant");
+        eng::DontDestroyOnLoad(host);
+        host->AddComponent<Constant>();
+        // Every launch passes the launch notice.
+        if (scenes.GetActiveScene().name() != "health") scenes.LoadScene("health");
+    });
+
+    // The data layer reaches the host, the bus and the hub only through these hooks.
+    auto& hooks = ctx.Service<DataHooks>();
+    hooks.rewardFlag = [] {
+        auto* c = Constant::Instance();
+        return c && c->getReward();
+    };
+    hooks.achieveTask = [](const std::string& task, int amount) {
+        EventManager::Instance().EventTrigger<std::string, int>(EventName::AchieveTask, task, amount);
+    };
+    hooks.notify = [](const std::string& name) { GameFacade::Send(name); };
+
+    InstallDataDriver(ctx);
+    InstallGuideDriver(ctx);
+    auto& driver = ctx.Service<eng::DriverExtensions>();
+    driver.AddStateField([](nlohmann::ordered_json& state) {
+        state["panels"] = ShownPanels();
+        if (auto* gm = GameManager::Instance()) state["gameState"] = ToString(gm->gameState);
+    });
+}
+
+}  // namespace cr

@@ -1,0 +1,110 @@
+// The data commands of the automation driver.
+#include <gtest/gtest.h>
+
+#include "data/data_driver.h"
+#include "data_test_util.h"
+#include "platform/app/driver_extensions.h"
+
+namespace cr {
+namespace {
+
+using crtest::Boot;
+using crtest::FixtureAssets;
+using OrderedJson = nlohmann::ordered_json;
+
+class DataDriver : public testing::Test {
+protected:
+    void SetUp() override {
+        Boot(ctx, assets, disk);
+        InstallDataDriver(ctx);
+    }
+    OrderedJson Run(const std::string& cmd, std::vector<std::string> args = {}) {
+        auto* c = ctx.Service<eng::DriverExtensions>().FindCommand(cmd);
+        EXPECT_NE(c, nullptr) << cmd;
+        OrderedJson answer;
+        (*c)(args, answer);
+        return answer;
+    }
+    OrderedJson State() {
+        OrderedJson state;
+        for (auto& f : ctx.Service<eng::DriverExtensions>().stateFields()) f(state);
+        return state;
+    }
+
+    FixtureAssets assets;
+    eng::MemoryPrefs disk;
+    eng::Context ctx;
+};
+
+TEST_F(DataDriver, StateShowsTheRecordsOnceTheyExist) {
+    EXPECT_FALSE(State().contains("player")) << "asking for the state does not load the game data";
+    DataManager::Instance().arcData.scooterOnLock = false;
+    auto state = State();
+    EXPECT_EQ(state["player"]["character"], "Default");
+    EXPECT_EQ(state["arc"]["prop_Lv1"], 11);
+    EXPECT_EQ(state["arc"]["ArcPlayerMoveSpeed"], 7.5);
+    EXPECT_EQ(state["run"]["curMoney"], 0);
+}
+
+TEST_F(DataDriver, SetChangesAFieldInMemoryUntilSave) {
+    auto a = Run("set", {"player.Lv", "3"});
+    EXPECT_EQ(a["value"], 3);
+    Run("set", {"player.character", "Ninja"});
+    Run("set", {"arc.scooterOnLock", "false"});
+    Run("set", {"player.RewardCollectionStatus", "[true,false,false,false,false]"});
+    auto& d = DataManager::Instance();
+    EXPECT_EQ(d.playerData.Lv, 3);
+    EXPECT_FALSE(d.arcData.scooterOnLock);
+    EXPECT_FALSE(disk.HasKey(SaveKey::PlayerData));
+    auto rules = Run("rules")["rules"];
+    EXPECT_EQ(rules["cardProbs"], OrderedJson::parse("[40,45,15,0,0]")) << "Lv 3 is before a boss";
+    EXPECT_EQ(rules["skinAttack"], 82);
+    EXPECT_EQ(rules["curBoss"], "Enemy_default");
+    EXPECT_EQ(rules["nextBossLv"], 5);
+    EXPECT_EQ(rules["nextMissionCharacter"], "Wizard");
+    Run("save");
+    auto saved = json::Json::parse(disk.GetString(SaveKey::PlayerData));
+    EXPECT_EQ(saved["character"], "Ninja");
+    EXPECT_EQ(json::Json::parse(disk.GetString(SaveKey::ArcData))["scooterOnLock"], false);
+}
+
+TEST_F(DataDriver, BadFieldsAndValuesAreRefused) {
+    const std::vector<std::vector<std::string>> bad = {{"player.nothing", "1"},
+                                                       {"arc.arcPlayerCapBase", "9"},
+                                                       {"player.Lv", "abc"},
+                                                       {"player.Lv", "1.5"},
+                                                       {"player.coins", "-3"},
+                                                       {"arc.cardBandOnLock", "1"},
+                                                       {"player.buff2Lv", "201"},
+                                                       {"team.Lv", "1"},
+                                                       {"player.Lv"},
+                                                       {"player", "1"},
+                                                       {"arc.oriPointNum", "-1"},
+                                                       {"player.currentMissions", "{"}};
+    for (const auto& args : bad) {
+        EXPECT_THROW(Run("set", args), eng::DriverError) << args[0];
+    }
+    EXPECT_EQ(DataManager::Instance().playerData.Lv, 0);
+    EXPECT_EQ(DataManager::Instance().playerData.coins, 0);
+    EXPECT_THROW(Run("missions", {"claim", "0"}), eng::DriverError) << "not ready";
+    EXPECT_THROW(Run("missions", {"collect", "x"}), eng::DriverError);
+    EXPECT_THROW(Run("rules", {"x"}), eng::DriverError);
+}
+
+TEST_F(DataDriver, MissionsListsMissionsAndTiers) {
+    auto& d = DataManager::Instance();
+    auto& m = d.playerData.currentMissions[0];
+    m.currentNum = m.targetNum;
+    Run("missions", {"claim", "0"});
+    auto a = Run("missions", {"collect", "0"});
+    ASSERT_EQ(a["missions"].size(), 5u);
+    EXPECT_EQ(a["missions"][0]["finish"], true);
+    EXPECT_EQ(a["tiers"][0]["collected"], true);
+    EXPECT_EQ(a["tiers"][1]["open"], false);
+    EXPECT_EQ(a["tiers"][3]["coins"], 90);
+    EXPECT_EQ(a["tiers"][4]["card"], d.playerData.MissionRewardCardInfo.id);
+    EXPECT_EQ(DataManager::GetCoins(), 30);
+}
+
+}  // namespace
+}  // namespace cr

@@ -1,0 +1,261 @@
+// Loading and saving the progress records, seeding of the changeable tables, damaged saves.
+#include <gtest/gtest.h>
+
+#include "data/mission_manager.h"
+#include "data_test_util.h"
+
+namespace cr {
+namespace {
+
+using crtest::Boot;
+using crtest::FixtureAssets;
+using eng::PlayerPrefs;
+
+class Persistence : public testing::Test {
+protected:
+    FixtureAssets assets;
+    eng::MemoryPrefs disk;
+};
+
+TEST_F(Persistence, FreshInstall) {
+    eng::Context ctx;
+    Boot(ctx, assets, disk);
+    EXPECT_EQ(DataManager::GetCoins(), 0);
+    EXPECT_EQ(ctx.FindService<DataManager>(), nullptr) << "the static getters must not create the manager";
+    EXPECT_EQ(DataManager::GetCharacter(), "Default");
+
+    auto& d = DataManager::Instance();
+    EXPECT_TRUE(d.initialized());
+    EXPECT_EQ(DataManager::GetLv(), 0);
+    EXPECT_EQ(disk.GetString(SaveKey::MusicSet), "1");
+    EXPECT_EQ(disk.GetString(SaveKey::SoundSet), "1");
+    EXPECT_EQ(disk.GetString(SaveKey::CardDataList), R"({"data":[]})");
+    EXPECT_FALSE(disk.HasKey(SaveKey::PlayerData)) << "a record is created by its first save";
+    EXPECT_EQ(d.arcData.prop_Lv1, 11);
+    EXPECT_EQ(d.arcData.coins, 4);
+    ASSERT_EQ(d.cardList.list.size(), 5u);
+    ASSERT_EQ(d.DecorLeftLvAndPrice.list.size(), 2u);
+    EXPECT_EQ(d.DecorLeftLvAndPrice.list[1].itemName, "Bench");
+    EXPECT_TRUE(d.arcPlayerSpeed.list.empty());
+    EXPECT_TRUE(ctx.log().Contains("Config/Arc/ArcPlayerSpeed")) << "a missing table is logged by path";
+}
+
+TEST_F(Persistence, ChangeableTablesAreSeededOnceThenTheStoredCopyWins) {
+    {
+        eng::Context ctx;
+        Boot(ctx, assets, disk);
+        auto& d = DataManager::Instance();
+        ASSERT_EQ(d.characterList.list.size(), 4u);
+        for (const char* key : {SaveKey::MonsterList, SaveKey::CharacterList, SaveKey::CardFrameList,
+                                SaveKey::BadgeList, SaveKey::MonsterSkinList})
+            EXPECT_TRUE(disk.HasKey(key)) << key;
+        EXPECT_EQ(d.monsterSkinList.list.at(0).skinPart, (std::vector<std::string>{"Hat", "Cape"}));
+        d.characterList.list[1].lockState = false;  // the player bought the Knight
+        d.SaveAll();
+    }
+    // A new version ships other characters; the player keeps the copy made on the first run.
+    assets.Write("Config/CharacterList", R"({"list":[{"name":"Default"},{"name":"Pirate","attackBuff":3}]})");
+    assets.Write("Config/CardList", R"({"list":[{"name":"N","cards":[{"name":"New","lv":1,"id":101}]}]})");
+    eng::Context ctx;
+    Boot(ctx, assets, disk);
+    auto& d = DataManager::Instance();
+    ASSERT_EQ(d.characterList.list.size(), 4u);
+    EXPECT_EQ(d.characterList.list[1].name, "Knight");
+    EXPECT_FALSE(d.characterList.list[1].lockState);
+    EXPECT_EQ(d.GetCardInfo(101).name, "New") << "fixed tables always come from the shipped data";
+}
+
+TEST_F(Persistence, ProgressSurvivesARestart) {
+    {
+        eng::Context ctx;
+        Boot(ctx, assets, disk);
+        auto& d = DataManager::Instance();
+        d.playerData.Lv = 12;
+        d.playerData.character = "骑士 \"Knight\"";
+        d.playerData.MissionRewardCardInfo = d.GetCardInfo(401);
+        d.arcData.scooterOnLock = false;
+        d.arcData.connectBandProduct.push_back({COT::MonsterCard, 3, 30});
+        d.SetCardCount(301, 2);
+        d.SaveAll();
+    }
+    eng::Context ctx;
+    Boot(ctx, assets, disk);
+    auto& d = DataManager::Instance();
+    EXPECT_EQ(d.playerData.Lv, 12);
+    EXPECT_EQ(d.playerData.character, "骑士 \"Knight\"");
+    EXPECT_EQ(d.playerData.MissionRewardCardInfo.card, "CardFace/401") << "the reward card keeps its picture";
+    EXPECT_EQ(d.playerData.MissionRewardCardInfo.material, "CardMat/Lv4");
+    EXPECT_FALSE(d.arcData.scooterOnLock);
+    EXPECT_TRUE(d.arcData.connectBandProduct.empty()) << "the band queues start empty after a restart";
+    EXPECT_EQ(d.GetCardCount(301), 2);
+    EXPECT_EQ(d.playerData.currentMissions.size(), 5u);
+}
+
+TEST_F(Persistence, InitAgainReplacesTheRecordsWithTheStoredOnes) {
+    eng::Context ctx;
+    Boot(ctx, assets, disk);
+    auto& d = DataManager::Instance();
+    d.playerData.gems = 5;
+    d.SavePlayerData();
+    d.playerData.gems = 99;
+    d.arcData.oriPointNum = 30;
+    d.Init();
+    EXPECT_EQ(d.playerData.gems, 5);
+    EXPECT_EQ(d.arcData.oriPointNum, 0);
+}
+
+TEST_F(Persistence, OlderSaveWithoutAMemberLoadsItsDefault) {
+    disk.SetString(SaveKey::PlayerData, R"({"Lv":3,"coins":8,"keys":2})");
+    eng::Context ctx;
+    Boot(ctx, assets, disk);
+    auto& d = DataManager::Instance();
+    EXPECT_EQ(d.playerData.chestOpenNum, 0);
+    EXPECT_EQ(DataManager::GetKey(), 2);
+    EXPECT_FALSE(disk.HasKey("PlayerData.bak")) << "a missing member is not damage";
+}
+
+struct DamageCase {
+    const char* name;
+    const char* key;
+    const char* text;
+    // What the record must read after loading, as member=value checks on the saved form.
+    std::vector<std::pair<const char*, json::Json>> expect;
+};
+
+class DamagedSave : public Persistence, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedSave, StartsWithoutCrashKeepsTheTextAsideAndLogs) {
+    const auto& c = GetParam();
+    disk.SetString(c.key, c.text);
+    eng::Context ctx;
+    Boot(ctx, assets, disk);
+    auto& d = DataManager::Instance();
+    EXPECT_EQ(disk.GetString(std::string(c.key) + ".bak"), c.text);
+    EXPECT_TRUE(ctx.log().Contains(c.key));
+    EXPECT_TRUE(ctx.log().Contains(std::string(c.key) + ".bak"));
+    d.SaveAll();
+    auto saved = json::Json::parse(disk.GetString(c.key));
+    for (const auto& [member, value] : c.expect) EXPECT_EQ(saved[member], value) << member;
+    EXPECT_EQ(disk.GetString(std::string(c.key) + ".bak"), c.text) << "saving keeps the damaged text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSave,
+    testing::Values(
+        // Unreadable texts start the record from its defaults.
+        DamageCase{
+            "Truncated", SaveKey::PlayerData, R"({"Lv":14,"coins":250,"gems)", {{"Lv", 0}, {"coins", 0}}},
+        DamageCase{"NotAnObject", SaveKey::PlayerData, "[14,250]", {{"Lv", 0}}},
+        DamageCase{"Binary", SaveKey::ArcData, "\x01\xff\xfe", {{"prop_Lv1", 11}}},
+        // A readable text keeps every good member; the bad one is reset or clamped.
+        DamageCase{"WrongType",
+                   SaveKey::PlayerData,
+                   R"({"Lv":14,"coins":"lots","gems":3})",
+                   {{"Lv", 14}, {"coins", 0}, {"gems", 3}}},
+        DamageCase{"NegativeCoins",
+                   SaveKey::PlayerData,
+                   R"({"Lv":14,"coins":-40,"buff2Lv":900})",
+                   {{"Lv", 14}, {"coins", 0}, {"buff2Lv", 200}}},
+        DamageCase{"HugeNumber",
+                   SaveKey::PlayerData,
+                   R"({"Lv":99999999999999,"keys":1})",
+                   {{"Lv", PlayerDataModel::kMaxLevel}, {"keys", 1}}},
+        DamageCase{"LostTiers",
+                   SaveKey::PlayerData,
+                   R"({"currentMissions":[{"name":"A","targetNum":1},{"name":"B","targetNum":1}],
+                       "RewardCollectionStatus":[true]})",
+                   {{"RewardCollectionStatus", json::Json::parse("[true,false]")}}},
+        DamageCase{"ArcNegativeCount",
+                   SaveKey::ArcData,
+                   R"({"oriPointNum":-3,"prop_Lv2":7})",
+                   {{"oriPointNum", 0}, {"prop_Lv2", 7}}},
+        DamageCase{"CollectionWrongType",
+                   SaveKey::CardDataList,
+                   R"({"data":[{"id":101,"count":"2"}]})",
+                   {{"data", json::Json::parse(R"([{"id":101,"count":0}])")}}},
+        DamageCase{"CollectionTruncated",
+                   SaveKey::CardDataList,
+                   R"({"data":[{"id":1)",
+                   {{"data", json::Json::array()}}}),
+    [](const testing::TestParamInfo<DamageCase>& i) { return std::string(i.param.name); });
+
+TEST_F(Persistence, DamagedTableCopyIsKeptAsideAndSeededAgain) {
+    disk.SetString(SaveKey::CharacterList, R"({"list":[{"name":"Knight","lockState":fal)");
+    eng::Context ctx;
+    Boot(ctx, assets, disk);
+    auto& d = DataManager::Instance();
+    EXPECT_EQ(disk.GetString("CharacterList.bak"), R"({"list":[{"name":"Knight","lockState":fal)");
+    ASSERT_EQ(d.characterList.list.size(), 4u);
+    EXPECT_EQ(d.characterList.list[0].name, "Default");
+    EXPECT_EQ(json::Json::parse(disk.GetString(SaveKey::CharacterList))["list"].size(), 4u);
+}
+
+TEST_F(Persistence, ATableThatDidNotShipIsNotSeeded) {
+    std::filesystem::remove(assets.root / "Config/BadgeList.json");
+    eng::Context ctx;
+    Boot(ctx, assets, disk);
+    DataManager::Instance();
+    EXPECT_FALSE(disk.HasKey(SaveKey::BadgeList)) << "the next start with the table seeds it";
+    EXPECT_TRUE(disk.HasKey(SaveKey::MonsterList));
+}
+
+TEST_F(Persistence, CoinsNeverGoBelowZeroAndAreSavedAtOnce) {
+    eng::Context ctx;
+    Boot(ctx, assets, disk);
+    auto& d = DataManager::Instance();
+    d.UpdataCoins(30);
+    d.UpdataCoins(-50);
+    EXPECT_EQ(DataManager::GetCoins(), 0);
+    EXPECT_EQ(json::Json::parse(disk.GetString(SaveKey::PlayerData))["coins"], 0);
+    d.UpdataCoins(2147483647);
+    d.UpdataCoins(5);
+    EXPECT_EQ(DataManager::GetCoins(), 2147483647);
+}
+
+TEST_F(Persistence, CardCollectionReportsMissionsAndSaves) {
+    eng::Context ctx;
+    Boot(ctx, assets, disk);
+    std::vector<std::pair<std::string, int>> raised;
+    ctx.Service<DataHooks>().achieveTask = [&](const std::string& n, int a) { raised.emplace_back(n, a); };
+    auto& d = DataManager::Instance();
+    using Raised = std::vector<std::pair<std::string, int>>;
+    struct Case {
+        int id, add;
+        Raised events;
+    } cases[] = {{305, 1, {{"CollectCards", 1}, {"CollectSSR", 1}}},
+                 {450, 2, {{"CollectCards", 1}, {"CollectUR", 1}}},
+                 {120, 0, {}},
+                 {201, 3, {{"CollectCards", 1}}},
+                 {450, -1, {}}};
+    for (const auto& c : cases) {
+        raised.clear();
+        disk.DeleteKey(SaveKey::CardDataList);
+        d.SetCardCount(c.id, c.add);
+        EXPECT_EQ(raised, c.events) << c.id << " " << c.add;
+        EXPECT_TRUE(disk.HasKey(SaveKey::CardDataList)) << "saved even without events";
+    }
+    EXPECT_EQ(d.GetCardCount(450), 1);
+    EXPECT_EQ(d.GetCardCount(120), 0);
+    EXPECT_EQ(d.GetCardAllCount(), 1 + 1 + 0 + 3);
+    EXPECT_EQ(
+        disk.GetString(SaveKey::CardDataList),
+        R"({"data":[{"id":305,"count":1},{"id":450,"count":1},{"id":120,"count":0},{"id":201,"count":3}]})");
+}
+
+TEST_F(Persistence, CardLookupByIdAndTheNotFoundLine) {
+    eng::Context ctx;
+    Boot(ctx, assets, disk);
+    auto& d = DataManager::Instance();
+    EXPECT_EQ(d.GetCardInfo(102).name, "Bat");
+    EXPECT_EQ(d.GetCardInfo(401).hp, 200);
+    CardInfo missing = d.GetCardInfo(150);
+    EXPECT_EQ(missing.id, 0);
+    EXPECT_TRUE(missing.card.empty());
+    EXPECT_TRUE(ctx.log().Contains("未找到卡片信息：Lv1_ID:150"));
+    EXPECT_EQ(d.GetCardInfo(950).id, 0);
+    EXPECT_EQ(d.GetCardInfo(42).id, 0);
+    EXPECT_TRUE(ctx.log().Contains("未找到卡片信息：Lv0_ID:42"));
+}
+
+}  // namespace
+}  // namespace cr

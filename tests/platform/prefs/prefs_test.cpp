@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/core.h"
+#include "platform/prefs/prefs.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+using Type = PrefsStore::Entry::Type;
+
+namespace {
+
+// A fresh folder per test, removed afterwards.
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        path = fs::temp_directory_path() / ("cardrunner-prefs-" + std::to_string(getpid()) + "-" + name);
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::unique_ptr<SqlitePrefs> MustOpen(const fs::path& file) {
+    std::string error;
+    auto store = SqlitePrefs::Open(file.string(), &error);
+    EXPECT_TRUE(store) << error;
+    return store;
+}
+
+bool SameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Every store must behave alike; the SQLite one is also reopened to show what reached the file.
+struct StoreKind {
+    const char* name;
+    bool onDisk;
+};
+
+class PrefsStoreTest : public testing::TestWithParam<StoreKind> {
+protected:
+    void SetUp() override {
+        ctx.log().SetEcho(false);
+        Reopen();
+    }
+    // The folders below the file do not exist yet: opening creates them.
+    fs::path File() const { return dir.path / "data" / "cardrunner" / "prefs.db"; }
+    // Closes and reopens a file store (without Save); keeps a memory store.
+    void Reopen() {
+        if (!GetParam().onDisk) {
+            if (!store) store = std::make_unique<MemoryPrefs>();
+            return;
+        }
+        store.reset();
+        store = MustOpen(File());
+        ASSERT_TRUE(store);
+    }
+    TempDir dir;
+    Context ctx;
+    std::unique_ptr<PrefsStore> store;
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, PrefsStoreTest,
+                         testing::Values(StoreKind{"Memory", false}, StoreKind{"Sqlite", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(PrefsStoreTest, ValuesRoundTripExactlyAndAreListedAsText) {
+    const std::vector<int> ints = {INT_MIN, -1, 0, INT_MAX};
+    const std::vector<float> floats = {0.1f, -0.0f, 1e-45f, FLT_MAX, INFINITY, -INFINITY};
+    const std::vector<std::string> texts = {"",
+                                            "plain",
+                                            "它说：\"你好\"，'再见'",
+                                            std::string("nul\0inside", 10),
+                                            std::string(200000, 'x'),
+                                            "\xF0\x9F\x83\x8F"};
+    for (size_t i = 0; i < ints.size(); ++i) store->SetInt("i" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i) store->SetFloat("f" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < texts.size(); ++i) store->SetString("s" + std::to_string(i), texts[i]);
+    store->SetFloat("nan", NAN);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "as written" : "after reopening");
+        for (size_t i = 0; i < ints.size(); ++i)
+            EXPECT_EQ(store->GetInt("i" + std::to_string(i), 42), ints[i]);
+        for (size_t i = 0; i < floats.size(); ++i)
+            EXPECT_TRUE(SameBits(store->GetFloat("f" + std::to_string(i), 42), floats[i])) << floats[i];
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(store->GetString("s" + std::to_string(i), "?"), texts[i]);
+        EXPECT_TRUE(std::isnan(store->GetFloat("nan", 42)));
+        Reopen();
+    }
+
+    store->DeleteAll();
+    store->SetString("c", "text");
+    store->SetFloat("b", 0.1f);
+    store->SetInt("a", -3);
+    store->SetFloat("A", 1e-45f);
+    std::vector<PrefsStore::Entry> expected = {{"A", Type::Float, "1e-45"},
+                                               {"a", Type::Int, "-3"},
+                                               {"b", Type::Float, "0.1"},
+                                               {"c", Type::String, "text"}};
+    EXPECT_EQ(store->All(), expected);
+}
+
+TEST_P(PrefsStoreTest, OtherTypeAnswersDefaultSilentlyAndSettingReplacesType) {
+    for (Type stored : {Type::Int, Type::Float, Type::String}) {
+        SCOPED_TRACE(static_cast<int>(stored));
+        switch (stored) {
+            case Type::Int:
+                store->SetInt("k", 5);
+                break;
+            case Type::Float:
+                store->SetFloat("k", 5.5f);
+                break;
+            case Type::String:
+                store->SetString("k", "five");
+                break;
+        }
+        EXPECT_EQ(store->GetInt("k", -1), stored == Type::Int ? 5 : -1);
+        EXPECT_EQ(store->GetFloat("k", -1.f), stored == Type::Float ? 5.5f : -1.f);
+        EXPECT_EQ(store->GetString("k", "def"), stored == Type::String ? "five" : "def");
+        auto all = store->All();
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all[0].type, stored);
+    }
+    EXPECT_EQ(store->GetInt("missing", 7), 7);
+    EXPECT_EQ(store->GetFloat("missing", 2.5f), 2.5f);
+    EXPECT_EQ(store->GetString("missing", "d"), "d");
+    EXPECT_EQ(store->GetInt("missing"), 0);
+    EXPECT_EQ(store->GetString("missing"), "");
+    EXPECT_TRUE(ctx.log().lines().empty());
+}
+
+TEST_P(PrefsStoreTest, HasDeleteAndDeleteAllReachTheFile) {
+    store->SetInt("a", 1);
+    store->SetFloat("b", 2);
+    store->SetString("c", "3");
+    store->DeleteKey("b");
+    store->DeleteKey("never set");
+    Reopen();
+    EXPECT_TRUE(store->HasKey("a"));
+    EXPECT_FALSE(store->HasKey("b"));
+    EXPECT_TRUE(store->HasKey("c"));
+    EXPECT_EQ(store->GetFloat("b", 9), 9);
+    store->DeleteAll();
+    Reopen();
+    EXPECT_TRUE(store->All().empty());
+    EXPECT_FALSE(store->HasKey("a"));
+    store->SetInt("a", 4);  // the store still works after a full wipe
+    Reopen();
+    EXPECT_EQ(store->GetInt("a"), 4);
+}
+
+TEST_P(PrefsStoreTest, HostileKeysAndTextsAreKeptAsData) {
+    const std::vector<std::string> keys = {"'",
+                                           "\"",
+                                           "'; DROP TABLE prefs; --",
+                                           "a') OR 1=1; --",
+                                           "%",
+                                           "_",
+                                           "?1",
+                                           "",
+                                           std::string("k\0x", 3),
+                                           "k",
+                                           "玩家数据",
+                                           "key with spaces\nand a newline"};
+    for (size_t i = 0; i < keys.size(); ++i)
+        store->SetString(keys[i], "'); DELETE FROM prefs; -- 值" + std::to_string(i));
+    Reopen();
+    std::vector<PrefsStore::Entry> expected;
+    for (size_t i = 0; i < keys.size(); ++i)
+        expected.push_back({keys[i], Type::String, "'); DELETE FROM prefs; -- 值" + std::to_string(i)});
+    std::sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return a.key < b.key; });
+    EXPECT_EQ(store->All(), expected);
+    store->DeleteKey("k");  // must not touch "k\0x"
+    EXPECT_TRUE(store->HasKey(std::string("k\0x", 3)));
+    EXPECT_FALSE(store->HasKey("k"));
+}
+
+TEST(SqlitePrefs, KilledWriterLeavesEveryKeyAtItsOldOrNewValue) {
+    TempDir dir;
+    fs::path file = dir.path / "prefs.db";
+    int committed = 0;  // highest value the writer reported as returned from its sets
+    for (int reportsBeforeKill : {1, 17, 60}) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            std::string error;
+            auto writer = SqlitePrefs::Open(file.string(), &error);
+            if (!writer) _exit(2);
+            // "b" always follows "a": after a kill b is a's value or the one before.
+            for (int i = writer->GetInt("a") + 1;; ++i) {
+                writer->SetInt("a", i);
+                writer->SetString("b", "value " + std::to_string(i));
+                if (write(fds[1], &i, sizeof i) != sizeof i) _exit(3);
+            }
+        }
+        close(fds[1]);
+        int v = 0, reports = 0;
+        while (reports < reportsBeforeKill && read(fds[0], &v, sizeof v) == sizeof v)
+            committed = v, ++reports;
+        kill(pid, SIGKILL);
+        while (read(fds[0], &v, sizeof v) == sizeof v) committed = v;
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself, status " << status;
+
+        auto store = MustOpen(file);
+        ASSERT_TRUE(store);
+        int a = store->GetInt("a", -1);
+        std::string b = store->GetString("b");
+        EXPECT_GE(a, committed);
+        EXPECT_LE(a, committed + 1);
+        EXPECT_TRUE(b == "value " + std::to_string(a) || b == "value " + std::to_string(a - 1))
+            << a << " / " << b;
+    }
+}
+
+// Holds a write lock on a database from another connection.
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+Connection LockDatabase(const fs::path& file) {
+    MustOpen(file).reset();
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    Connection c(db, sqlite3_close);
+    EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE; INSERT INTO prefs VALUES ('x', 'int', 1);", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    return c;
+}
+
+TEST(SqlitePrefs, UnusableFilesAreReportedAndLeftUntouched) {
+    struct Case {
+        const char* name;
+        std::function<Connection(const fs::path& file)> prepare;
+        const char* reason;
+    };
+    auto none = [] { return Connection(nullptr, sqlite3_close); };
+    const std::vector<Case> cases = {
+        {"text file",
+         [&](const fs::path& f) {
+             std::string text;
+             for (int i = 0; i < 200; ++i)
+                 text += "this is the player's diary, line " + std::to_string(i) + "\n";
+             fs::create_directories(f.parent_path());
+             WriteBytes(f, text);
+             return none();
+         },
+         "is not a preference database"},
+        {"damaged database",
+         [&](const fs::path& f) {
+             {
+                 auto s = MustOpen(f);
+                 for (int i = 0; i < 400; ++i) s->SetString("key" + std::to_string(i), std::string(100, 'v'));
+             }
+             std::string bytes = ReadBytes(f);
+             EXPECT_GT(bytes.size(), 3 * 4096u);
+             std::memset(bytes.data() + 2 * 4096, 0x5A, 4096);
+             WriteBytes(f, bytes);
+             return none();
+         },
+         "is damaged"},
+        {"locked by another program", LockDatabase, "is locked"},
+        {"folder in the way",
+         [&](const fs::path& f) {
+             fs::create_directories(f);
+             return none();
+         },
+         "is a folder"},
+        {"file in the way of the folder",
+         [&](const fs::path& f) {
+             WriteBytes(f.parent_path(), "not a folder");
+             return none();
+         },
+         "cannot get its folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::path file = dir.path / "save" / "prefs.db";
+        Connection holder = c.prepare(file);
+        fs::path watched = fs::is_regular_file(file) ? file : file.parent_path();
+        std::string before = fs::is_regular_file(watched) ? ReadBytes(watched) : "";
+
+        std::string error;
+        EXPECT_EQ(SqlitePrefs::Open(file.string(), &error), nullptr);
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        if (fs::is_regular_file(watched)) {
+            EXPECT_EQ(ReadBytes(watched), before);
+        }
+    }
+}
+
+TEST(SqlitePrefs, ReadOnlyFileIsReported) {
+    TempDir dir;
+    fs::path file = dir.path / "prefs.db";
+    MustOpen(file)->SetInt("kept", 1);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    auto openFails = [&] {
+        std::string error;
+        return SqlitePrefs::Open(file.string(), &error) == nullptr &&
+               error.find("is read-only") != std::string::npos;
+    };
+    if (geteuid() != 0) {
+        EXPECT_TRUE(openFails());
+    } else {
+        // Root ignores file permissions: try as an unprivileged user.
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+            _exit(openFails() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(MustOpen(file)->GetInt("kept"), 1);
+}
+
+TEST(PlayerPrefs, ReachesTheContextsStoreAndNothingLeaksBetweenContexts) {
+    TempDir dir;
+    {
+        Context ctx;
+        PlayerPrefs::SetInt("GuideIndex", 3);
+        EXPECT_NE(dynamic_cast<MemoryPrefs*>(&PlayerPrefs::Store()), nullptr);
+        EXPECT_EQ(PlayerPrefs::GetInt("GuideIndex"), 3);
+    }
+    Context ctx;
+    EXPECT_FALSE(PlayerPrefs::HasKey("GuideIndex"));
+    auto file = dir.path / "prefs.db";
+    PlayerPrefs::Install(MustOpen(file));
+    PlayerPrefs::SetString("lang", "zh");
+    PlayerPrefs::SetFloat("volume", 0.5f);
+    PlayerPrefs::Install(nullptr);  // closes the file store
+    EXPECT_FALSE(PlayerPrefs::HasKey("lang"));
+    auto reopened = MustOpen(file);
+    EXPECT_EQ(reopened->GetString("lang"), "zh");
+    EXPECT_EQ(reopened->GetFloat("volume"), 0.5f);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// Runs the real executable headless with a script and collects its JSON answers.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+struct ScenarioRun {
+    std::filesystem::path dir;
+    std::vector<nlohmann::json> answers;
+    std::string stderrText;
+    int status = -1;
+
+    ScenarioRun() {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("cardrunner-scenario-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+    }
+    ~ScenarioRun() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dataDir() const { return dir / "data"; }
+
+    // Runs `cardrunner --headless --script <file> --data-dir <dir>/data <args>`.
+    void Run(const std::string& script, const std::string& args = "") {
+        auto scriptFile = dir / "script.txt";
+        std::ofstream(scriptFile) << script;
+        auto errFile = dir / "stderr.txt";
+        std::string cmd = std::string("'") + CARDRUNNER_EXE + "' --headless --script '" + scriptFile.string() +
+                          "' --data-dir '" + dataDir().string() + "' " + args + " 2>'" + errFile.string() + "'";
+        answers.clear();
+        FILE* p = popen(cmd.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string line;
+        char buf[65536];
+        while (fgets(buf, sizeof buf, p)) {
+            line += buf;
+            if (!line.empty() && line.back() == '\n') {
+                line.pop_back();
+                auto j = nlohmann::json::parse(line, nullptr, false);
+                EXPECT_FALSE(j.is_discarded()) << "not one JSON line: " << line;
+                answers.push_back(j);
+                line.clear();
+            }
+        }
+        EXPECT_TRUE(line.empty()) << "unterminated output: " << line;
+        status = pclose(p);
+        std::ifstream err(errFile);
+        stderrText.assign(std::istreambuf_iterator<char>(err), {});
+    }
+};

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "platform/resources/resources.h"
+#include "platform/ui/ui.h"
+#include "shell/bus/event_manager.h"
+#include "shell/panels/game_facade.h"
+#include "shell/panels/mediator_factory.h"
+#include "shell/panels/p_notice.h"
+#include "shell/panels/s_canvas_manager.h"
+#include "shell/panels/view_mediator.h"
+#include "shell/panels/view_name.h"
+
+using namespace cr;
+
+namespace {
+
+// A panel view that keeps whatever layer its template stores.
+struct TestView : ViewComponent {
+    int refreshes = 0;
+};
+
+// Stands in for a menu-like panel: refreshes on "updatePlayerInfo", counts its calls.
+struct TestMediator : ViewMediator {
+    static inline int created = 0;
+    std::vector<std::string> calls;
+    TestMediator() : ViewMediator("MenuPanelMediator") {
+        viewTemplateName = ViewName::MenuPanel;
+        ++created;
+    }
+    std::vector<std::string> ListNotificationInterests() const override { return {PNotice::UPDATE_PLAYER_INFO}; }
+    void RegisterListenEvent() override {
+        calls.push_back("RegisterListenEvent");
+        listenEvents[PNotice::UPDATE_PLAYER_INFO] = [this](const std::any&) { UpdateViewInfo({}); };
+    }
+    void BindUIEvent() override { calls.push_back("BindUIEvent"); }
+    void LaterInit() override { calls.push_back("LaterInit"); }
+    void Show(PNoticeInfo info) override {
+        calls.push_back("Show");
+        ViewMediator::Show(std::move(info));
+    }
+    void UpdateViewInfo(const std::any&) override {
+        if (auto* v = ViewAs<TestView>()) ++v->refreshes;
+    }
+};
+
+struct PanelsTest : ::testing::Test {
+    eng::Context ctx;
+    int storedLayer = 0;
+    void SetUp() override {
+        TestMediator::created = 0;
+        ctx.Service<eng::Resources>().RegisterTemplate(
+            "UI/MenuPanel",
+            [this](eng::GameObject* root) { root->AddComponent<TestView>()->canvasLayer = storedLayer; },
+            [] { return std::make_unique<eng::RectTransform>(); });
+        MediatorFactory::Register("MenuPanelMediator", [] { return std::make_unique<TestMediator>(); });
+        SCanvasManager::Create();
+    }
+    TestMediator* Mediator() {
+        return dynamic_cast<TestMediator*>(GameFacade::Instance().RetrieveMediator("MenuPanelMediator"));
+    }
+};
+
+}  // namespace
+
+TEST_F(PanelsTest, FirstShowBuildsTheViewInsideInitThenLaterShowsOnlyActivate) {
+    std::vector<std::string> shown;
+    static const int key = 0;
+    EventManager::Instance().AddEventListener<std::string>(
+        "ShowPanel", Listener<std::string>::Bound(nullptr, &key, [&](std::string n) { shown.push_back(n); }));
+    int callbacks = 0;
+    GameFacade::Instance();
+    GameFacade::ShowView(ViewName::MenuPanel, [&] { ++callbacks; });
+    TestMediator* m = Mediator();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->calls, (std::vector<std::string>{"RegisterListenEvent", "BindUIEvent", "Show", "LaterInit"}));
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(shown, std::vector<std::string>{"MenuPanel"});
+    eng::GameObject* view = m->view()->gameObject();
+    EXPECT_EQ(view->Path(), "Canvas/0/MenuPanel");
+    EXPECT_TRUE(view->activeInHierarchy());
+
+    GameFacade::HideView(ViewName::MenuPanel, [&] { ++callbacks; });
+    EXPECT_FALSE(view->activeSelf());
+    EXPECT_EQ(callbacks, 2);
+    GameFacade::ShowView(ViewName::MenuPanel);
+    EXPECT_EQ(TestMediator::created, 1);
+    EXPECT_EQ(Mediator()->view()->gameObject(), view);
+    EXPECT_TRUE(view->activeSelf());
+}
+
+TEST_F(PanelsTest, StoredLayerIsClampedToTheTopContainer) {
+    storedLayer = 12;
+    GameFacade::Instance();
+    GameFacade::ShowView(ViewName::MenuPanel);
+    EXPECT_EQ(Mediator()->view()->gameObject()->Path(), "Canvas/9/MenuPanel");
+    EXPECT_EQ(Mediator()->view()->CanvasLayer(), 9);
+}
+
+TEST_F(PanelsTest, HiddenPanelStillReceivesItsNotifications) {
+    GameFacade::Instance();
+    GameFacade::ShowView(ViewName::MenuPanel);
+    GameFacade::HideView(ViewName::MenuPanel);
+    auto* view = dynamic_cast<TestView*>(Mediator()->view());
+    int before = view->refreshes;
+    GameFacade::Send(PNotice::UPDATE_PLAYER_INFO);
+    GameFacade::Send(PNotice::UPDATE_ARCDATA_INFO);  // not on its list: ignored
+    EXPECT_EQ(view->refreshes, before + 1);
+}
+
+TEST_F(PanelsTest, UnknownAndUnbuiltPanelsAreLoggedAndNothingRuns) {
+    GameFacade::Instance();
+    int callbacks = 0;
+    for (const char* name : {"NoSuchPanel", "SettingsPanel"}) {
+        GameFacade::ShowView(name, [&] { ++callbacks; });
+        EXPECT_TRUE(ctx.log().Contains(std::string("面板") + name + "不存在")) << name;
+        EXPECT_FALSE(GameFacade::Instance().HasMediator(std::string(name) + "Mediator"));
+    }
+    GameFacade::HideView(ViewName::MenuPanel, [&] { ++callbacks; });  // never shown: nothing
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(SCanvasManager::Instance()->GetViewParent(3)->childCount(), 0);
+    EXPECT_EQ(MediatorFactory::KnownNames().size(), 21u);
+    EXPECT_FALSE(MediatorFactory::Register("NoSuchPanelMediator", [] { return std::unique_ptr<ViewMediator>(); }));
+}
+
+TEST_F(PanelsTest, FacadeOperationsBeforeTheFacadeExistDoNothing) {
+    int callbacks = 0;
+    GameFacade::ShowView(ViewName::MenuPanel, [&] { ++callbacks; });
+    GameFacade::Send(PNotice::UPDATE_PLAYER_INFO);
+    EXPECT_FALSE(GameFacade::Exists());
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(TestMediator::created, 0);
+}

@@ -1,0 +1,182 @@
+// The desktop game in a window under Xvfb: driven by scripts and judged by the pixels of its screenshots.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "platform/app/desktop_runner.h"
+#include "platform/render/png_io.h"
+
+namespace fs = std::filesystem;
+using eng::Rect;
+using eng::Vector2;
+
+namespace {
+
+TEST(LetterboxTest, TheCanvasKeepsItsAspectCentredInAnyWindow) {
+    struct Case {
+        int w, h;
+        Rect expected;
+    };
+    const Vector2 aspect(1080, 1920);
+    for (Case c : {Case{540, 960, {0, 0, 540, 960}}, Case{1000, 960, {230, 0, 540, 960}},
+                   Case{540, 1200, {0, 120, 540, 960}}, Case{1080, 1920, {0, 0, 1080, 1920}},
+                   Case{300, 300, {65, 0, 169, 300}}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_EQ(eng::LetterboxViewport(c.w, c.h, aspect), c.expected);
+    }
+    // The top-left pixel of the game area is the top-left of the screen the game sees (origin bottom-left).
+    Rect v = eng::LetterboxViewport(1000, 960, aspect);
+    Vector2 s = eng::WindowToScreen({230, 0}, 960, v);
+    EXPECT_EQ(s, Vector2(0, 960));
+    EXPECT_EQ(eng::WindowToScreen({500, 480}, 960, v), Vector2(270, 480));
+}
+
+struct Image {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    const uint8_t* At(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
+    template <class Pred>
+    int Count(int x0, int y0, int x1, int y1, Pred pred) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += pred(At(x, y)) ? 1 : 0;
+        return n;
+    }
+};
+
+bool Near(const uint8_t* p, int r, int g, int b, int tolerance = 6) {
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
+           std::abs(p[2] - b) <= tolerance;
+}
+
+class WindowRun : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xvfb-run is not installed";
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("cardrunner-window-" + std::to_string(rd()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+
+    // Runs the game in an Xvfb window with a script; returns its exit status.
+    int Run(const std::string& script, const std::string& args) {
+        std::ofstream(dir / "script.txt") << script;
+        std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x1024x24' '" +
+                          std::string(CARDRUNNER_EXE) + "' --script '" + (dir / "script.txt").string() +
+                          "' --data-dir '" + (dir / "data").string() +
+                          "' --assets '" CARDRUNNER_ASSETS_DIR "' " + args + " >'" +
+                          (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
+        int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Read(const char* name) const {
+        std::ifstream f(dir / name);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    Image Shot(const char* name) const {
+        Image img;
+        std::string error;
+        EXPECT_TRUE(eng::ReadPng((dir / name).string(), img.w, img.h, img.px, &error)) << error << "\n"
+                                                                                       << Read("err.txt");
+        return img;
+    }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+
+    fs::path dir;
+};
+
+TEST_F(WindowRun, LoadingPanelShowsItsAnimatedIndicatorOverTheFirstScene) {
+    std::string script =
+        "wait 1\nscreenshot " + Path("a.png") + "\nwait 0.3\nscreenshot " + Path("b.png") + "\nquit\n";
+    ASSERT_EQ(Run(script, "--channel none"), 0) << Read("err.txt");
+    std::string out = Read("out.txt");
+    EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
+    Image a = Shot("a.png"), b = Shot("b.png");
+    ASSERT_EQ(a.w, 540);
+    ASSERT_EQ(a.h, 960);
+    // The panel's backdrop fills the window; its title is drawn in gold.
+    EXPECT_TRUE(Near(a.At(10, 10), 28, 36, 64)) << int(a.At(10, 10)[0]) << "," << int(a.At(10, 10)[1]);
+    EXPECT_TRUE(Near(a.At(530, 950), 28, 36, 64));
+    auto gold = [](const uint8_t* p) { return p[0] > 200 && p[1] > 150 && p[2] < 150; };
+    EXPECT_GT(a.Count(100, 330, 440, 430, gold), 1500);
+    // The gems in their row are blue, and they change size from one shot to the next.
+    auto blue = [](const uint8_t* p) { return p[2] > 200 && p[0] < 160; };
+    int blueA = a.Count(120, 630, 420, 710, blue), blueB = b.Count(120, 630, 420, 710, blue);
+    EXPECT_GT(blueA, 200);
+    EXPECT_GT(blueB, 100);
+    int changed = 0;
+    for (int y = 630; y < 710; ++y)
+        for (int x = 120; x < 420; ++x)
+            changed += Near(a.At(x, y), b.At(x, y)[0], b.At(x, y)[1], b.At(x, y)[2], 30) ? 0 : 1;
+    EXPECT_GT(changed, 200) << "the indicator does not move";
+    // Nothing of the panel is outside its rows: the band between title and gems is plain backdrop.
+    EXPECT_EQ(a.Count(0, 450, 540, 600, [](const uint8_t* p) { return !Near(p, 28, 36, 64); }), 0);
+}
+
+TEST_F(WindowRun, LaunchNoticeDrawsChineseGlyphsNotBoxes) {
+    std::string script = "wait 0.5\nscreenshot " + Path("notice.png") + "\n";
+    ASSERT_EQ(Run(script, "--channel xiaomi"), 0) << Read("err.txt");
+    Image img = Shot("notice.png");
+    ASSERT_EQ(img.w, 540);
+    EXPECT_TRUE(Near(img.At(10, 10), 250, 247, 240));
+    auto dark = [](const uint8_t* p) { return p[0] < 110 && p[1] < 110 && p[2] < 130; };
+    EXPECT_GT(img.Count(40, 300, 500, 560, dark), 3000);
+    // The first line, found by its ink: real glyphs give columns of many different ink heights, while boxes
+    // for missing glyphs give two (their sides and their top and bottom edges).
+    int top = -1, bottom = -1;
+    for (int y = 300; y < 560 && bottom < 0; ++y) {
+        bool ink = img.Count(40, y, 500, y + 1, dark) > 0;
+        if (ink && top < 0) top = y;
+        if (!ink && top >= 0) bottom = y;
+    }
+    ASSERT_GT(top, 0);
+    ASSERT_GT(bottom - top, 12) << "the first line is " << bottom - top << " pixels high";
+    std::set<int> heights;
+    for (int x = 40; x < 500; ++x)
+        if (int n = img.Count(x, top, x + 1, bottom, dark)) heights.insert(n);
+    EXPECT_GE(heights.size(), 10u);
+}
+
+TEST_F(WindowRun, TermSignalEndsTheRunCleanly) {
+    // A run waiting for commands on standard input is stopped with SIGTERM and still shuts down normally.
+    std::ofstream(dir / "term.sh") << "mkfifo '" << Path("fifo") << "'\n"
+                                   << "'" << CARDRUNNER_EXE << "' --script - --channel none --data-dir '"
+                                   << Path("data") << "' --assets '" CARDRUNNER_ASSETS_DIR "' <'"
+                                   << Path("fifo") << "' >'" << Path("out.txt") << "' 2>'" << Path("err.txt")
+                                   << "' &\n"
+                                   << "pid=$!\nexec 7>'" << Path("fifo") << "'\necho 'wait 1' >&7\n"
+                                   << "for i in $(seq 100); do grep -q time '" << Path("out.txt")
+                                   << "' && break; sleep 0.1; done\n"
+                                   << "kill -TERM $pid\nwait $pid\necho $? >'" << Path("status.txt") << "'\n";
+    std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a sh '" + Path("term.sh") + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_NE(Read("out.txt").find("\"time\":1.0"), std::string::npos) << Read("err.txt");
+    EXPECT_EQ(Read("status.txt"), "0\n") << Read("err.txt");
+}
+
+TEST(NoDisplayTest, WithoutADisplayTheRunNamesHeadlessAndFails) {
+    auto err = fs::temp_directory_path() / ("cardrunner-nodisplay-" + std::to_string(::getpid()) + ".txt");
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" + std::string(CARDRUNNER_EXE) +
+                      "' --data-dir /nonexistent-unused 2>'" + err.string() + "' </dev/null >/dev/null";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    std::ifstream f(err);
+    std::string text{std::istreambuf_iterator<char>(f), {}};
+    fs::remove(err);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("--headless"), std::string::npos) << text;
+}
+
+}  // namespace
