@@ -24,7 +24,9 @@ float OutBounce(float t) {
     return 7.5625f * t * t + 0.984375f;
 }
 
-float InBounce(float t) { return 1 - OutBounce(1 - t); }
+float InBounce(float t) {
+    return 1 - OutBounce(1 - t);
+}
 
 // Phase shift of the elastic sine; an amplitude below 1 cannot reach the end value, so it is raised to 1.
 float ElasticShift(float& amplitude, float period) {

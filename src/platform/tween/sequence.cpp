@@ -109,7 +109,8 @@ bool Sequence::Startup() {
     // Stable insertion sort by start time: items at the same time keep the order they were added in
     // (later ones win on a shared property), and nothing is allocated mid-frame.
     for (size_t i = 1; i < items_.size(); ++i)
-        for (size_t j = i; j > 0 && items_[j - 1].start > items_[j].start; --j) std::swap(items_[j - 1], items_[j]);
+        for (size_t j = i; j > 0 && items_[j - 1].start > items_[j].start; --j)
+            std::swap(items_[j - 1], items_[j]);
     if (relative)
         for (auto& it : items_)
             if (it.tween && !it.tween->startupDone) it.tween->relative = true;
@@ -137,8 +138,10 @@ bool Sequence::ApplyTween(double prevPosition, int prevCompletedLoops, int newCo
     double prevPos = prevPosition;
     double newPos = position;
     if (ease != Ease::Linear && duration > 0) {
-        prevPos = duration * Evaluate(ease, static_cast<float>(prevPos / duration), overshootOrAmplitude, period);
-        newPos = duration * Evaluate(ease, static_cast<float>(newPos / duration), overshootOrAmplitude, period);
+        prevPos =
+            duration * Evaluate(ease, static_cast<float>(prevPos / duration), overshootOrAmplitude, period);
+        newPos =
+            duration * Evaluate(ease, static_cast<float>(newPos / duration), overshootOrAmplitude, period);
     }
     double from = 0, to = 0;
     bool prevPosIsInverse = HasLoops() && loopType == LoopType::Yoyo &&
@@ -158,7 +161,8 @@ bool Sequence::ApplyTween(double prevPosition, int prevCompletedLoops, int newCo
                     from = duration - from;
                 to = prevPosIsInverse ? 0 : duration;
                 applyingLoop = prevCompletedLoops + cycle;
-                if (ApplyInternalCycle(from, to, mode, useInversePosition, prevPosIsInverse, true)) return true;
+                if (ApplyInternalCycle(from, to, mode, useInversePosition, prevPosIsInverse, true))
+                    return true;
                 if (loopType == LoopType::Yoyo) prevPosIsInverse = !prevPosIsInverse;
             }
             // A callback moved the sequence (Goto, Restart, Complete): that move already applied everything.
@@ -205,7 +209,9 @@ bool Sequence::ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode,
             Item& it = items_[static_cast<size_t>(i)];
             if (it.dropped || it.end < toPos || it.start > fromPos) continue;
             if (it.callback) {
-                if (mode == UpdateMode::Update && prevPosIsInverse && Fire(it.callback)) return true;
+                // Half-open like the forward pass: a callback on a frame boundary fires once.
+                if (mode == UpdateMode::Update && prevPosIsInverse && it.start < fromPos && Fire(it.callback))
+                    return true;
                 continue;
             }
             Tween& t = *it.tween;
@@ -221,7 +227,8 @@ bool Sequence::ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode,
                 if (position <= 0 && completedLoops == 0) {
                     t.position = 0;
                 } else {
-                    bool toZero = completedLoops == 0 || (isBackwards && (completedLoops < loops || loops == -1));
+                    bool toZero =
+                        completedLoops == 0 || (isBackwards && (completedLoops < loops || loops == -1));
                     if (t.isBackwards) toZero = !toZero;
                     if (useInverse) toZero = !toZero;
                     if (isBackwards && !useInverse && !prevPosIsInverse) toZero = !toZero;

@@ -24,7 +24,8 @@ public:
     // Building; each logs a warning and changes nothing when the sequence or the tween cannot take it.
     bool CanBuild() const;
     bool CanNest(const Tween& t) const;
-    // Places `t` (after its own delay) at `at`; Append is Insert at the duration, Join at the last insert time.
+    // Places `t` (after its own delay) at `at`; Append is Insert at the duration, Join at the last insert
+    // time.
     void Insert(double at, std::shared_ptr<Tween> t);
     void Prepend(std::shared_ptr<Tween> t);
     void AppendInterval(double seconds);
@@ -33,16 +34,16 @@ public:
     double lastInsertTime = 0;
 
     bool Startup() override;
-    bool ApplyTween(double prevPosition, int prevCompletedLoops, int newCompletedSteps, bool useInversePosition,
-                    UpdateMode mode) override;
+    bool ApplyTween(double prevPosition, int prevCompletedLoops, int newCompletedSteps,
+                    bool useInversePosition, UpdateMode mode) override;
     void KillChildren(bool silent);
 
     // The loop of this sequence being applied, for nested incremental tweens.
     int applyingLoop = 0;
 
 private:
-    bool ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode, bool useInverse, bool prevPosIsInverse,
-                            bool multiCycleStep);
+    bool ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode, bool useInverse,
+                            bool prevPosIsInverse, bool multiCycleStep);
     void Shift(double by);
     // Drops an item whose tween died; true when nothing is left and the sequence died with it.
     bool Drop(Item& item);

@@ -31,7 +31,8 @@ void SegmentEnds(int count, bool growing, std::vector<float>& ends) {
 // The standard clamped Catmull-Rom segment from b to c.
 Vector3 CatmullRom(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, float t) {
     float t2 = t * t, t3 = t2 * t;
-    return 0.5f * ((-a + 3.f * b - 3.f * c + d) * t3 + (2.f * a - 5.f * b + 4.f * c - d) * t2 + (-a + c) * t + 2.f * b);
+    return 0.5f * ((-a + 3.f * b - 3.f * c + d) * t3 + (2.f * a - 5.f * b + 4.f * c - d) * t2 + (-a + c) * t +
+                   2.f * b);
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ void TransformAccess::SetRotation(const Quaternion& q) const {
 
 // ---------------------------------------------------------------------------------------------------
 
-RotateTweener::RotateTweener(TweenManager* m, TransformAccess access, Vector3 euler, double seconds, RotateMode mode)
+RotateTweener::RotateTweener(TweenManager* m, TransformAccess access, Vector3 euler, double seconds,
+                             RotateMode mode)
     : Tweener(m, seconds), access_(std::move(access)), endArg_(euler), mode_(mode) {}
 
 void RotateTweener::ApplyFrom() {
@@ -142,7 +144,8 @@ void QuaternionTweener::ApplyAt(float u, int increments) {
         // Each loop adds the whole turn again: start * delta^increments.
         Quaternion delta = glm::normalize(glm::inverse(start_) * end_);
         float angle = glm::angle(delta);
-        if (angle > 1e-6f) from = start_ * glm::angleAxis(angle * static_cast<float>(increments), glm::axis(delta));
+        if (angle > 1e-6f)
+            from = start_ * glm::angleAxis(angle * static_cast<float>(increments), glm::axis(delta));
         to = from * delta;
     }
     access_.SetRotation(glm::slerp(from, to, e));
@@ -152,7 +155,10 @@ void QuaternionTweener::ApplyAt(float u, int increments) {
 
 JumpTweener::JumpTweener(TweenManager* m, TransformAccess access, Vector3 end, float jumpPower, int numJumps,
                          double seconds)
-    : Tweener(m, seconds), access_(std::move(access)), endArg_(end), jumpPower_(jumpPower),
+    : Tweener(m, seconds),
+      access_(std::move(access)),
+      endArg_(end),
+      jumpPower_(jumpPower),
       numJumps_(std::max(1, numJumps)) {}
 
 void JumpTweener::Capture() {
@@ -178,9 +184,12 @@ void JumpTweener::ApplyAt(float u, int increments) {
 
 // ---------------------------------------------------------------------------------------------------
 
-OffsetTweener::OffsetTweener(TweenManager* m, Ref<Transform> ref, Channel channel, std::vector<Vector3> offsets,
-                             std::vector<float> segmentEnds, double seconds)
-    : Tweener(m, seconds), ref_(std::move(ref)), channel_(channel), offsets_(std::move(offsets)),
+OffsetTweener::OffsetTweener(TweenManager* m, Ref<Transform> ref, Channel channel,
+                             std::vector<Vector3> offsets, std::vector<float> segmentEnds, double seconds)
+    : Tweener(m, seconds),
+      ref_(std::move(ref)),
+      channel_(channel),
+      offsets_(std::move(offsets)),
       segmentEnds_(std::move(segmentEnds)) {}
 
 void OffsetTweener::Capture() {
@@ -217,8 +226,8 @@ void OffsetTweener::ApplyAt(float u, int) {
     }
 }
 
-void BuildShake(float seconds, Vector3 strength, bool vectorBased, int vibrato, float randomness, bool fadeOut,
-                std::vector<Vector3>& offsets, std::vector<float>& segmentEnds) {
+void BuildShake(float seconds, Vector3 strength, bool vectorBased, int vibrato, float randomness,
+                bool fadeOut, std::vector<Vector3>& offsets, std::vector<float>& segmentEnds) {
     Random& random = Context::Current().random();
     randomness = std::clamp(randomness, 0.f, 180.f);
     float magnitude = vectorBased ? glm::length(strength) : strength.x;
@@ -230,7 +239,8 @@ void BuildShake(float seconds, Vector3 strength, bool vectorBased, int vibrato, 
     for (int i = 0; i < count - 1; ++i) {
         // Each shake heads back roughly the way it came, turned by up to `randomness`.
         if (i > 0) angle = angle - 180 + random.Range(-randomness, randomness);
-        Quaternion tilt = glm::angleAxis(random.Range(-randomness, randomness) * math::kDeg2Rad, Vector3(0, 1, 0));
+        Quaternion tilt =
+            glm::angleAxis(random.Range(-randomness, randomness) * math::kDeg2Rad, Vector3(0, 1, 0));
         float rad = angle * math::kDeg2Rad;
         Vector3 to = tilt * Vector3(std::cos(rad) * magnitude, std::sin(rad) * magnitude, 0);
         if (vectorBased) {
@@ -271,8 +281,8 @@ void BuildPunch(float seconds, Vector3 punch, int vibrato, float elasticity, std
 
 // ---------------------------------------------------------------------------------------------------
 
-PathTweener::PathTweener(TweenManager* m, TransformAccess access, std::vector<Vector3> waypoints, double seconds,
-                         PathType type)
+PathTweener::PathTweener(TweenManager* m, TransformAccess access, std::vector<Vector3> waypoints,
+                         double seconds, PathType type)
     : Tweener(m, seconds), access_(std::move(access)), waypoints_(std::move(waypoints)), type_(type) {
     samplesPerSegment_ = type_ == PathType::CatmullRom ? 16 : 1;
     points_.reserve(waypoints_.size() + 1);
@@ -319,7 +329,8 @@ void PathTweener::ApplyAt(float u, int increments) {
         param = e * static_cast<float>(points_.size() - 1);
     } else {
         float d = e * total;
-        size_t k = static_cast<size_t>(std::upper_bound(arcLengths_.begin(), arcLengths_.end(), d) - arcLengths_.begin());
+        size_t k = static_cast<size_t>(std::upper_bound(arcLengths_.begin(), arcLengths_.end(), d) -
+                                       arcLengths_.begin());
         k = std::clamp<size_t>(k, 1, arcLengths_.size() - 1) - 1;
         float span = arcLengths_[k + 1] - arcLengths_[k];
         float frac = span > 0 ? (d - arcLengths_[k]) / span : 0.f;

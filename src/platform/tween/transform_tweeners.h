@@ -56,7 +56,8 @@ private:
 
 class JumpTweener final : public Tweener {
 public:
-    JumpTweener(TweenManager* m, TransformAccess access, Vector3 end, float jumpPower, int numJumps, double seconds);
+    JumpTweener(TweenManager* m, TransformAccess access, Vector3 end, float jumpPower, int numJumps,
+                double seconds);
 
 protected:
     void Capture() override;
@@ -106,15 +107,15 @@ private:
     TransformAccess access_;
     std::vector<Vector3> waypoints_;
     PathType type_;
-    std::vector<Vector3> points_;      // the start followed by the waypoints
-    std::vector<float> arcLengths_;    // cumulative length at each sample
+    std::vector<Vector3> points_;    // the start followed by the waypoints
+    std::vector<float> arcLengths_;  // cumulative length at each sample
     int samplesPerSegment_ = 1;
 };
 
 // Offsets of a shake: `vibrato` direction changes per second, each turning by about 180 degrees
 // plus up to `randomness`, shrinking toward 0 when `fadeOut`. Draws from the context's random source.
-void BuildShake(float seconds, Vector3 strength, bool vectorBased, int vibrato, float randomness, bool fadeOut,
-                std::vector<Vector3>& offsets, std::vector<float>& segmentEnds);
+void BuildShake(float seconds, Vector3 strength, bool vectorBased, int vibrato, float randomness,
+                bool fadeOut, std::vector<Vector3>& offsets, std::vector<float>& segmentEnds);
 // Offsets of a punch: out along `punch`, back past the start scaled by `elasticity`, decaying.
 void BuildPunch(float seconds, Vector3 punch, int vibrato, float elasticity, std::vector<Vector3>& offsets,
                 std::vector<float>& segmentEnds);

@@ -27,11 +27,10 @@ bool Tween::Alive() {
 }
 
 bool Tween::Fire(const Callback& cb) {
+    if (!cb) return !active;  // nothing runs, so nothing can reach a lost target
     if (!Alive()) return true;
-    if (cb) {
-        Callback keep = cb;
-        (*keep)();
-    }
+    Callback keep = cb;
+    (*keep)();
     return !Alive();
 }
 
@@ -58,8 +57,9 @@ bool DoGoto(Tween& t, double toPosition, int toCompletedLoops, UpdateMode mode) 
     int newCompletedSteps = 0;
     if (mode == UpdateMode::Update) {
         if (t.isBackwards) {
-            newCompletedSteps = t.completedLoops < prevCompletedLoops ? prevCompletedLoops - t.completedLoops
-                                                                      : (toPosition <= 0 && !wasRewound ? 1 : 0);
+            newCompletedSteps = t.completedLoops < prevCompletedLoops
+                                    ? prevCompletedLoops - t.completedLoops
+                                    : (toPosition <= 0 && !wasRewound ? 1 : 0);
             if (wasComplete) --newCompletedSteps;
         } else {
             newCompletedSteps = std::max(0, t.completedLoops - prevCompletedLoops);
@@ -69,8 +69,8 @@ bool DoGoto(Tween& t, double toPosition, int toCompletedLoops, UpdateMode mode) 
         newCompletedSteps = std::abs(prevCompletedLoops - t.completedLoops);
     }
     // A delayed call also fires when completed by a jump.
-    int actionSteps = mode == UpdateMode::Update ? newCompletedSteps
-                                                 : std::max(0, t.completedLoops - prevCompletedLoops);
+    int actionSteps =
+        mode == UpdateMode::Update ? newCompletedSteps : std::max(0, t.completedLoops - prevCompletedLoops);
 
     t.position = toPosition;
     if (t.position > t.duration)
@@ -80,11 +80,14 @@ bool DoGoto(Tween& t, double toPosition, int toCompletedLoops, UpdateMode mode) 
         t.position = t.completedLoops > 0 || t.isComplete ? t.duration : 0;
 
     bool wasPlaying = t.isPlaying;
-    if (t.isPlaying) t.isPlaying = t.isBackwards ? !(t.completedLoops == 0 && t.position <= 0) : !t.isComplete;
-    bool useInversePosition = t.HasLoops() && t.loopType == LoopType::Yoyo &&
-                              (t.position < t.duration ? t.completedLoops % 2 != 0 : t.completedLoops % 2 == 0);
+    if (t.isPlaying)
+        t.isPlaying = t.isBackwards ? !(t.completedLoops == 0 && t.position <= 0) : !t.isComplete;
+    bool useInversePosition =
+        t.HasLoops() && t.loopType == LoopType::Yoyo &&
+        (t.position < t.duration ? t.completedLoops % 2 != 0 : t.completedLoops % 2 == 0);
 
-    if (t.ApplyTween(prevPosition, prevCompletedLoops, newCompletedSteps, useInversePosition, mode)) return true;
+    if (t.ApplyTween(prevPosition, prevCompletedLoops, newCompletedSteps, useInversePosition, mode))
+        return true;
 
     if (t.Fire(t.onUpdate)) return true;
     if (t.position <= 0 && t.completedLoops <= 0 && !wasRewound && t.Fire(t.onRewind)) return true;

@@ -52,7 +52,9 @@ public:
     // Runs a callback; true when the tween is dead afterwards.
     bool Fire(const Callback& cb);
     // Whole loops finished before the loop being applied.
-    int LoopsBefore() const { return position >= duration && completedLoops > 0 ? completedLoops - 1 : completedLoops; }
+    int LoopsBefore() const {
+        return position >= duration && completedLoops > 0 ? completedLoops - 1 : completedLoops;
+    }
 
     TweenManager* manager;
     const bool isSequence;
@@ -104,7 +106,7 @@ bool GotoTime(Tween& t, double to, bool andPlay, UpdateMode mode);
 // One frame step of a root tween by `dt` seconds.
 bool Advance(Tween& t, double dt);
 
-// The operations behind the handle; each is a no-op on an inactive tween.
+// The operations behind the handle, which first checks that the tween may be controlled.
 void Play(Tween& t);
 void Pause(Tween& t);
 void Rewind(Tween& t);

@@ -176,7 +176,9 @@ void TweenHandle::Goto(float seconds, bool andPlay) {
         if (detail::GotoTime(*t, seconds, andPlay, detail::UpdateMode::Goto)) detail::Kill(*t, false);
 }
 
-bool TweenHandle::IsActive() const { return Live() != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Live() != nullptr;
+}
 
 bool TweenHandle::IsPlaying() const {
     auto t = Live();
@@ -191,7 +193,8 @@ bool TweenHandle::IsComplete() const {
 float TweenHandle::Elapsed() const {
     auto t = Live();
     if (!t) return 0;
-    int loops = t->position >= t->duration && t->completedLoops > 0 ? t->completedLoops - 1 : t->completedLoops;
+    int loops =
+        t->position >= t->duration && t->completedLoops > 0 ? t->completedLoops - 1 : t->completedLoops;
     return static_cast<float>(loops * t->duration + t->position);
 }
 
@@ -205,7 +208,9 @@ int TweenHandle::CompletedLoops() const {
     return t ? t->completedLoops : 0;
 }
 
-bool TweenHandle::operator==(const TweenHandle& other) const { return Live() == other.Live(); }
+bool TweenHandle::operator==(const TweenHandle& other) const {
+    return Live() == other.Live();
+}
 
 // ---------------------------------------------------------------------------------------------------
 
@@ -230,7 +235,8 @@ SequenceHandle& SequenceHandle::Add(const TweenHandle& t, Place place) {
 }
 
 SequenceHandle& SequenceHandle::Append(TweenHandle t) {
-    return Add(t, [](detail::Sequence& s, std::shared_ptr<detail::Tween> n) { s.Insert(s.duration, std::move(n)); });
+    return Add(
+        t, [](detail::Sequence& s, std::shared_ptr<detail::Tween> n) { s.Insert(s.duration, std::move(n)); });
 }
 
 SequenceHandle& SequenceHandle::Join(TweenHandle t) {

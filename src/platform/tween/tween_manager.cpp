@@ -16,9 +16,13 @@ Object* TargetKey(Object* target) {
     return target;
 }
 
-bool IsRoot(const detail::Tween& t) { return t.active && !t.parent; }
+bool IsRoot(const detail::Tween& t) {
+    return t.active && !t.parent;
+}
 // A root tween whose target is gone is dead already; it is swept on the next pass.
-bool Counts(const detail::Tween& t) { return IsRoot(t) && !t.TargetLost(); }
+bool Counts(const detail::Tween& t) {
+    return IsRoot(t) && !t.TargetLost();
+}
 
 }  // namespace
 
@@ -36,7 +40,9 @@ TweenManager::~TweenManager() {
     }
 }
 
-void TweenManager::Add(std::shared_ptr<detail::Tween> tween) { tweens_.push_back(std::move(tween)); }
+void TweenManager::Add(std::shared_ptr<detail::Tween> tween) {
+    tweens_.push_back(std::move(tween));
+}
 
 void TweenManager::Update() {
     if (updating_) return;
@@ -96,7 +102,8 @@ int TweenManager::PlayingCount() const {
 }
 
 int TweenManager::TotalCount() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return Counts(*t); }));
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return Counts(*t); }));
 }
 
 bool TweenManager::IsTweening(Object* target) const {

@@ -14,7 +14,8 @@ bool Tweener::Startup() {
 bool Tweener::ApplyTween(double, int, int, bool useInversePosition, UpdateMode) {
     if (!Alive()) return true;
     double at = useInversePosition ? duration - position : position;
-    float u = duration > 0 ? static_cast<float>(at / duration) : (completedLoops > 0 || isComplete ? 1.f : 0.f);
+    float u =
+        duration > 0 ? static_cast<float>(at / duration) : (completedLoops > 0 || isComplete ? 1.f : 0.f);
     int increments = 0;
     if (loopType == LoopType::Incremental) increments = LoopsBefore();
     if (parent && parent->loopType == LoopType::Incremental)

@@ -11,11 +11,13 @@ namespace eng::detail {
 
 class Tweener : public Tween {
 public:
-    Tweener(TweenManager* manager, double seconds) : Tween(manager, false) { duration = std::max(0.0, seconds); }
+    Tweener(TweenManager* manager, double seconds) : Tween(manager, false) {
+        duration = std::max(0.0, seconds);
+    }
 
     bool Startup() final;
-    bool ApplyTween(double prevPosition, int prevCompletedLoops, int newCompletedSteps, bool useInversePosition,
-                    UpdateMode mode) final;
+    bool ApplyTween(double prevPosition, int prevCompletedLoops, int newCompletedSteps,
+                    bool useInversePosition, UpdateMode mode) final;
 
     // From(): tweens that support it read the current value now and jump to the end value.
     virtual bool CanFrom() const { return false; }
@@ -51,7 +53,9 @@ struct ValueMath<int> {
     static int Add(int a, int b) { return a + b; }
     static int Sub(int a, int b) { return a - b; }
     // Rounds half to even, as the managed runtimes do.
-    static int At(int start, int change, double k) { return static_cast<int>(std::nearbyint(start + change * k)); }
+    static int At(int start, int change, double k) {
+        return static_cast<int>(std::nearbyint(start + change * k));
+    }
 };
 
 template <>
@@ -68,7 +72,8 @@ template <class T>
 class ValueTweener final : public Tweener {
 public:
     using M = ValueMath<T>;
-    ValueTweener(TweenManager* manager, std::function<T()> get, std::function<void(T)> set, T end, double seconds)
+    ValueTweener(TweenManager* manager, std::function<T()> get, std::function<void(T)> set, T end,
+                 double seconds)
         : Tweener(manager, seconds), getter_(std::move(get)), setter_(std::move(set)), endArg_(end) {}
 
     bool CanFrom() const override { return true; }

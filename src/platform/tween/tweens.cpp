@@ -15,7 +15,9 @@ namespace {
 
 using detail::HandleAccess;
 
-TweenManager& Manager() { return Context::Current().Service<TweenManager>(); }
+TweenManager& Manager() {
+    return Context::Current().Service<TweenManager>();
+}
 
 template <class T, class... Args>
 TweenHandle Spawn(Args&&... args) {
@@ -42,7 +44,9 @@ bool Check(Transform* t, const char* what) {
     return false;
 }
 
-TweenHandle Bind(TweenHandle h, Transform* t) { return h.SetTarget(t->gameObject()); }
+TweenHandle Bind(TweenHandle h, Transform* t) {
+    return h.SetTarget(t->gameObject());
+}
 
 enum class Slot { Position, LocalPosition, LocalScale };
 
@@ -93,7 +97,9 @@ TweenHandle AxisShortcut(Transform* t, Slot slot, int axis, float end, float dur
     return Bind(ValueTween<float>(get, set, end, duration), t);
 }
 
-detail::TransformAccess Access(Transform* t, bool local) { return {Ref<Transform>(t), local}; }
+detail::TransformAccess Access(Transform* t, bool local) {
+    return {Ref<Transform>(t), local};
+}
 
 TweenHandle Offsets(Transform* t, detail::OffsetTweener::Channel channel, std::vector<Vector3> offsets,
                     std::vector<float> ends, float duration) {
@@ -111,8 +117,8 @@ TweenHandle Shake(Transform* t, detail::OffsetTweener::Channel channel, float du
     return Offsets(t, channel, std::move(offsets), std::move(ends), duration);
 }
 
-TweenHandle Punch(Transform* t, detail::OffsetTweener::Channel channel, Vector3 punch, float duration, int vibrato,
-                  float elasticity, const char* what) {
+TweenHandle Punch(Transform* t, detail::OffsetTweener::Channel channel, Vector3 punch, float duration,
+                  int vibrato, float elasticity, const char* what) {
     if (!Check(t, what)) return {};
     std::vector<Vector3> offsets;
     std::vector<float> ends;
@@ -162,17 +168,37 @@ TweenHandle DelayedCall(float seconds, std::function<void()> callback, Object* o
     return HandleAccess::Make(t);
 }
 
-int Kill(Object* target, bool complete) { return Manager().Kill(target, complete); }
-int Kill(const std::string& id, bool complete) { return Manager().Kill(id, complete); }
-int KillAll(bool complete) { return Manager().KillAll(complete); }
-int PlayingCount() { return Manager().PlayingCount(); }
-int TotalCount() { return Manager().TotalCount(); }
-bool IsTweening(Object* target) { return Manager().IsTweening(target); }
+int Kill(Object* target, bool complete) {
+    return Manager().Kill(target, complete);
+}
+int Kill(const std::string& id, bool complete) {
+    return Manager().Kill(id, complete);
+}
+int KillAll(bool complete) {
+    return Manager().KillAll(complete);
+}
+int PlayingCount() {
+    return Manager().PlayingCount();
+}
+int TotalCount() {
+    return Manager().TotalCount();
+}
+bool IsTweening(Object* target) {
+    return Manager().IsTweening(target);
+}
 
-TweenHandle DOMove(Transform* t, Vector3 end, float d) { return VectorShortcut(t, Slot::Position, end, d, "DOMove"); }
-TweenHandle DOMoveX(Transform* t, float end, float d) { return AxisShortcut(t, Slot::Position, 0, end, d, "DOMoveX"); }
-TweenHandle DOMoveY(Transform* t, float end, float d) { return AxisShortcut(t, Slot::Position, 1, end, d, "DOMoveY"); }
-TweenHandle DOMoveZ(Transform* t, float end, float d) { return AxisShortcut(t, Slot::Position, 2, end, d, "DOMoveZ"); }
+TweenHandle DOMove(Transform* t, Vector3 end, float d) {
+    return VectorShortcut(t, Slot::Position, end, d, "DOMove");
+}
+TweenHandle DOMoveX(Transform* t, float end, float d) {
+    return AxisShortcut(t, Slot::Position, 0, end, d, "DOMoveX");
+}
+TweenHandle DOMoveY(Transform* t, float end, float d) {
+    return AxisShortcut(t, Slot::Position, 1, end, d, "DOMoveY");
+}
+TweenHandle DOMoveZ(Transform* t, float end, float d) {
+    return AxisShortcut(t, Slot::Position, 2, end, d, "DOMoveZ");
+}
 
 TweenHandle DOLocalMove(Transform* t, Vector3 end, float d) {
     return VectorShortcut(t, Slot::LocalPosition, end, d, "DOLocalMove");
@@ -193,9 +219,15 @@ TweenHandle DOScale(Transform* t, Vector3 end, float d) {
 TweenHandle DOScale(Transform* t, float uniform, float d) {
     return VectorShortcut(t, Slot::LocalScale, Vector3(uniform), d, "DOScale");
 }
-TweenHandle DOScaleX(Transform* t, float end, float d) { return AxisShortcut(t, Slot::LocalScale, 0, end, d, "DOScaleX"); }
-TweenHandle DOScaleY(Transform* t, float end, float d) { return AxisShortcut(t, Slot::LocalScale, 1, end, d, "DOScaleY"); }
-TweenHandle DOScaleZ(Transform* t, float end, float d) { return AxisShortcut(t, Slot::LocalScale, 2, end, d, "DOScaleZ"); }
+TweenHandle DOScaleX(Transform* t, float end, float d) {
+    return AxisShortcut(t, Slot::LocalScale, 0, end, d, "DOScaleX");
+}
+TweenHandle DOScaleY(Transform* t, float end, float d) {
+    return AxisShortcut(t, Slot::LocalScale, 1, end, d, "DOScaleY");
+}
+TweenHandle DOScaleZ(Transform* t, float end, float d) {
+    return AxisShortcut(t, Slot::LocalScale, 2, end, d, "DOScaleZ");
+}
 
 TweenHandle DORotate(Transform* t, Vector3 euler, float d, RotateMode mode) {
     if (!Check(t, "DORotate")) return {};
@@ -219,31 +251,41 @@ TweenHandle DOLocalRotateQuaternion(Transform* t, Quaternion end, float d) {
 
 TweenHandle DOJump(Transform* t, Vector3 end, float jumpPower, int numJumps, float d) {
     if (!Check(t, "DOJump")) return {};
-    return Bind(Spawn<detail::JumpTweener>(Access(t, false), end, jumpPower, numJumps, static_cast<double>(d)), t);
+    return Bind(
+        Spawn<detail::JumpTweener>(Access(t, false), end, jumpPower, numJumps, static_cast<double>(d)), t);
 }
 
 TweenHandle DOLocalJump(Transform* t, Vector3 end, float jumpPower, int numJumps, float d) {
     if (!Check(t, "DOLocalJump")) return {};
-    return Bind(Spawn<detail::JumpTweener>(Access(t, true), end, jumpPower, numJumps, static_cast<double>(d)), t);
+    return Bind(Spawn<detail::JumpTweener>(Access(t, true), end, jumpPower, numJumps, static_cast<double>(d)),
+                t);
 }
 
-TweenHandle DOShakePosition(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    return Shake(t, Channel::LocalPosition, d, strength, true, vibrato, randomness, fadeOut, "DOShakePosition");
+TweenHandle DOShakePosition(Transform* t, float d, Vector3 strength, int vibrato, float randomness,
+                            bool fadeOut) {
+    return Shake(t, Channel::LocalPosition, d, strength, true, vibrato, randomness, fadeOut,
+                 "DOShakePosition");
 }
-TweenHandle DOShakePosition(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
+TweenHandle DOShakePosition(Transform* t, float d, float strength, int vibrato, float randomness,
+                            bool fadeOut) {
     return Shake(t, Channel::LocalPosition, d, Vector3(strength), false, vibrato, randomness, fadeOut,
                  "DOShakePosition");
 }
-TweenHandle DOShakeScale(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+TweenHandle DOShakeScale(Transform* t, float d, Vector3 strength, int vibrato, float randomness,
+                         bool fadeOut) {
     return Shake(t, Channel::LocalScale, d, strength, true, vibrato, randomness, fadeOut, "DOShakeScale");
 }
 TweenHandle DOShakeScale(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
-    return Shake(t, Channel::LocalScale, d, Vector3(strength), false, vibrato, randomness, fadeOut, "DOShakeScale");
+    return Shake(t, Channel::LocalScale, d, Vector3(strength), false, vibrato, randomness, fadeOut,
+                 "DOShakeScale");
 }
-TweenHandle DOShakeRotation(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    return Shake(t, Channel::LocalRotation, d, strength, true, vibrato, randomness, fadeOut, "DOShakeRotation");
+TweenHandle DOShakeRotation(Transform* t, float d, Vector3 strength, int vibrato, float randomness,
+                            bool fadeOut) {
+    return Shake(t, Channel::LocalRotation, d, strength, true, vibrato, randomness, fadeOut,
+                 "DOShakeRotation");
 }
-TweenHandle DOShakeRotation(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
+TweenHandle DOShakeRotation(Transform* t, float d, float strength, int vibrato, float randomness,
+                            bool fadeOut) {
     return Shake(t, Channel::LocalRotation, d, Vector3(strength), false, vibrato, randomness, fadeOut,
                  "DOShakeRotation");
 }
@@ -260,12 +302,14 @@ TweenHandle DOPunchRotation(Transform* t, Vector3 punch, float d, int vibrato, f
 
 TweenHandle DOPath(Transform* t, std::vector<Vector3> waypoints, float d, PathType type) {
     if (!Check(t, "DOPath")) return {};
-    return Bind(Spawn<detail::PathTweener>(Access(t, false), std::move(waypoints), static_cast<double>(d), type), t);
+    return Bind(
+        Spawn<detail::PathTweener>(Access(t, false), std::move(waypoints), static_cast<double>(d), type), t);
 }
 
 TweenHandle DOLocalPath(Transform* t, std::vector<Vector3> waypoints, float d, PathType type) {
     if (!Check(t, "DOLocalPath")) return {};
-    return Bind(Spawn<detail::PathTweener>(Access(t, true), std::move(waypoints), static_cast<double>(d), type), t);
+    return Bind(
+        Spawn<detail::PathTweener>(Access(t, true), std::move(waypoints), static_cast<double>(d), type), t);
 }
 
 }  // namespace eng::Tweens

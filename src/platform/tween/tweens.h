@@ -34,8 +34,9 @@ TweenHandle To(std::function<Color()> get, std::function<void(Color)> set, Color
 // The value type comes from the getter, so `To(getAlpha, setAlpha, 0, 1)` stays a float tween
 // rather than turning into an int one because of the literal 0.
 template <class Get, class Set, class End>
-    requires std::invocable<Get&> && std::convertible_to<const End&, std::remove_cvref_t<std::invoke_result_t<Get&>>>
-TweenHandle To(Get&& get, Set&& set, const End& end, float duration) {
+requires std::invocable<Get&> &&
+    std::convertible_to<const End&, std::remove_cvref_t<std::invoke_result_t<Get&>>>
+        TweenHandle To(Get&& get, Set&& set, const End& end, float duration) {
     using V = std::remove_cvref_t<std::invoke_result_t<Get&>>;
     return To(std::function<V()>(std::forward<Get>(get)), std::function<void(V)>(std::forward<Set>(set)),
               static_cast<V>(end), duration);
@@ -83,25 +84,28 @@ TweenHandle DOLocalJump(Transform* t, Vector3 end, float jumpPower, int numJumps
 // Random offsets from the start value (`vibrato` changes per second, `randomness` 0..180 degrees
 // of change in direction), fading toward 0 with `fadeOut`, ending exactly at the start value.
 // Position and scale shakes are local; rotation shakes are about the object's own axes, in degrees.
-TweenHandle DOShakePosition(Transform* t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
-                            bool fadeOut = true);
+TweenHandle DOShakePosition(Transform* t, float duration, Vector3 strength, int vibrato = 10,
+                            float randomness = 90, bool fadeOut = true);
 TweenHandle DOShakePosition(Transform* t, float duration, float strength = 1, int vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
-TweenHandle DOShakeScale(Transform* t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
-                         bool fadeOut = true);
-TweenHandle DOShakeScale(Transform* t, float duration, float strength = 1, int vibrato = 10, float randomness = 90,
-                         bool fadeOut = true);
+TweenHandle DOShakeScale(Transform* t, float duration, Vector3 strength, int vibrato = 10,
+                         float randomness = 90, bool fadeOut = true);
+TweenHandle DOShakeScale(Transform* t, float duration, float strength = 1, int vibrato = 10,
+                         float randomness = 90, bool fadeOut = true);
 TweenHandle DOShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
 TweenHandle DOShakeRotation(Transform* t, float duration, float strength = 90, int vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
 // Out along `punch`, back past the start (scaled by `elasticity` 0..1), decaying, ending on the start.
-TweenHandle DOPunchPosition(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+TweenHandle DOPunchPosition(Transform* t, Vector3 punch, float duration, int vibrato = 10,
+                            float elasticity = 1);
 TweenHandle DOPunchScale(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-TweenHandle DOPunchRotation(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+TweenHandle DOPunchRotation(Transform* t, Vector3 punch, float duration, int vibrato = 10,
+                            float elasticity = 1);
 // From the current position through the waypoints at constant speed along the path: straight lines
 // (Linear) or a Catmull-Rom curve through every waypoint. SetRelative makes waypoints offsets.
-TweenHandle DOPath(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type = PathType::Linear);
+TweenHandle DOPath(Transform* t, std::vector<Vector3> waypoints, float duration,
+                   PathType type = PathType::Linear);
 TweenHandle DOLocalPath(Transform* t, std::vector<Vector3> waypoints, float duration,
                         PathType type = PathType::Linear);
 

@@ -20,7 +20,7 @@ void Main::Awake() {
 void Main::Start() { eng::StartRoutine(this, StartGame()); }
 
 eng::Routine Main::StartGame() {
-    DataManager::Instance().Init();
+    DataManager::Instance();  // created on first access, which loads the tables and the save
     GameFacade::Instance().Init();
     if (auto* audio = AudioManager::Instance()) audio->SetBkMusic("Bgm");
     GameFacade::ShowView(ViewName::LoadingPanel, [this] { OnLoadingShown(); });

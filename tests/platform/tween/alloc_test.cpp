@@ -11,18 +11,35 @@
 
 namespace {
 std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
+// Out of line so the compiler does not pair an inlined new with free() and warn about it.
+[[gnu::noinline]] void* Acquire(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Acquire(size);
+}
+void* operator new[](std::size_t size) {
+    return Acquire(size);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
 
 using namespace eng;
 
@@ -43,12 +60,14 @@ TEST(Performance, FiveHundredRunningTweensAllocateNothingPerFrame) {
         auto seq = Tweens::Sequence();
         seq.Append(Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.f, 0.25f))
             .AppendCallback([&updates] { ++updates; })
-            .Append(Tweens::DORotate(objects[static_cast<size_t>(i)], {0, 360, 0}, 0.5f, RotateMode::FastBeyond360))
+            .Append(Tweens::DORotate(objects[static_cast<size_t>(i)], {0, 360, 0}, 0.5f,
+                                     RotateMode::FastBeyond360))
             .Join(Tweens::DOShakePosition(objects[static_cast<size_t>(i + 60)], 0.5f))
             .SetLoops(-1, LoopType::Yoyo);
     }
     for (int i = 0; i < 40; ++i)
-        Tweens::DOPath(objects[static_cast<size_t>(i + 120)], {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 1, PathType::CatmullRom)
+        Tweens::DOPath(objects[static_cast<size_t>(i + 120)], {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 1,
+                       PathType::CatmullRom)
             .SetLoops(-1, LoopType::Incremental);
     ASSERT_EQ(Tweens::PlayingCount(), 500);
     for (int i = 0; i < 120; ++i) ctx.engine().Tick(1.f / 60);  // every tween has started and looped

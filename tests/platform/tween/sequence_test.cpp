@@ -28,7 +28,9 @@ struct Event {
     bool operator==(const Event& o) const { return what == o.what && std::abs(time - o.time) < 1e-6f; }
 };
 
-std::ostream& operator<<(std::ostream& os, const Event& e) { return os << e.what << "@" << e.time; }
+std::ostream& operator<<(std::ostream& os, const Event& e) {
+    return os << e.what << "@" << e.time;
+}
 
 }  // namespace
 
@@ -58,10 +60,12 @@ TEST(Sequence, PlacesTweensIntervalsAndCallbacksOnItsTimeline) {
     seq.OnComplete([&] { note("seq-"); });
     EXPECT_EQ(seq.Duration(), 2.5f);
     Step(ctx, 3);
+    // Every loop ends with a step (~), the last one too.
     const std::vector<Event> expected = {
-        {"E+", 0.125f}, {"cb2", 0.375f}, {"E-", 0.5f},   {"A+", 0.5f},  {"D+", 0.625f},  {"D-", 0.875f},
-        {"A-", 1.f},    {"B+", 1.5f},    {"C+", 1.5f},   {"C-", 1.875f}, {"B-", 2.f},    {"F+", 2.f},
-        {"F~", 2.25f},  {"F~", 2.5f},    {"F-", 2.5f},   {"cb1", 2.5f},  {"seq-", 2.5f},
+        {"E+", 0.125f}, {"cb2", 0.375f}, {"E~", 0.5f},  {"E-", 0.5f},   {"A+", 0.5f}, {"D+", 0.625f},
+        {"D~", 0.875f}, {"D-", 0.875f},  {"A~", 1.f},   {"A-", 1.f},    {"B+", 1.5f}, {"C+", 1.5f},
+        {"C~", 1.875f}, {"C-", 1.875f},  {"B~", 2.f},   {"B-", 2.f},    {"F+", 2.f},  {"F~", 2.25f},
+        {"F~", 2.5f},   {"F-", 2.5f},    {"cb1", 2.5f}, {"seq-", 2.5f},
     };
     EXPECT_EQ(events, expected);
     EXPECT_EQ(values[4], 0);  // F went there and back
@@ -91,7 +95,8 @@ TEST(Sequence, LoadingIndicatorCyclesForeverAcrossPauseAndPlay) {
                                {1, 1, 0, 1, 1}, {1, 0, 0, 0, 1}, {0, 0, 0, 0, 0}};
     auto expectStep = [&](int step, const char* when) {
         for (size_t g = 0; g < 5; ++g)
-            EXPECT_NEAR(gems[g]->localScale().x, after[step][g], 1e-3f) << when << " step " << step << " gem " << g;
+            EXPECT_NEAR(gems[g]->localScale().x, after[step][g], 1e-3f)
+                << when << " step " << step << " gem " << g;
     };
     constexpr float kFrame = 1.f / 60;
     Step(ctx, 1, kFrame);  // paused: nothing moves
@@ -132,9 +137,10 @@ TEST(Sequence, LoopsRestartYoyoAndIncremental) {
     for (const Case& c : cases) {
         Context ctx;
         float x = 0, y = 0;
-        int steps = 0, completes = 0;
+        int steps = 0, completes = 0, middles = 0;
         auto seq = Tweens::Sequence();
-        seq.Append(Linear(x, 1, 0.5f)).Append(Linear(y, 1, 0.5f));
+        // The loop ends land exactly on a frame: nothing may replay twice there.
+        seq.Append(Linear(x, 1, 0.5f)).AppendCallback([&] { ++middles; }).Append(Linear(y, 1, 0.5f));
         seq.SetLoops(2, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
         float at = 0;
         for (auto [time, ex, ey] : c.samples) {
@@ -148,6 +154,7 @@ TEST(Sequence, LoopsRestartYoyoAndIncremental) {
         EXPECT_FLOAT_EQ(y, c.endY);
         EXPECT_EQ(steps, 2);
         EXPECT_EQ(completes, 1);
+        EXPECT_EQ(middles, 2);  // once per loop (a yoyo passes it going back)
     }
 }
 
@@ -215,4 +222,17 @@ TEST(Sequence, DestroyedNestedTargetsAreLeftOutAndTheLastOneEndsTheSequence) {
     EXPECT_EQ(kills, 0);  // silently, like every tween whose target died
     Step(ctx, 1);
     EXPECT_EQ(Tweens::TotalCount(), 0);
+
+    // Killing a sequence runs OnKill of its nested tweens, but never of one whose target is gone.
+    auto* gone = GameObject::Create("gone");
+    int nestedKills = 0, seqKills = 0;
+    float v = 0;
+    auto other = Tweens::Sequence();
+    other.Append(Tweens::DOScale(gone->transform(), 2, 1).OnKill([&] { ++nestedKills; }))
+        .Append(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1, 1).OnKill([&] { ++nestedKills; }))
+        .OnKill([&] { ++seqKills; });
+    Destroy(gone);
+    other.Kill();
+    EXPECT_EQ(nestedKills, 1);
+    EXPECT_EQ(seqKills, 1);
 }

@@ -21,8 +21,8 @@ void Step(Context& ctx, float seconds, float dt = kDt) {
     float d = std::abs(glm::dot(glm::normalize(a), glm::normalize(b)));
     if (d > 1 - 1e-5f) return ::testing::AssertionSuccess();
     Vector3 ea = math::EulerAngles(a), eb = math::EulerAngles(b);
-    return ::testing::AssertionFailure() << "(" << ea.x << "," << ea.y << "," << ea.z << ") vs (" << eb.x << ","
-                                         << eb.y << "," << eb.z << ")";
+    return ::testing::AssertionFailure() << "(" << ea.x << "," << ea.y << "," << ea.z << ") vs (" << eb.x
+                                         << "," << eb.y << "," << eb.z << ")";
 }
 
 Transform* MakeObject(const char* name, Vector3 position = Vector3(0)) {
@@ -42,18 +42,43 @@ TEST(Rotate, ModesTakeTheirOwnWay) {
         Quaternion expected;
     };
     const Case cases[] = {
-        {"fast takes the short way over 0", {0, 350, 0}, {0, 10, 0}, RotateMode::Fast, 0.5f, math::Euler({0, 0, 0})},
+        {"fast takes the short way over 0",
+         {0, 350, 0},
+         {0, 10, 0},
+         RotateMode::Fast,
+         0.5f,
+         math::Euler({0, 0, 0})},
         {"fast ends on the target", {0, 350, 0}, {0, 10, 0}, RotateMode::Fast, 1, math::Euler({0, 10, 0})},
         {"fast wraps turns away", {0, 0, 0}, {0, 720, 0}, RotateMode::Fast, 0.5f, math::Euler({0, 0, 0})},
-        {"beyond 360 spins twice", {0, 0, 0}, {0, 720, 0}, RotateMode::FastBeyond360, 0.125f,
+        {"beyond 360 spins twice",
+         {0, 0, 0},
+         {0, 720, 0},
+         RotateMode::FastBeyond360,
+         0.125f,
          math::Euler({0, 90, 0})},
-        {"beyond 360 spins twice", {0, 0, 0}, {0, 720, 0}, RotateMode::FastBeyond360, 0.375f,
+        {"beyond 360 spins twice",
+         {0, 0, 0},
+         {0, 720, 0},
+         RotateMode::FastBeyond360,
+         0.375f,
          math::Euler({0, 270, 0})},
-        {"local add goes the long way", {0, 0, 0}, {0, 270, 0}, RotateMode::LocalAxisAdd, 0.5f,
+        {"local add goes the long way",
+         {0, 0, 0},
+         {0, 270, 0},
+         RotateMode::LocalAxisAdd,
+         0.5f,
          math::Euler({0, 135, 0})},
-        {"world add turns about world axes", {0, 0, 90}, {90, 0, 0}, RotateMode::WorldAxisAdd, 1,
+        {"world add turns about world axes",
+         {0, 0, 90},
+         {90, 0, 0},
+         RotateMode::WorldAxisAdd,
+         1,
          math::Euler({90, 0, 0}) * math::Euler({0, 0, 90})},
-        {"local add turns about own axes", {0, 0, 90}, {90, 0, 0}, RotateMode::LocalAxisAdd, 1,
+        {"local add turns about own axes",
+         {0, 0, 90},
+         {90, 0, 0},
+         RotateMode::LocalAxisAdd,
+         1,
          math::Euler({0, 0, 90}) * math::Euler({90, 0, 0})},
     };
     for (const Case& c : cases) {
@@ -113,9 +138,9 @@ TEST(Jump, ArcsOnTopOfAStraightMove) {
     // y = 4 * OutQuad(progress) for the climb to the end height + 2 * the current arc's height.
     const Sample samples[] = {
         {0.125f, {1, 4 * 0.234375f + 2 * 0.75f, 0}},  // rising through the first jump
-        {0.25f, {2, 4 * 0.4375f + 2, 0}},              // top of the first jump
-        {0.5f, {4, 3, 0}},                             // landed between the jumps
-        {0.75f, {6, 4 * 0.9375f + 2, 0}},              // top of the second
+        {0.25f, {2, 4 * 0.4375f + 2, 0}},             // top of the first jump
+        {0.5f, {4, 3, 0}},                            // landed between the jumps
+        {0.75f, {6, 4 * 0.9375f + 2, 0}},             // top of the second
         {1, {8, 4, 0}},
     };
     float at = 0;
@@ -185,7 +210,8 @@ TEST(Shake, ScaleAndRotationEndOnTheirStartAndVectorStrengthLimitsAxes) {
     Transform* r = MakeObject("r");
     r->SetLocalEulerAngles({10, 20, 30});
     Quaternion r0 = r->localRotation();
-    Transform* p = MakeObject("p");
+    // Shakes are local: under a moved parent the local position starts and ends at 0.
+    auto* p = GameObject::Create("p", MakeObject("parent", {10, 0, 0}))->transform();
     Tweens::DOShakeScale(s, 0.5f, 1.f);
     Tweens::DOShakeRotation(r, 0.5f, 45.f);
     Tweens::DOShakePosition(p, 0.5f, Vector3(2, 0, 0));  // along X only
@@ -241,7 +267,8 @@ TEST(Path, LinearAtConstantSpeedAndCatmullRomThroughEveryWaypoint) {
         if (p.x < 2.9f) bend = std::max(bend, std::abs(p.y));
         // One unit per second along the line, round the corner included.
         if (i == 64 || i == 3 * 64 || i == 5 * 64) {
-            Vector3 expected = i == 64 ? Vector3(1, 0, 0) : (i == 3 * 64 ? Vector3(3, 0, 0) : Vector3(3, 2, 0));
+            Vector3 expected =
+                i == 64 ? Vector3(1, 0, 0) : (i == 3 * 64 ? Vector3(3, 0, 0) : Vector3(3, 2, 0));
             EXPECT_LT(glm::length(lin->position() - expected), 1e-4f) << i;
         }
     }

@@ -66,7 +66,8 @@ TEST(Timing, DelayedCallFiresOnceOnItsClock) {
     Context ctx;
     int scaled = 0, unscaled = 0;
     Tweens::DelayedCall(0.5f, [&] { ++scaled; });
-    Tweens::DelayedCall(0.5f, [&] { ++unscaled; }, nullptr, true);
+    Tweens::DelayedCall(
+        0.5f, [&] { ++unscaled; }, nullptr, true);
     ctx.time().SetTimeScale(0.5f);
     Step(ctx, 0.5f - kDt);
     EXPECT_EQ(scaled + unscaled, 0);
@@ -232,6 +233,17 @@ TEST(Control, PauseGotoCompleteRestartRewindAndKill) {
     endless.Complete();  // there is no end to jump to
     EXPECT_EQ(w, 4);
     EXPECT_TRUE(endless.IsActive());
+    endless.Kill();
+
+    float z = 0;
+    auto delayed = Linear(z, 1, 0.5f).SetDelay(0.25f).SetAutoKill(false);
+    Step(ctx, 1);
+    EXPECT_EQ(z, 1);
+    delayed.Restart();  // the delay comes again
+    Step(ctx, 0.25f);
+    EXPECT_EQ(z, 0);
+    Step(ctx, 0.25f);
+    EXPECT_FLOAT_EQ(z, 0.5f);
 }
 
 TEST(Control, KillingAndCreatingTweensFromCallbacksIsSafe) {
@@ -268,12 +280,12 @@ TEST(Target, ADestroyedTargetKillsItsTweensAtOnceAndSilently) {
     auto* go = GameObject::Create("target");
     float v = 0;
     int calls = 0;
-    auto h = Linear(v, 1, 1)
-                 .SetTarget(go)
-                 .OnUpdate([&] { ++calls; })
-                 .OnComplete([&] { ++calls; })
-                 .OnKill([&] { ++calls; });
-    Tweens::DelayedCall(0.5f, [&] { ++calls; }, go);
+    auto h =
+        Linear(v, 1, 1).SetTarget(go).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; }).OnKill([&] {
+            ++calls;
+        });
+    Tweens::DelayedCall(
+        0.5f, [&] { ++calls; }, go);
     Tweens::DOMoveX(go->transform(), 5, 1).OnUpdate([&] { ++calls; });
     ctx.engine().Tick(kDt);
     int before = calls;
@@ -314,12 +326,14 @@ TEST(Values, EveryTypeInterpolatesAndTheGetterDecidesTheType) {
     Color col = Color::Black();
     Vector2 v2(0);
     Vector3 v3(0);
-    float alpha = 1;
+    float alpha = 1, fade = 0.7f;
     Tweens::To([&] { return i; }, [&](int x) { i = x; }, 5, 1).SetEase(Ease::Linear);
     Tweens::To([&] { return col; }, [&](Color x) { col = x; }, Color(1, 0.5f, 0, 0), 1).SetEase(Ease::Linear);
     Tweens::To([&] { return v2; }, [&](Vector2 x) { v2 = x; }, Vector2(2, -2), 1).SetEase(Ease::Linear);
     Tweens::To([&] { return v3; }, [&](Vector3 x) { v3 = x; }, Vector3(4), 1).SetEase(Ease::Linear);
-    Tweens::To([&] { return alpha; }, [&](float x) { alpha = x; }, 0, 1).SetEase(Ease::Linear);  // int literal
+    Tweens::To([&] { return alpha; }, [&](float x) { alpha = x; }, 0, 1)
+        .SetEase(Ease::Linear);  // int literal
+    Tweens::To([&] { return fade; }, [&](float x) { fade = x; }, 0.1f, 1);
     Step(ctx, 0.5f);
     EXPECT_EQ(i, 2);  // 2.5 rounds half to even
     EXPECT_EQ(col, Color(0.5f, 0.25f, 0, 0.5f));
@@ -331,6 +345,7 @@ TEST(Values, EveryTypeInterpolatesAndTheGetterDecidesTheType) {
     Step(ctx, 0.25f);
     EXPECT_EQ(i, 5);
     EXPECT_EQ(col, Color(1, 0.5f, 0, 0));
+    EXPECT_EQ(fade, 0.1f);  // exactly, although 0.7f + (0.1f - 0.7f) is not 0.1f
 }
 
 TEST(Handles, EmptyAndStaleHandlesAreHarmless) {
