@@ -127,9 +127,9 @@ void FrameBuilder::BuildWorld(Context& ctx, DrawList& out) {
                         Vector3 pos = t->position();
                         float bottom = pos.y + mn.y * scale.y;
                         float height = std::max(0.f, bottom - mr->groundHeight);
-                        float rx = std::max(std::abs((mx.x - mn.x) * scale.x), 0.1f) * 0.65f;
-                        float rz = std::max(std::abs((mx.z - mn.z) * scale.z), 0.1f) * 0.65f;
-                        float alpha = 0.45f / (1 + height * 1.5f);
+                        float rx = std::max(std::abs((mx.x - mn.x) * scale.x), 0.1f) * 0.85f;
+                        float rz = std::max(std::abs((mx.z - mn.z) * scale.z), 0.1f) * 0.85f;
+                        float alpha = 0.6f / (1 + height);
                         quad(soft, {pos.x, mr->groundHeight + 0.01f, pos.z}, {rx, 0, 0}, {0, 0, rz},
                              {0, 0, 0, alpha});
                     }

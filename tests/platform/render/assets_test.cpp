@@ -90,6 +90,24 @@ TEST(MaterialTest, RendererMaterialIsItsOwnCopyOfTheSharedOne) {
     EXPECT_EQ(a->GetComponent<MeshRenderer>()->material(), first);
 }
 
+TEST(MaterialTest, ColorTweensReachTheirEndAndDieWithTheMaterial) {
+    Context ctx;
+    auto m = std::make_shared<Material>(Color(0, 0, 0, 1));
+    DOColor(m.get(), Color(1, 0.5f, 0, 1), "_BaseColor", 1).SetEase(Ease::Linear);
+    auto fade = DOFade(m.get(), 0, 1).SetEase(Ease::Linear);
+    for (int i = 0; i < 6; ++i) ctx.engine().Tick(0.1f);
+    EXPECT_GT(m->color().r, 0.3f);
+    EXPECT_LT(m->color().r, 0.7f);
+    EXPECT_NEAR(m->color().a, 1 - m->color().r, 0.02f) << "both tweens drive the one main colour";
+    for (int i = 0; i < 6; ++i) ctx.engine().Tick(0.1f);
+    EXPECT_EQ(m->color(), Color(1, 0.5f, 0, 0));
+    // A tween on a material that is gone never touches it (ASan would see the freed memory).
+    DOColor(m.get(), Color::White(), 1);
+    m.reset();
+    for (int i = 0; i < 3; ++i) ctx.engine().Tick(0.1f);
+    EXPECT_EQ(Tweens::TotalCount(), 0);
+}
+
 // Share of pixels with some alpha, and the image's content hash (to tell sprites apart).
 std::pair<float, size_t> Coverage(const SpriteImage& s) {
     size_t inked = 0, hash = 1469598103934665603ull;
