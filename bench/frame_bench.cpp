@@ -43,7 +43,8 @@ void BM_BusyFrame(benchmark::State& state) {
         objects.push_back(g);
     }
     for (int i = 0; i < 500; ++i)
-        eng::Tweens::DOMoveY(objects[static_cast<size_t>(i)]->transform(), 5, 2).SetLoops(-1, eng::LoopType::Yoyo);
+        eng::Tweens::DOMoveY(objects[static_cast<size_t>(i)]->transform(), 5, 2)
+            .SetLoops(-1, eng::LoopType::Yoyo);
     ctx.engine().Tick(1.f / 60);  // Start calls
     for (auto _ : state) {
         ctx.engine().Tick(1.f / 60);

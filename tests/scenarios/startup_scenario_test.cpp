@@ -82,3 +82,15 @@ TEST(Scenario, EveryCommandAnswersOneLineAndBadOnesDoNotStopTheRun) {
     }
     for (size_t i = 12; i < 17; ++i) EXPECT_EQ(run.answers[i]["ok"], true) << run.answers[i].dump();
 }
+
+TEST(Scenario, SameSeedAndScriptGiveTheSameRun) {
+    const std::string script = "wait 2.5\nstate\nmissions\nwait 1\nstate\n";
+    ScenarioRun a, b, c;
+    a.Run(script, "--channel none --seed 42");
+    b.Run(script, "--channel none --seed 42");
+    c.Run(script, "--channel none --seed 43");
+    ASSERT_EQ(a.answers.size(), 5u);
+    EXPECT_EQ(a.answers, b.answers);
+    // The first start draws the player's missions, so another seed shows in the answers.
+    EXPECT_NE(a.answers[2], c.answers[2]);
+}

@@ -55,7 +55,9 @@ void ExpectArgs(const std::vector<std::string>& args, size_t min, size_t max, co
 }
 
 // A game clock reading without float noise in the answer.
-double Rounded(float t) { return std::round(static_cast<double>(t) * 1e4) / 1e4; }
+double Rounded(float t) {
+    return std::round(static_cast<double>(t) * 1e4) / 1e4;
+}
 
 }  // namespace
 
@@ -170,7 +172,8 @@ void AutomationDriver::Dispatch(const std::string& cmd, const std::vector<std::s
         for (Scene* s : ctx_.scenes().loadedScenes())
             for (GameObject* root : s->GetRootGameObjects())
                 root->VisitDepthFirst(true, [&](GameObject* g) {
-                    if (g->name() == args[0]) (g->activeInHierarchy() ? active : inactive).push_back(g->Path());
+                    if (g->name() == args[0])
+                        (g->activeInHierarchy() ? active : inactive).push_back(g->Path());
                     return true;
                 });
         json paths = active;
@@ -188,16 +191,23 @@ void AutomationDriver::Dispatch(const std::string& cmd, const std::vector<std::s
         json all = json::object();
         for (auto& e : PlayerPrefs::Store().All()) {
             switch (e.type) {
-                case PrefsStore::Entry::Type::Int: all[e.key] = std::stoll(e.value); break;
-                case PrefsStore::Entry::Type::Float: all[e.key] = std::stod(e.value); break;
-                case PrefsStore::Entry::Type::String: all[e.key] = e.value; break;
+                case PrefsStore::Entry::Type::Int:
+                    all[e.key] = std::stoll(e.value);
+                    break;
+                case PrefsStore::Entry::Type::Float:
+                    all[e.key] = std::stod(e.value);
+                    break;
+                case PrefsStore::Entry::Type::String:
+                    all[e.key] = e.value;
+                    break;
             }
         }
         answer["prefs"] = std::move(all);
     } else if (cmd == "log") {
         ExpectArgs(args, 0, 0, "log");
         json lines = json::array();
-        for (auto& l : ctx_.log().TakeNew()) lines.push_back(json{{"level", ToString(l.level)}, {"text", l.text}});
+        for (auto& l : ctx_.log().TakeNew())
+            lines.push_back(json{{"level", ToString(l.level)}, {"text", l.text}});
         answer["lines"] = std::move(lines);
     } else if (cmd == "screenshot") {
         ExpectArgs(args, 1, 1, "screenshot FILE");

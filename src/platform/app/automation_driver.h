@@ -31,7 +31,8 @@ public:
 
 private:
     void Step(int frames);
-    void Dispatch(const std::string& cmd, const std::vector<std::string>& args, nlohmann::ordered_json& answer);
+    void Dispatch(const std::string& cmd, const std::vector<std::string>& args,
+                  nlohmann::ordered_json& answer);
     void Click(const std::string& path);
     void Pointer(const std::string& kind, float x, float y);
     nlohmann::ordered_json Tree(GameObject* g) const;

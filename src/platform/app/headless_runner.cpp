@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <istream>
 #include <ostream>
+#include <random>
 
 #include "platform/app/automation_driver.h"
 #include "platform/core/core.h"
@@ -16,12 +17,16 @@ namespace eng {
 std::string ResolveDataDir(const std::string& option) {
     if (!option.empty()) return option;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/cardrunner";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/cardrunner";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/cardrunner";
     return "cardrunner-data";
 }
 
 bool InstallRunServices(Context& ctx, const AppOptions& options, std::string& error) {
-    if (options.seed) ctx.random().Seed(*options.seed);
+    // Without a seed every run draws differently; with one, the same script gives the same run.
+    ctx.random().Seed(options.seed
+                          ? *options.seed
+                          : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
 
     std::string dir = ResolveDataDir(options.dataDir);
     std::string openError;

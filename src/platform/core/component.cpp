@@ -10,7 +10,9 @@ Component::~Component() {
         if (auto* ctx = Context::TryCurrent()) ctx->engine().Unregister(this);
 }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && IsAlive() && gameObject_ && gameObject_->activeInHierarchy();

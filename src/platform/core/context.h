@@ -57,7 +57,8 @@ public:
                 s.ptr = ErasedPtr(service.release(), [](void* p) { delete static_cast<T*>(p); });
                 return *raw;
             }
-        services_.push_back({typeid(T), ErasedPtr(service.release(), [](void* p) { delete static_cast<T*>(p); })});
+        services_.push_back(
+            {typeid(T), ErasedPtr(service.release(), [](void* p) { delete static_cast<T*>(p); })});
         return *raw;
     }
 

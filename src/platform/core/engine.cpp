@@ -67,7 +67,9 @@ void Engine::ForEachBehaviour(void (*call)(Component*)) {
     }
 }
 
-void Engine::QueueStart(Component* c) { pendingStarts_.push_back(c); }
+void Engine::QueueStart(Component* c) {
+    pendingStarts_.push_back(c);
+}
 
 void Engine::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
@@ -90,7 +92,8 @@ void Engine::QueueDestroy(Object* o, float delaySeconds) {
     }
     if (o->destroyQueued_) return;
     if (auto* t = dynamic_cast<Transform*>(o)) {
-        LogError("Destroying the transform of " + t->gameObject()->name() + " is not allowed; destroy the object");
+        LogError("Destroying the transform of " + t->gameObject()->name() +
+                 " is not allowed; destroy the object");
         return;
     }
     o->destroyQueued_ = true;
@@ -165,7 +168,8 @@ void Engine::Tick(float dt) {
         float now = time.time();
         auto due = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
                                          [now](const DelayedDestroy& d) { return d.due > now; });
-        std::vector<DelayedDestroy> fire(std::make_move_iterator(due), std::make_move_iterator(delayedDestroys_.end()));
+        std::vector<DelayedDestroy> fire(std::make_move_iterator(due),
+                                         std::make_move_iterator(delayedDestroys_.end()));
         delayedDestroys_.erase(due, delayedDestroys_.end());
         for (auto& d : fire)
             if (auto* o = d.target.get()) QueueDestroy(o, 0);

@@ -21,7 +21,8 @@ GameObject::~GameObject() {
     transform_.reset();
 }
 
-GameObject* GameObject::CreateWith(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
+GameObject* GameObject::CreateWith(std::string name, std::unique_ptr<Transform> transform,
+                                   Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
     GameObject* g = owned.get();
     if (parent && parent->gameObject()->IsAlive()) {

@@ -8,9 +8,12 @@ namespace eng {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -24,7 +27,8 @@ void Log::Write(LogLevel level, std::string_view text) {
         lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(drop));
         taken_ = taken_ > drop ? taken_ - drop : 0;
     }
-    if (echo_) std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()), text.data());
+    if (echo_)
+        std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()), text.data());
 }
 
 std::vector<LogLine> Log::TakeNew() {
@@ -39,8 +43,14 @@ bool Log::Contains(std::string_view fragment) const {
     return false;
 }
 
-void LogInfo(std::string_view text) { Context::Current().log().Info(text); }
-void LogWarning(std::string_view text) { Context::Current().log().Warning(text); }
-void LogError(std::string_view text) { Context::Current().log().Error(text); }
+void LogInfo(std::string_view text) {
+    Context::Current().log().Info(text);
+}
+void LogWarning(std::string_view text) {
+    Context::Current().log().Warning(text);
+}
+void LogError(std::string_view text) {
+    Context::Current().log().Error(text);
+}
 
 }  // namespace eng

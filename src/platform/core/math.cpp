@@ -63,16 +63,21 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     if (glm::length(forward) < 1e-6f) return Quaternion(1, 0, 0, 0);
     Vector3 f = glm::normalize(forward);
     Vector3 r = glm::cross(up, f);
-    if (glm::length(r) < 1e-6f) r = glm::cross(Vector3(0, 0, 1) == f ? Vector3(0, 1, 0) : Vector3(1, 0, 0), f);
+    if (glm::length(r) < 1e-6f)
+        r = glm::cross(Vector3(0, 0, 1) == f ? Vector3(0, 1, 0) : Vector3(1, 0, 0), f);
     r = glm::normalize(r);
     Vector3 u = glm::cross(f, r);
     glm::mat3 m(r, u, f);
     return glm::normalize(glm::quat_cast(m));
 }
 
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
-float Repeat(float t, float length) { return t - std::floor(t / length) * length; }
+float Repeat(float t, float length) {
+    return t - std::floor(t / length) * length;
+}
 
 float DeltaAngle(float from, float to) {
     float d = Repeat(to - from, 360.f);

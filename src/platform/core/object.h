@@ -50,8 +50,7 @@ public:
         if (p && !p->IsAlive()) token_.reset();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return token_ && token_->object ? ptr_ : nullptr; }
     T* operator->() const { return get(); }

@@ -14,7 +14,8 @@ void AsyncOperation::OnCompleted(std::function<void()> fn) {
 }
 
 SceneManager::SceneManager()
-    : active_(std::make_unique<Scene>("", -1)), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    : active_(std::make_unique<Scene>("", -1)),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
     active_->loaded_ = true;
     persistent_->loaded_ = true;
 }
@@ -36,7 +37,9 @@ bool SceneManager::Has(std::string_view name) const {
     return false;
 }
 
-void SceneManager::AddStartupHook(std::function<void()> hook) { startupHooks_.push_back(std::move(hook)); }
+void SceneManager::AddStartupHook(std::function<void()> hook) {
+    startupHooks_.push_back(std::move(hook));
+}
 
 void SceneManager::BeginApplication(const std::string& firstScene) {
     // The hooks see the first scene as the active one, as a launch does before anything is built.
@@ -69,9 +72,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-Scene& SceneManager::GetActiveScene() { return *active_; }
+Scene& SceneManager::GetActiveScene() {
+    return *active_;
+}
 
-std::vector<Scene*> SceneManager::loadedScenes() { return {active_.get(), persistent_.get()}; }
+std::vector<Scene*> SceneManager::loadedScenes() {
+    return {active_.get(), persistent_.get()};
+}
 
 void SceneManager::ProcessPendingLoads(int frameCount) {
     if (!pendingName_.empty()) {

@@ -58,7 +58,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     for (auto* c : self->componentsView()) c->OnTransformParentChanged();
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     auto& ch = gameObject()->children();
@@ -106,7 +108,9 @@ void Transform::SetSiblingIndex(int index) {
     list->insert(list->begin() + index, std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Matrix4 Transform::localToWorldMatrix() const {
     Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *

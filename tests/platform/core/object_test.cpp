@@ -59,7 +59,8 @@ TEST(Lifecycle, InactiveObjectWakesOnFirstActivationWithChildrenBuilt) {
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(child->activeInHierarchy());
     root->SetActive(true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"}));
 }
 
 TEST(Lifecycle, DisabledComponentGetsNoUpdatesAndStartWaitsForEnable) {

@@ -62,7 +62,7 @@ TEST(Transform, FindByPathSiblingOrderAndCycleGuard) {
     for (const char* n : {"0", "1", "2"}) GameObject::Create(n, root);
     auto* panel = GameObject::Create("LoadingPanel", root->GetChild(2));
     panel->SetActive(false);
-    EXPECT_EQ(root->Find("2/LoadingPanel"), panel->transform());  // inactive objects are found by path
+    EXPECT_EQ(root->Find("2/LoadingPanel"), panel->transform());    // inactive objects are found by path
     EXPECT_EQ(GameObject::Find("Canvas/2/LoadingPanel"), nullptr);  // global lookup sees active only
     EXPECT_EQ(root->Find("2/Missing"), nullptr);
 
