@@ -1,6 +1,7 @@
 // The desktop game in a window under Xvfb: driven by scripts and judged by the pixels of its screenshots.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "platform/app/desktop_runner.h"
+#include "platform/prefs/prefs.h"
 #include "platform/render/png_io.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +65,11 @@ std::string WindowEnv() {
     return "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' ";
 }
 
+// xvfb-run -a searches for a free display from a start number; tests running in parallel start apart.
+std::string XvfbRun() {
+    return "xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) + " ";
+}
+
 class WindowRun : public testing::Test {
 protected:
     void SetUp() override {
@@ -80,7 +87,7 @@ protected:
     // Runs the game in an Xvfb window with a script; returns its exit status.
     int Run(const std::string& script, const std::string& args) {
         std::ofstream(dir / "script.txt") << script;
-        std::string cmd = WindowEnv() + "xvfb-run -a -s '-screen 0 1280x1024x24' '" +
+        std::string cmd = WindowEnv() + XvfbRun() + "-s '-screen 0 1280x1024x24' '" +
                           std::string(CARDRUNNER_EXE) + "' --script '" + (dir / "script.txt").string() +
                           "' --data-dir '" + (dir / "data").string() +
                           "' --assets '" CARDRUNNER_ASSETS_DIR "' " + args + " >'" +
@@ -132,6 +139,31 @@ TEST_F(WindowRun, LoadingPanelShowsItsAnimatedIndicatorOverTheFirstScene) {
     EXPECT_EQ(a.Count(0, 450, 540, 600, [](const uint8_t* p) { return !Near(p, 28, 36, 64); }), 0);
 }
 
+TEST_F(WindowRun, TransitionBackdropFadesInAndOutAroundASceneChange) {
+    std::string script = "wait 2.8\nscreenshot " + Path("before.png") + "\ntransition Game\nwait 0.25\nscreenshot " +
+                         Path("mid.png") + "\nwait 0.3\nscreenshot " + Path("full.png") + "\nwait 1.6\nscreenshot " +
+                         Path("after.png") + "\nquit\n";
+    ASSERT_EQ(Run(script, "--channel none"), 0) << Read("err.txt");
+    std::string out = Read("out.txt");
+    EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
+    auto luminance = [](const Image& img) {
+        long sum = 0;
+        for (int y = 100; y < img.h - 100; y += 7)
+            for (int x = 50; x < img.w - 50; x += 7) {
+                const uint8_t* p = img.At(x, y);
+                sum += p[0] + p[1] + p[2];
+            }
+        return sum;
+    };
+    Image before = Shot("before.png"), mid = Shot("mid.png"), full = Shot("full.png"), after = Shot("after.png");
+    long lBefore = luminance(before), lMid = luminance(mid), lFull = luminance(full), lAfter = luminance(after);
+    // Opaque black at the end of the fade-in; part-way darker than the scene; the scene again afterwards.
+    EXPECT_TRUE(Near(full.At(270, 480), 0, 0, 0, 3));
+    EXPECT_LT(lFull, lMid);
+    EXPECT_LT(lMid, lBefore * 6 / 10) << "halfway through the out-quad fade the backdrop is mostly opaque";
+    EXPECT_GT(lAfter, lBefore * 9 / 10);
+}
+
 TEST_F(WindowRun, LaunchNoticeDrawsChineseGlyphsNotBoxes) {
     std::string script = "wait 0.5\nscreenshot " + Path("notice.png") + "\n";
     ASSERT_EQ(Run(script, "--channel xiaomi"), 0) << Read("err.txt");
@@ -167,10 +199,15 @@ TEST_F(WindowRun, TermSignalEndsTheRunCleanly) {
                                    << "for i in $(seq 100); do grep -q time '" << Path("out.txt")
                                    << "' && break; sleep 0.1; done\n"
                                    << "kill -TERM $pid\nwait $pid\necho $? >'" << Path("status.txt") << "'\n";
-    std::string cmd = WindowEnv() + "xvfb-run -a sh '" + Path("term.sh") + "'";
+    std::string cmd = WindowEnv() + XvfbRun() + "sh '" + Path("term.sh") + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_NE(Read("out.txt").find("\"time\":1.0"), std::string::npos) << Read("err.txt");
     EXPECT_EQ(Read("status.txt"), "0\n") << Read("err.txt");
+    // The entry component's end saved the progress.
+    std::string error;
+    auto store = eng::SqlitePrefs::Open(Path("data") + "/prefs.db", &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_TRUE(store->HasKey("PlayerData"));
 }
 
 TEST(NoDisplayTest, WithoutADisplayTheRunNamesHeadlessAndFails) {

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -87,9 +87,11 @@ public:
         return true;
     }
 
-    void SetPacing(bool vsync) {
-        vsyncOn = vsync && SDL_GL_SetSwapInterval(1) == 0;
-        if (!vsync) SDL_GL_SetSwapInterval(0);
+    // Paced frames keep to the display (vsync, else a timer); unpaced ones go as fast as they can be drawn.
+    void SetPacing(bool on) {
+        paced = on;
+        vsyncOn = on && SDL_GL_SetSwapInterval(1) == 0;
+        if (!on) SDL_GL_SetSwapInterval(0);
     }
 
     void UpdateSize() {
@@ -239,9 +241,9 @@ int RunDesktop(const AppOptions& options, const GameDefinition& game, const Desk
     DesktopWindow win;
     std::string error;
     if (!win.Open(settings, std::move(text), error)) return WindowError(error);
-    // A scripted run goes as fast as it can draw; a played one keeps to the display.
+    // A scripted run goes as fast as it can draw (its frames are fixed steps); a played one keeps to the
+    // display.
     win.SetPacing(commands == nullptr);
-    win.paced = commands == nullptr;
     win.UpdateSize();
     if (!InstallRunServices(ctx, options, error)) {
         ctx.log().Error(error);
@@ -261,7 +263,8 @@ int RunDesktop(const AppOptions& options, const GameDefinition& game, const Desk
     if (commands) {
         AutomationDriver driver(ctx);
         driver.stepFrame = [&] {
-            if (!win.PumpEvents(input) || stopSignal) throw DriverError("the window was closed");
+            if (!win.PumpEvents(input) || stopSignal)
+                throw DriverError("the run was stopped (window closed or signal)");
             ctx.engine().Tick(AutomationDriver::kFrameSeconds);
             win.Draw(ctx);
             win.Present();

@@ -148,7 +148,18 @@ const TextRenderer::Glyph* TextRenderer::GetGlyph(char32_t cp, int px) {
     return &glyphs_.emplace(key, g).first->second;
 }
 
-TextLayout TextRenderer::LayoutAt(const TextLayoutRequest& r, float fontSize) {
+float TextRenderer::Advance(char32_t cp, int px) {
+    uint64_t key = (static_cast<uint64_t>(px) << 32) | cp;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.advance;
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    SelectSize(px);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    char32_t drawn = TTF_GlyphIsProvided32(font_, cp) ? cp : U'?';
+    TTF_GlyphMetrics32(font_, drawn, &minx, &maxx, &miny, &maxy, &advance);
+    return advances_[key] = static_cast<float>(advance);
+}
+
+TextLayout TextRenderer::LayoutAt(const TextLayoutRequest& r, float fontSize, bool rasterise) {
     TextLayout out;
     out.fontSize = fontSize;
     float scale = r.pixelScale > 0 ? r.pixelScale : 1;
@@ -158,8 +169,8 @@ TextLayout TextRenderer::LayoutAt(const TextLayoutRequest& r, float fontSize) {
     float maxWidth = r.wrap && r.boxSize.x > 0 ? r.boxSize.x / unit : 0;
 
     struct Placed {
-        const Glyph* g;
-        float x;
+        char32_t cp;
+        float x, advance;
     };
     std::vector<std::vector<Placed>> lines(1);
     std::vector<float> widths(1, 0);
@@ -173,8 +184,8 @@ TextLayout TextRenderer::LayoutAt(const TextLayoutRequest& r, float fontSize) {
             continue;
         }
         if (cp == U'\r') continue;
-        const Glyph* g = GetGlyph(cp, px);
-        if (maxWidth > 0 && pen + g->advance > maxWidth && !lines.back().empty() && cp != U' ') {
+        float advance = Advance(cp, px);
+        if (maxWidth > 0 && pen + advance > maxWidth && !lines.back().empty() && cp != U' ') {
             // Wrap at the last space of a Latin word, else before this character (CJK text breaks anywhere).
             std::vector<Placed> carry;
             auto& cur = lines.back();
@@ -182,17 +193,17 @@ TextLayout TextRenderer::LayoutAt(const TextLayoutRequest& r, float fontSize) {
                 carry.assign(cur.begin() + lastSpace + 1, cur.end());
                 cur.resize(static_cast<size_t>(lastSpace));
             }
-            widths.back() = cur.empty() ? 0 : cur.back().x + cur.back().g->advance;
+            widths.back() = cur.empty() ? 0 : cur.back().x + cur.back().advance;
             float shift = carry.empty() ? 0 : carry.front().x;
             for (auto& p : carry) p.x -= shift;
-            pen = carry.empty() ? 0 : carry.back().x + carry.back().g->advance;
+            pen = carry.empty() ? 0 : carry.back().x + carry.back().advance;
             lines.push_back(std::move(carry));
             widths.push_back(0);
             lastSpace = -1;
         }
         if (cp == U' ') lastSpace = static_cast<int>(lines.back().size());
-        lines.back().push_back({g, pen});
-        pen += g->advance;
+        lines.back().push_back({cp, pen, advance});
+        pen += advance;
     }
     widths.back() = pen;
 
@@ -202,11 +213,15 @@ TextLayout TextRenderer::LayoutAt(const TextLayoutRequest& r, float fontSize) {
     Vector2 frac = AlignmentFraction(r.alignment);
     float boxH = r.boxSize.y / unit, boxW = r.boxSize.x / unit;
     float top = (boxH - blockH) * frac.y + blockH;  // pixels from the box bottom, y up
+    out.lines = static_cast<int>(lines.size());
+    out.size = {blockW * unit, blockH * unit};
+    if (!rasterise) return out;
     for (size_t li = 0; li < lines.size(); ++li) {
         float lineTop = top - lineHeight * static_cast<float>(li);
         float left = (boxW - widths[li]) * frac.x;
         for (auto& p : lines[li]) {
-            const Glyph* g = p.g;
+            if (p.cp == U' ') continue;
+            const Glyph* g = GetGlyph(p.cp, px);
             if (g->w == 0) continue;
             float x = left + p.x + g->offsetX;
             float yTop = lineTop - g->offsetY;
@@ -218,19 +233,28 @@ TextLayout TextRenderer::LayoutAt(const TextLayoutRequest& r, float fontSize) {
                       static_cast<float>(g->h) / GlyphAtlas::kSize}});
         }
     }
-    out.lines = static_cast<int>(lines.size());
-    out.size = {blockW * unit, blockH * unit};
     return out;
 }
 
 TextLayout TextRenderer::Layout(const TextLayoutRequest& r) {
-    if (!r.bestFit) return LayoutAt(r, r.fontSize);
-    int hi = std::max(r.maxFontSize, r.minFontSize), lo = std::min(r.minFontSize, r.maxFontSize);
-    for (int size = hi; size > lo; --size) {
-        TextLayout l = LayoutAt(r, static_cast<float>(size));
-        if (l.size.y <= r.boxSize.y && (r.boxSize.x <= 0 || l.size.x <= r.boxSize.x)) return l;
+    if (!r.bestFit) return LayoutAt(r, r.fontSize, true);
+    // The largest size that fits, found by measuring only: glyphs are rasterised for that size alone.
+    int lo = std::min(r.minFontSize, r.maxFontSize), hi = std::max(r.maxFontSize, r.minFontSize);
+    auto fits = [&](int size) {
+        TextLayout l = LayoutAt(r, static_cast<float>(size), false);
+        return l.size.y <= r.boxSize.y && (r.boxSize.x <= 0 || l.size.x <= r.boxSize.x);
+    };
+    int best = lo;
+    for (int a = lo, b = hi; a <= b;) {
+        int mid = (a + b) / 2;
+        if (fits(mid)) {
+            best = mid;
+            a = mid + 1;
+        } else {
+            b = mid - 1;
+        }
     }
-    return LayoutAt(r, static_cast<float>(lo));
+    return LayoutAt(r, static_cast<float>(best), true);
 }
 
 }  // namespace eng

@@ -82,12 +82,16 @@ private:
     const SizeMetrics& Metrics(int px);
     bool SelectSize(int px);
     void ClearAtlas();
-    TextLayout LayoutAt(const TextLayoutRequest& r, float fontSize);
+    // Advance of a glyph in pixels, without rasterising it.
+    float Advance(char32_t cp, int px);
+    // With `rasterise` false only lines and size are computed (no glyphs).
+    TextLayout LayoutAt(const TextLayoutRequest& r, float fontSize, bool rasterise);
 
     _TTF_Font* font_ = nullptr;
     std::string fontFile_;
     int currentPx_ = 0;
     std::map<uint64_t, Glyph> glyphs_;
+    std::map<uint64_t, float> advances_;
     std::map<int, SizeMetrics> metrics_;
     GlyphAtlas atlas_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;

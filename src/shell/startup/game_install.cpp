@@ -161,6 +161,22 @@ void InstallGame(eng::Context& ctx) {
     InstallDataDriver(ctx);
     InstallGuideDriver(ctx);
     auto& driver = ctx.Service<eng::DriverExtensions>();
+    // A tester's scene change through the transition panel, as the game's own buttons do it: "Game"
+    // restarts the runner, any other scene is loaded behind the opaque backdrop.
+    driver.RegisterCommand("transition", [&scenes](const std::vector<std::string>& args, nlohmann::ordered_json& answer) {
+        if (args.size() != 1) throw eng::DriverError("usage: transition SCENE");
+        const std::string scene = args[0];
+        if (!scenes.Has(scene) || scene == "health") throw eng::DriverError("no game scene named " + scene);
+        if (!GameFacade::Exists()) throw eng::DriverError("the game has not started yet");
+        GameFacade::ShowView(ViewName::TransitionPanel, [scene, &scenes] {
+            if (scene == kFirstScene) {
+                if (auto* gm = GameManager::Instance()) gm->InitGame();
+            } else {
+                scenes.LoadScene(scene);
+            }
+        });
+        answer["scene"] = scene;
+    });
     driver.AddStateField([](nlohmann::ordered_json& state) {
         state["panels"] = ShownPanels();
         if (auto* gm = GameManager::Instance()) state["gameState"] = ToString(gm->gameState);
