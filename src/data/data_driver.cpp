@@ -37,7 +37,9 @@ void SetField(T& record, const std::string& recordName, const std::string& field
             value = text;
         else
             value = json::Json::parse(text, nullptr, false);
-        if (value.is_discarded())
+        if (value.is_string() && !json::IsUtf8(text))
+            issues.Add(recordName + "." + field, "not UTF-8 text");
+        else if (value.is_discarded())
             issues.Add(recordName + "." + field, "not a value: " + text);
         else
             json::Read(value, f, issues, recordName + "." + field);

@@ -134,9 +134,19 @@ void Read(const Json& j, T& out, Issues& issues, const std::string& path) {
     }
 }
 
+// Text that is not valid UTF-8 is written with replacement characters rather than failing the save.
 template <class T>
 std::string Dump(const T& value) {
-    return Write(value).dump();
+    return Write(value).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
+inline bool IsUtf8(const std::string& text) {
+    try {
+        (void)Json(text).dump();
+        return true;
+    } catch (const Json::type_error&) {
+        return false;
+    }
 }
 
 // Reads `text` into a record that already holds its defaults. False when the text is not a JSON object

@@ -80,10 +80,13 @@ TEST_F(DataDriver, BadFieldsAndValuesAreRefused) {
                                                        {"player.Lv"},
                                                        {"player", "1"},
                                                        {"arc.oriPointNum", "-1"},
-                                                       {"player.currentMissions", "{"}};
+                                                       {"player.currentMissions", "{"},
+                                                       {"player.character", "Ninja\xff"}};
     for (const auto& args : bad) {
         EXPECT_THROW(Run("set", args), eng::DriverError) << args[0];
     }
+    EXPECT_EQ(DataManager::Instance().playerData.character, "Default");
+    EXPECT_NO_THROW(Run("save"));
     EXPECT_EQ(DataManager::Instance().playerData.Lv, 0);
     EXPECT_EQ(DataManager::Instance().playerData.coins, 0);
     EXPECT_THROW(Run("missions", {"claim", "0"}), eng::DriverError) << "not ready";

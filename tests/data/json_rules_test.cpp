@@ -151,6 +151,17 @@ TEST(JsonRules, EnumerationsAndIntegersOutsideTheirRange) {
     EXPECT_EQ(issues.lines.size(), 4u);
 }
 
+TEST(JsonRules, TextThatIsNotUtf8StillSaves) {
+    PlayerDataModel p;
+    p.character = "Ninja\xff";
+    std::string text;
+    ASSERT_NO_THROW(text = json::Dump(p));
+    PlayerDataModel back;
+    json::Issues issues;
+    ASSERT_TRUE(json::Parse(text, back, issues, "P"));
+    EXPECT_EQ(back.character.rfind("Ninja", 0), 0u);
+}
+
 TEST(JsonRules, NotAnObjectIsRefusedAndLeavesTheRecord) {
     for (const char* text : {"", "{\"Lv\":3", "[1,2]", "42", "null", "{\"Lv\":3}}"}) {
         PlayerDataModel p;
