@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -34,10 +35,21 @@ struct EventArgName<eng::Vector3> {
     static std::string Get() { return "Vector3"; }
 };
 
+// The type an argument travels as: C strings travel as text.
+template <class T>
+using BusArg = std::conditional_t<std::is_same_v<T, const char*> || std::is_same_v<T, char*>, std::string, T>;
+template <class T>
+BusArg<T> ToBusArg(T value) {
+    if constexpr (std::is_same_v<BusArg<T>, std::string> && !std::is_same_v<T, std::string>)
+        return value ? std::string(value) : std::string();
+    else
+        return value;
+}
+
 // Identity of a listener: its owner and its operation. Two listeners are equal when both match.
 struct ListenerId {
     const void* owner = nullptr;
-    unsigned char op[sizeof(void (eng::Object::*)()) * 2] = {};
+    unsigned char op[sizeof(void(eng::Object::*)()) * 2] = {};
     size_t opSize = 0;
     bool operator==(const ListenerId& o) const {
         return owner == o.owner && opSize == o.opSize && std::memcmp(op, o.op, opSize) == 0;
@@ -110,9 +122,16 @@ public:
 
     // Calls every listener of the channel in the order they were added, with the arguments; the
     // listener list is taken as it was when the trigger started. A listener that throws stops the
-    // remaining ones of this trigger (the failure is logged).
+    // remaining ones of this trigger (the failure is logged). Text passed as a C string (a literal or
+    // an EventName constant) travels as std::string, so it reaches the listeners of text.
     template <class... Args>
     void EventTrigger(const std::string& name, Args... args) {
+        Fire<BusArg<Args>...>(name, ToBusArg(std::move(args))...);
+    }
+
+private:
+    template <class... Args>
+    void Fire(const std::string& name, Args... args) {
         auto* entry = FindEntry<Args...>(name);
         if (!entry || entry->actions.empty()) return;
         auto snapshot = entry->actions;
@@ -135,6 +154,7 @@ public:
         }
     }
 
+public:
     // Runs `callBack` once after `waitTime` seconds of game time; never inside this call. Cannot be
     // cancelled; with an owner it is dropped when the owner is destroyed first.
     static void DGInvoke(float waitTime, std::function<void()> callBack, eng::Object* owner = nullptr);

@@ -40,13 +40,15 @@ void ShowPanelCommand::Execute(const eng::hub::Notification& n) {
     ViewMediator* raw = mediator.get();
     PNoticeInfo copy = *info;
     raw->Init([raw, copy] { raw->Show(copy); });
-    facade.RegisterMediator(std::move(mediator));
+    // A panel whose view could not be built is not registered, so a later show tries again.
+    if (raw->view()) facade.RegisterMediator(std::move(mediator));
 }
 
 void HidePanelCommand::Execute(const eng::hub::Notification& n) {
     const PNoticeInfo* info = NoticeOf(n);
     if (!info) return;
-    auto* mediator = dynamic_cast<ViewMediator*>(GameFacade::Instance().RetrieveMediator(info->megName + "Mediator"));
+    auto* mediator =
+        dynamic_cast<ViewMediator*>(GameFacade::Instance().RetrieveMediator(info->megName + "Mediator"));
     if (mediator) mediator->Hide(info->callback);
 }
 

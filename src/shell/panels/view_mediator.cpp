@@ -11,11 +11,19 @@ void ViewMediator::Init(std::function<void()> callBack) {
     auto& ctx = eng::Context::Current();
     std::string path = "UI/" + viewTemplateName;
     auto* canvas = SCanvasManager::Instance();
-    eng::GameObject* root = ctx.Service<eng::Resources>().Instantiate(
-        path, canvas ? canvas->GetViewParent(0) : nullptr);
+    eng::GameObject* root =
+        ctx.Service<eng::Resources>().Instantiate(path, canvas ? canvas->GetViewParent(0) : nullptr);
     ViewComponent* view = root ? root->GetComponent<ViewComponent>() : nullptr;
-    if (root && !view) eng::LogWarning(path + " has no ViewComponent on its root");
-    if (view && canvas) view->transform()->SetParent(canvas->GetViewParent(view->CanvasLayer()), false);
+    if (!view) {
+        // No panel without its view: the registry has logged a missing template; nothing is bound
+        // and the callback does not run.
+        if (root) {
+            eng::LogWarning(path + " has no ViewComponent on its root");
+            eng::Destroy(root);
+        }
+        return;
+    }
+    if (canvas) view->transform()->SetParent(canvas->GetViewParent(view->CanvasLayer()), false);
     view_ = view;
     RegisterListenEvent();
     BindUIEvent();

@@ -15,6 +15,8 @@ class ViewMediator : public eng::hub::Mediator {
 public:
     explicit ViewMediator(std::string name) : Mediator(std::move(name)) {}
 
+    // Builds the view, then binds and runs `callBack`; without a view (missing template) it does nothing
+    // more.
     virtual void Init(std::function<void()> callBack);
     virtual void LaterInit() {}
     virtual void Show(PNoticeInfo info);

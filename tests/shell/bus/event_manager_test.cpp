@@ -13,8 +13,10 @@ namespace {
 
 struct Counter : eng::Component {
     int plain = 0, money = 0, lastMoney = 0;
+    std::string lastTask;
     void OnPlain() { ++plain; }
     void OnMoney(int amount) { ++money, lastMoney = amount; }
+    void OnTask(std::string task, int amount) { lastTask = task + "=" + std::to_string(amount); }
 };
 
 void Tick(eng::Context& ctx, int frames = 1) {
@@ -37,7 +39,15 @@ TEST(EventBus, ChannelsAreKeyedByNameAndArgumentTypes) {
     EXPECT_EQ(c->money, 1);
     EXPECT_EQ(c->lastMoney, 25);
     EXPECT_EQ(EventManager::KeyOf<int>("GetMoney"), "GetMoneyInt32");
-    EXPECT_NE((EventManager::KeyOf<std::string, int>("AchieveTask")), EventManager::KeyOf<int>("AchieveTask"));
+
+    // Text given as a constant or a literal is the text channel, not one of its own.
+    bus.AddEventListener(EventName::AchieveTask, c, &Counter::OnTask);
+    bus.EventTrigger(EventName::AchieveTask, EventName::CollectMoney, 3);
+    EXPECT_EQ(c->lastTask, "CollectMoney=3");
+    bus.EventTrigger(EventName::AchieveTask, "OpenChest", 1);
+    EXPECT_EQ(c->lastTask, "OpenChest=1");
+    EXPECT_NE((EventManager::KeyOf<std::string, int>("AchieveTask")),
+              EventManager::KeyOf<int>("AchieveTask"));
 }
 
 TEST(EventBus, DuplicateListenersRunPerRegistrationAndRemovalTakesOne) {
@@ -86,7 +96,8 @@ TEST(EventBus, FailingListenerStopsTheRestAndIsLogged) {
     auto* owner = eng::GameObject::Create("o");
     static const int k1 = 0, k2 = 0;
     int after = 0;
-    bus.AddEventListener<int>("E", Listener<int>::Bound(owner, &k1, [](int) { throw std::runtime_error("boom"); }));
+    bus.AddEventListener<int>(
+        "E", Listener<int>::Bound(owner, &k1, [](int) { throw std::runtime_error("boom"); }));
     bus.AddEventListener<int>("E", Listener<int>::Bound(owner, &k2, [&](int) { ++after; }));
     bus.EventTrigger("E", 1);
     EXPECT_EQ(after, 0);

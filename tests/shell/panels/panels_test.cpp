@@ -23,11 +23,14 @@ struct TestView : ViewComponent {
 struct TestMediator : ViewMediator {
     static inline int created = 0;
     std::vector<std::string> calls;
-    TestMediator() : ViewMediator("MenuPanelMediator") {
-        viewTemplateName = ViewName::MenuPanel;
+    explicit TestMediator(const char* panel = ViewName::MenuPanel)
+        : ViewMediator(std::string(panel) + "Mediator") {
+        viewTemplateName = panel;
         ++created;
     }
-    std::vector<std::string> ListNotificationInterests() const override { return {PNotice::UPDATE_PLAYER_INFO}; }
+    std::vector<std::string> ListNotificationInterests() const override {
+        return {PNotice::UPDATE_PLAYER_INFO};
+    }
     void RegisterListenEvent() override {
         calls.push_back("RegisterListenEvent");
         listenEvents[PNotice::UPDATE_PLAYER_INFO] = [this](const std::any&) { UpdateViewInfo({}); };
@@ -72,7 +75,8 @@ TEST_F(PanelsTest, FirstShowBuildsTheViewInsideInitThenLaterShowsOnlyActivate) {
     GameFacade::ShowView(ViewName::MenuPanel, [&] { ++callbacks; });
     TestMediator* m = Mediator();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->calls, (std::vector<std::string>{"RegisterListenEvent", "BindUIEvent", "Show", "LaterInit"}));
+    EXPECT_EQ(m->calls,
+              (std::vector<std::string>{"RegisterListenEvent", "BindUIEvent", "Show", "LaterInit"}));
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(shown, std::vector<std::string>{"MenuPanel"});
     eng::GameObject* view = m->view()->gameObject();
@@ -118,8 +122,24 @@ TEST_F(PanelsTest, UnknownAndUnbuiltPanelsAreLoggedAndNothingRuns) {
     GameFacade::HideView(ViewName::MenuPanel, [&] { ++callbacks; });  // never shown: nothing
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(SCanvasManager::Instance()->GetViewParent(3)->childCount(), 0);
+
+    // A panel whose template is missing shows nothing, runs nothing and stays unregistered, so it is
+    // built once its template exists.
+    MediatorFactory::Register("BadgePanelMediator",
+                              [] { return std::make_unique<TestMediator>(ViewName::BadgePanel); });
+    GameFacade::ShowView(ViewName::BadgePanel, [&] { ++callbacks; });
+    EXPECT_TRUE(ctx.log().Contains("UI/BadgePanel"));
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_FALSE(GameFacade::Instance().HasMediator("BadgePanelMediator"));
+    ctx.Service<eng::Resources>().RegisterTemplate(
+        "UI/BadgePanel", [](eng::GameObject* root) { root->AddComponent<TestView>(); },
+        [] { return std::make_unique<eng::RectTransform>(); });
+    GameFacade::ShowView(ViewName::BadgePanel, [&] { ++callbacks; });
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(GameFacade::Instance().HasMediator("BadgePanelMediator"));
     EXPECT_EQ(MediatorFactory::KnownNames().size(), 21u);
-    EXPECT_FALSE(MediatorFactory::Register("NoSuchPanelMediator", [] { return std::unique_ptr<ViewMediator>(); }));
+    EXPECT_FALSE(
+        MediatorFactory::Register("NoSuchPanelMediator", [] { return std::unique_ptr<ViewMediator>(); }));
 }
 
 TEST_F(PanelsTest, FacadeOperationsBeforeTheFacadeExistDoNothing) {

@@ -46,14 +46,16 @@ struct GameRun {
         for (auto* s : ctx.scenes().loadedScenes())
             for (auto* root : s->GetRootGameObjects())
                 if (root->name() == path.substr(0, slash))
-                    return slash == std::string::npos ? root
-                                                      : (root->transform()->Find(path.substr(slash + 1))
-                                                             ? root->transform()->Find(path.substr(slash + 1))->gameObject()
-                                                             : nullptr);
+                    return slash == std::string::npos
+                               ? root
+                               : (root->transform()->Find(path.substr(slash + 1))
+                                      ? root->transform()->Find(path.substr(slash + 1))->gameObject()
+                                      : nullptr);
         return nullptr;
     }
     bool Shown(const char* panel) {
-        auto* m = dynamic_cast<ViewMediator*>(GameFacade::Instance().RetrieveMediator(std::string(panel) + "Mediator"));
+        auto* m = dynamic_cast<ViewMediator*>(
+            GameFacade::Instance().RetrieveMediator(std::string(panel) + "Mediator"));
         return m && m->IsShown();
     }
 };
@@ -87,16 +89,23 @@ TEST(Startup, NoticeChannelShowsItForThreeSecondsThenLoadsTheGame) {
     EXPECT_TRUE(run.ctx.log().Contains("面板MenuPanel不存在"));
 }
 
-TEST(Startup, ChannelsWithoutNoticeSkipItAndPickTheLanguage) {
+TEST(Startup, ChannelDecidesTheNoticeAndTheLanguage) {
     struct Case {
         const char* channel;
+        const char* stored;  // "lang" before the launch, empty for none
         const char* lang;
+        const char* scene;  // at 0.05 s: channels without the notice are already in the game
     };
-    for (Case c : {Case{"overseas", "en"}, Case{"none", "zh"}, Case{"hwedu", "zh"}}) {
-        GameRun run(c.channel);
+    for (Case c : {Case{"overseas", "", "en", "Game"}, Case{"none", "", "zh", "Game"},
+                   Case{"hwedu", "", "zh", "Game"}, Case{"xiaomi", "en", "zh", "health"},
+                   // The one channel with a language button keeps the player's choice.
+                   Case{"hw", "en", "en", "health"}, Case{"hw", "", "zh", "health"}}) {
+        GameRun run(c.channel, [&] {
+            if (*c.stored) eng::PlayerPrefs::SetString("lang", c.stored);
+        });
         run.Wait(0.05f);
-        EXPECT_EQ(run.Scene(), "Game") << c.channel;
-        EXPECT_EQ(eng::PlayerPrefs::GetString("lang"), c.lang) << c.channel;
+        EXPECT_EQ(run.Scene(), c.scene) << c.channel;
+        EXPECT_EQ(eng::PlayerPrefs::GetString("lang"), c.lang) << c.channel << " stored " << c.stored;
     }
 }
 
@@ -140,7 +149,8 @@ TEST(Startup, LevelSkipsAdjustTheLevelAndRestartTheRunner) {
 }
 
 TEST(Startup, ApplicationEndSavesTheProgress) {
-    auto file = std::filesystem::temp_directory_path() / ("cardrunner-save-" + std::to_string(::getpid()) + ".db");
+    auto file =
+        std::filesystem::temp_directory_path() / ("cardrunner-save-" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(file);
     {
         GameRun run("none", [&] {
@@ -163,7 +173,8 @@ TEST(Startup, ApplicationEndSavesTheProgress) {
 TEST(Startup, LoadingPanelReusesItsIndicatorAndCyclesTheGems) {
     GameRun run("none");
     run.Wait(0.05f);
-    auto* m = dynamic_cast<LoadingPanelMediator*>(GameFacade::Instance().RetrieveMediator("LoadingPanelMediator"));
+    auto* m =
+        dynamic_cast<LoadingPanelMediator*>(GameFacade::Instance().RetrieveMediator("LoadingPanelMediator"));
     ASSERT_NE(m, nullptr);
     eng::GameObject* gem2 = run.At("Canvas/9/LoadingPanel/Gems/Gem2");
     ASSERT_NE(gem2, nullptr);
@@ -171,7 +182,7 @@ TEST(Startup, LoadingPanelReusesItsIndicatorAndCyclesTheGems) {
     EXPECT_NEAR(gem2->transform()->localScale().x, 1, 0.05);
     run.Wait(0.6f);
     EXPECT_NEAR(gem2->transform()->localScale().x, 0.5f, 0.5f);  // step 4 shrinks it again
-    run.Wait(0.9f);                                               // a whole cycle: back to the start
+    run.Wait(0.9f);                                              // a whole cycle: back to the start
     EXPECT_LT(gem2->transform()->localScale().x, 0.3f);
     auto first = m->loadAni;
     int tweens = eng::Tweens::TotalCount();
@@ -180,7 +191,7 @@ TEST(Startup, LoadingPanelReusesItsIndicatorAndCyclesTheGems) {
     EXPECT_FALSE(first.IsPlaying());
     GameFacade::ShowView(ViewName::LoadingPanel);
     EXPECT_TRUE(m->loadAni.IsPlaying());
-    EXPECT_TRUE(first.IsPlaying());  // the same sequence, played again
+    EXPECT_TRUE(first.IsPlaying());                // the same sequence, played again
     EXPECT_EQ(eng::Tweens::TotalCount(), tweens);  // and no second one was built
 }
 
@@ -219,6 +230,7 @@ TEST(Startup, TransitionFadesLoadsAfterTheFadeAndSurvivesTheSceneChange) {
     EXPECT_EQ(Main::Instance(), main);
     int mains = 0;
     for (auto* s : run.ctx.scenes().loadedScenes())
-        for (auto* root : s->GetRootGameObjects()) mains += static_cast<int>(root->GetComponentsInChildren<Main>(true).size());
+        for (auto* root : s->GetRootGameObjects())
+            mains += static_cast<int>(root->GetComponentsInChildren<Main>(true).size());
     EXPECT_EQ(mains, 1);
 }
