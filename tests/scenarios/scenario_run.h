@@ -32,8 +32,9 @@ struct ScenarioRun {
         auto scriptFile = dir / "script.txt";
         std::ofstream(scriptFile) << script;
         auto errFile = dir / "stderr.txt";
-        std::string cmd = std::string("'") + CARDRUNNER_EXE + "' --headless --script '" + scriptFile.string() +
-                          "' --data-dir '" + dataDir().string() + "' " + args + " 2>'" + errFile.string() + "'";
+        std::string cmd = std::string("'") + CARDRUNNER_EXE + "' --headless --script '" +
+                          scriptFile.string() + "' --data-dir '" + dataDir().string() + "' " + args + " 2>'" +
+                          errFile.string() + "'";
         answers.clear();
         FILE* p = popen(cmd.c_str(), "r");
         ASSERT_NE(p, nullptr);

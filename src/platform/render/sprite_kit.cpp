@@ -4,8 +4,10 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "platform/core/context.h"
+#include "platform/render/text_renderer.h"
 
 namespace eng {
 
@@ -25,8 +27,22 @@ public:
 
     // `shade` gives the colour at a point (gradients); coverage comes from `sdf`.
     void Fill(const Sdf& sdf, const std::function<Color(Vector2)>& shade) {
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x) {
+        FillWithin({0, 0}, {w_, h_}, sdf, shade);
+    }
+    void Fill(const Sdf& sdf, Color c) {
+        Fill(sdf, [c](Vector2) { return c; });
+    }
+    // Only pixels inside [lo, hi] (plus the anti-aliased edge) are visited: small shapes on a big image.
+    void FillWithin(Vector2 lo, Vector2 hi, const Sdf& sdf, Color c) {
+        FillWithin(lo, hi, sdf, [c](Vector2) { return c; });
+    }
+    void FillWithin(Vector2 lo, Vector2 hi, const Sdf& sdf, const std::function<Color(Vector2)>& shade) {
+        int x0 = std::max(0, static_cast<int>(std::floor(lo.x)) - 1);
+        int x1 = std::min(w_, static_cast<int>(std::ceil(hi.x)) + 1);
+        int y0 = std::max(0, h_ - static_cast<int>(std::ceil(hi.y)) - 1);
+        int y1 = std::min(h_, h_ - static_cast<int>(std::floor(lo.y)) + 1);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
                 // y up, so shapes read like the canvas; rows are flipped when the image is written.
                 Vector2 p(x + 0.5f, h_ - y - 0.5f);
                 float cov = std::clamp(0.5f - sdf(p), 0.f, 1.f);
@@ -35,8 +51,10 @@ public:
                 Over(px_[static_cast<size_t>(y) * w_ + x], Vector4(c.r, c.g, c.b, c.a * cov));
             }
     }
-    void Fill(const Sdf& sdf, Color c) {
-        Fill(sdf, [c](Vector2) { return c; });
+    // One pixel by image row (from the top), for stamping glyph coverage.
+    void Ink(int x, int row, Color c) {
+        if (x < 0 || x >= w_ || row < 0 || row >= h_) return;
+        Over(px_[static_cast<size_t>(row) * w_ + x], Vector4(c.r, c.g, c.b, c.a));
     }
 
     std::unique_ptr<SpriteImage> Finish(Vector4 border = {0, 0, 0, 0}) const {
@@ -278,46 +296,211 @@ std::unique_ptr<SpriteImage> Button(Color base) {
     return p.Finish({30, 30, 30, 30});
 }
 
+// The monster: a body of one of several shapes, eyes, and a mouth, so faces differ at a glance. Drawn at
+// `m` and `scale` times its full size.
+void Monster(Painter& p, uint32_t h, Vector2 m, float scale) {
+    Color body = Hue(static_cast<float>((h / 360) % 360) / 360.f, 0.7f, 0.85f);
+    const float s = scale;
+    const Vector2 lo = m - Vector2(110 * s), hi = m + Vector2(110 * s);
+    int shape = static_cast<int>((h >> 12) % 4);
+    Sdf bodySdf;
+    switch (shape) {
+        case 0:
+            bodySdf = [&](Vector2 q) { return Circle(q, m, 78 * s); };
+            break;
+        case 1:
+            bodySdf = [&](Vector2 q) { return RoundBox(q, m, Vector2(76, 70) * s, 30 * s); };
+            break;
+        case 2:
+            bodySdf = [&](Vector2 q) { return Polygon(q, Star(m, 96 * s, 64 * s, 7)) + 0; };
+            break;
+        default:
+            bodySdf = [&](Vector2 q) {
+                return Polygon(q, {{m.x - 80 * s, m.y - 64 * s},
+                                   {m.x + 80 * s, m.y - 64 * s},
+                                   {m.x, m.y + 92 * s}}) -
+                       8 * s;
+            };
+            break;
+    }
+    p.FillWithin(
+        lo, hi, [&](Vector2 q) { return bodySdf(q) - 4 * s; }, Shade(body, 0.5f));
+    p.FillWithin(lo, hi, bodySdf, Vertical(Shade(body, 0.8f), Mix(body, kWhite, 0.3f), 320));
+    int eyes = 1 + static_cast<int>((h >> 20) % 3);
+    for (int e = 0; e < eyes; ++e) {
+        float x = m.x + (eyes == 1 ? 0.f : (e - (eyes - 1) / 2.f) * 40.f * s);
+        p.FillWithin(
+            lo, hi,
+            [&](Vector2 q) {
+                return Circle(q, {x, m.y + 16 * s}, 15 * s);
+            },
+            kWhite);
+        p.FillWithin(
+            lo, hi,
+            [&](Vector2 q) {
+                return Circle(q, {x + 3 * s, m.y + 14 * s}, 7 * s);
+            },
+            kDark);
+    }
+    p.FillWithin(
+        lo, hi,
+        [&](Vector2 q) { return Segment(q, m + Vector2(-22, -26) * s, m + Vector2(22, -26) * s, 8 * s); },
+        kDark);
+}
+
+Color CardBackground(uint32_t h) {
+    return Hue(static_cast<float>(h % 360) / 360.f, 0.45f, 0.95f);
+}
+
 std::unique_ptr<SpriteImage> CardFace(const std::string& id) {
     Painter p(256, 320);
     uint32_t h = Hash(id);
-    Color bg = Hue(static_cast<float>(h % 360) / 360.f, 0.45f, 0.95f);
-    Color body = Hue(static_cast<float>((h / 360) % 360) / 360.f, 0.7f, 0.85f);
+    Color bg = CardBackground(h);
     p.Fill(
         [&](Vector2 q) {
             return RoundBox(q, {128, 160}, {127, 159}, 20);
         },
         Vertical(Shade(bg, 0.7f), bg, 320));
     p.Fill([&](Vector2 q) { return Circle(q, {128, 20}, 150) + 60; }, Color(0, 0, 0, 0.15f));
-    // The monster: a body of one of several shapes, eyes, and a mouth, so faces differ at a glance.
-    Vector2 m(128, 150);
-    int shape = static_cast<int>((h >> 12) % 4);
-    Sdf bodySdf;
-    switch (shape) {
-        case 0:
-            bodySdf = [&](Vector2 q) { return Circle(q, m, 78); };
-            break;
-        case 1:
-            bodySdf = [&](Vector2 q) { return RoundBox(q, m, {76, 70}, 30); };
-            break;
-        case 2:
-            bodySdf = [&](Vector2 q) { return Polygon(q, Star(m, 96, 64, 7)) + 0; };
-            break;
-        default:
-            bodySdf = [&](Vector2 q) {
-                return Polygon(q, {{m.x - 80, m.y - 64}, {m.x + 80, m.y - 64}, {m.x, m.y + 92}}) - 8;
-            };
-            break;
+    Monster(p, h, {128, 150}, 1);
+    return p.Finish();
+}
+
+// Writes `text` centred in the box at `origin` (lower-left, y up) of `size`, at the largest whole pixel size
+// up to `maxPx` that fits, with a drop shadow so it reads on any picture.
+void Write(Painter& p, TextRenderer& font, std::string_view text, Vector2 origin, Vector2 size, int maxPx,
+           Color c) {
+    TextLayoutRequest r;
+    r.text = text;
+    r.fontSize = static_cast<float>(maxPx);
+    r.boxSize = size;
+    r.alignment = TextAnchor::MiddleCenter;
+    r.wrap = false;
+    r.bestFit = true;
+    r.minFontSize = std::min(8, maxPx);
+    r.maxFontSize = maxPx;
+    TextLayout layout = font.Layout(r);
+    const GlyphAtlas& atlas = font.atlas();
+    constexpr float kAtlas = GlyphAtlas::kSize;
+    auto stamp = [&](Vector2 offset, Color ink) {
+        for (const GlyphQuad& g : layout.glyphs) {
+            int ax = static_cast<int>(std::lround(g.uv.x * kAtlas)),
+                ay = static_cast<int>(std::lround(g.uv.y * kAtlas));
+            int w = static_cast<int>(std::lround(g.uv.width * kAtlas));
+            int gh = static_cast<int>(std::lround(g.uv.height * kAtlas));
+            // Box units are pixels here (pixel scale 1, whole sizes); the glyph's top edge gives its first
+            // row.
+            int left = static_cast<int>(std::lround(origin.x + g.rect.x + offset.x));
+            int top = p.h() - static_cast<int>(std::lround(origin.y + g.rect.y + g.rect.height + offset.y));
+            for (int y = 0; y < gh; ++y)
+                for (int x = 0; x < w; ++x) {
+                    uint8_t a = atlas.alpha[static_cast<size_t>(ay + y) * GlyphAtlas::kSize + ax + x];
+                    if (a) p.Ink(left + x, top + y, Color(ink.r, ink.g, ink.b, ink.a * a / 255.f));
+                }
+        }
+    };
+    stamp({1.5f, -1.5f}, Color(0, 0, 0, 0.75f));
+    stamp({0, 0}, c);
+}
+
+// Stat icons, about 2r across: a heart (hp), a sword (atk), a shield (def).
+void StatIcon(Painter& p, int kind, Vector2 c, float r) {
+    const Vector2 lo = c - Vector2(1.2f * r), hi = c + Vector2(1.2f * r);
+    if (kind == 0) {
+        p.FillWithin(
+            lo, hi,
+            [&](Vector2 q) {
+                return std::min({Circle(q, c + Vector2(-0.45f, 0.25f) * r, 0.52f * r),
+                                 Circle(q, c + Vector2(0.45f, 0.25f) * r, 0.52f * r),
+                                 Polygon(q, {c + Vector2(-0.94f, 0.1f) * r, c + Vector2(0.94f, 0.1f) * r,
+                                             c + Vector2(0, -0.95f) * r})});
+            },
+            kRed);
+    } else if (kind == 1) {
+        Color steel(0.85f, 0.88f, 0.95f), hilt(1, 0.62f, 0.2f);
+        p.FillWithin(
+            lo, hi,
+            [&](Vector2 q) { return Segment(q, c + Vector2(-0.45f) * r, c + Vector2(0.9f) * r, 0.32f * r); },
+            steel);
+        p.FillWithin(
+            lo, hi,
+            [&](Vector2 q) {
+                return std::min(
+                    Segment(q, c + Vector2(-0.75f, -0.15f) * r, c + Vector2(-0.15f, -0.75f) * r, 0.26f * r),
+                    Segment(q, c + Vector2(-0.5f) * r, c + Vector2(-0.9f) * r, 0.3f * r));
+            },
+            hilt);
+    } else {
+        std::vector<Vector2> shield = {c + Vector2(-0.8f, 0.85f) * r, c + Vector2(0.8f, 0.85f) * r,
+                                       c + Vector2(0.8f, 0.05f) * r, c + Vector2(0, -0.95f) * r,
+                                       c + Vector2(-0.8f, 0.05f) * r};
+        p.FillWithin(
+            lo, hi, [&](Vector2 q) { return Polygon(q, shield); }, kBlue);
+        p.FillWithin(
+            lo, hi, [&](Vector2 q) { return Polygon(q, shield) + 0.3f * r; }, Mix(kBlue, kWhite, 0.4f));
     }
-    p.Fill([&](Vector2 q) { return bodySdf(q) - 4; }, Shade(body, 0.5f));
-    p.Fill(bodySdf, Vertical(Shade(body, 0.8f), Mix(body, kWhite, 0.3f), 320));
-    int eyes = 1 + static_cast<int>((h >> 20) % 3);
-    for (int e = 0; e < eyes; ++e) {
-        float x = m.x + (eyes == 1 ? 0.f : (e - (eyes - 1) / 2.f) * 40.f);
-        p.Fill([&](Vector2 q) { return Circle(q, {x, m.y + 16}, 15); }, kWhite);
-        p.Fill([&](Vector2 q) { return Circle(q, {x + 3, m.y + 14}, 7); }, kDark);
+}
+
+// A registered card: the frame in its colour, the monster in a window, a top band with the name and the
+// level marks, and a bottom band with the three stats. The bottom band is opaque and drawn from the stats
+// alone, so two cards with the same stats show the same band.
+std::unique_ptr<SpriteImage> RegisteredCardFace(const std::string& id, const CardFaceInfo& info,
+                                                TextRenderer* font) {
+    Painter p(256, 320);
+    uint32_t h = Hash(id);
+    Color frame = info.frameColor;
+    frame.a = 1;
+    std::string frameName = info.frame.rfind("CardFrame/", 0) == 0 ? info.frame.substr(10) : info.frame;
+    if (!frameName.empty()) frame = Mix(frame, NamedColor(frameName), 0.5f);
+    const Vector2 mid(128, 160);
+    p.Fill(
+        [&](Vector2 q) {
+            return RoundBox(q, mid, {127, 159}, 20);
+        },
+        Vertical(Shade(frame, 0.65f), Mix(frame, kWhite, 0.3f), 320));
+    p.Fill([&](Vector2 q) { return std::abs(RoundBox(q, mid, {120, 152}, 15)) - 1; }, Color(1, 1, 1, 0.55f));
+    Color bg = CardBackground(h);
+    p.Fill([&](Vector2 q) { return RoundBox(q, mid, {116, 148}, 12); }, Vertical(Shade(bg, 0.7f), bg, 320));
+    p.Fill(
+        [&](Vector2 q) {
+            return std::max(Circle(q, {128, 20}, 150) + 60, RoundBox(q, mid, {116, 148}, 12));
+        },
+        Color(0, 0, 0, 0.15f));
+    Monster(p, h, {128, 167}, 0.78f);
+
+    const Color band(0.1f, 0.1f, 0.14f, 0.85f);
+    p.FillWithin(
+        {14, 250}, {242, 310},
+        [&](Vector2 q) {
+            return RoundBox(q, {128, 280}, {112, 28}, 10);
+        },
+        band);
+    int marks = std::clamp(info.level, 1, 5);
+    for (int i = 0; i < marks; ++i) {
+        Vector2 c(128 + (static_cast<float>(i) - (marks - 1) / 2.f) * 22.f, 262);
+        const Vector2 lo = c - Vector2(12), hi = c + Vector2(12);
+        const std::vector<Vector2> edge = Star(c, 10, 4.5f, 5), star = Star(c, 9, 4, 5);
+        p.FillWithin(
+            lo, hi, [&](Vector2 q) { return Polygon(q, edge) - 1; }, Shade(kGold, 0.5f));
+        p.FillWithin(
+            lo, hi, [&](Vector2 q) { return Polygon(q, star); }, kGold);
     }
-    p.Fill([&](Vector2 q) { return Segment(q, {m.x - 22, m.y - 26}, {m.x + 22, m.y - 26}, 8); }, kDark);
+    p.FillWithin(
+        {14, 10}, {242, 86},
+        [&](Vector2 q) {
+            return RoundBox(q, {128, 48}, {112, 36}, 10);
+        },
+        Color(0.1f, 0.1f, 0.14f, 1));
+    static const char* const kLabels[] = {"生命", "攻击", "防御"};
+    const int values[] = {info.hp, info.atk, info.def};
+    for (int k = 0; k < 3; ++k) {
+        float cx = 128 + static_cast<float>(k - 1) * 74.f;
+        StatIcon(p, k, {cx - 22, 70}, 8);
+        if (!font) continue;
+        Write(p, *font, kLabels[k], {cx - 12, 60}, {44, 20}, 15, Color(0.8f, 0.82f, 0.88f));
+        Write(p, *font, std::to_string(values[k]), {cx - 36, 16}, {72, 40}, 26, kWhite);
+    }
+    if (font) Write(p, *font, info.name, {24, 279}, {208, 30}, 24, kWhite);
     return p.Finish();
 }
 
@@ -433,16 +616,56 @@ bool SpriteKit::Knows(const std::string& path) {
     return Draw(path) != nullptr;
 }
 
+SpriteKit::SpriteKit() = default;
+SpriteKit::~SpriteKit() = default;
+
 const SpriteImage& SpriteKit::Get(const std::string& path) {
+    constexpr std::string_view kFace = "CardFace/";
+    const CardFaceInfo* face = nullptr;
+    uint64_t revision = 0;
+    if (path.size() > kFace.size() && path.compare(0, kFace.size(), kFace) == 0)
+        if (auto* ctx = Context::TryCurrent())
+            if (auto* registry = ctx->FindService<CardFaceRegistry>()) {
+                std::string_view id = std::string_view(path).substr(kFace.size());
+                face = registry->Find(id);
+                revision = registry->Revision(id);
+            }
     auto it = cache_.find(path);
-    if (it != cache_.end()) return *it->second;
-    auto img = Draw(path);
+    if (it != cache_.end() && it->second.revision == revision) return *it->second.image;
+    auto img = face ? RegisteredCardFace(path.substr(kFace.size()), *face, Font()) : Draw(path);
     if (!img) {
         img = Placeholder();
         if (auto* ctx = Context::TryCurrent())
             ctx->log().Warning("Unknown sprite: " + path + " (drawn as a placeholder)");
     }
-    return *cache_.emplace(path, std::move(img)).first->second;
+    if (it != cache_.end()) {
+        *it->second.image = std::move(*img);
+        it->second.revision = revision;
+        return *it->second.image;
+    }
+    return *cache_.emplace(path, Cached{std::move(img), revision}).first->second.image;
+}
+
+void SpriteKit::SetCardFace(const std::string& id, CardFaceInfo info) {
+    Context::Current().Service<CardFaceRegistry>().Set(id, std::move(info));
+}
+
+void SpriteKit::SetFontFile(std::string file) {
+    fontFile_ = std::move(file);
+    font_.reset();
+    fontTried_ = false;
+}
+
+TextRenderer* SpriteKit::Font() {
+    if (!fontTried_) {
+        fontTried_ = true;
+        std::string error;
+        font_ = TextRenderer::Open(&error, fontFile_);
+        if (!font_)
+            if (auto* ctx = Context::TryCurrent())
+                ctx->log().Warning("Card faces are drawn without their text: " + error);
+    }
+    return font_.get();
 }
 
 const SpriteImage& SpriteKit::White() {

@@ -1,7 +1,9 @@
 #pragma once
 // Procedural sprites, so the game ships no binary art: card faces, frames and backs, level marks, icons,
 // buttons, badges, backgrounds and effect particles, drawn once on first use and cached by path. Unknown
-// paths give a visible placeholder (magenta checks) and one log line per path.
+// paths give a visible placeholder (magenta checks) and one log line per path. A card face whose id the
+// game registered (see CardFaceRegistry) also shows the monster's name, level marks and stats; its text
+// comes from the CJK system font.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,8 +11,11 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/card_face_registry.h"
 
 namespace eng {
+
+class TextRenderer;
 
 // RGBA pixels with straight alpha, rows from the top.
 struct SpriteImage {
@@ -26,20 +31,39 @@ struct SpriteImage {
 
 class SpriteKit {
 public:
-    SpriteKit() = default;
+    SpriteKit();
+    ~SpriteKit();
     SpriteKit(const SpriteKit&) = delete;
     SpriteKit& operator=(const SpriteKit&) = delete;
 
-    // The sprite at `path` ("Icons/Coin", "CardFace/101", "CardSign/Lv3", "Button/Green", ...).
+    // The sprite at `path` ("Icons/Coin", "CardFace/101", "CardSign/Lv3", "Button/Green", ...). A card face
+    // whose registry entry changed since it was drawn is drawn again into the same image (new `id`), so
+    // references to it stay valid.
     const SpriteImage& Get(const std::string& path);
     // Whether `path` names a sprite the kit draws (no placeholder, nothing logged).
     static bool Knows(const std::string& path);
     // A 1 x 1 white image for untextured drawing.
     const SpriteImage& White();
 
+    // Registers what "CardFace/<id>" shows, in the current context's CardFaceRegistry.
+    static void SetCardFace(const std::string& id, CardFaceInfo info);
+    // The font file card text is written with; empty (the default) finds the system CJK font. Takes effect
+    // for faces drawn from now on.
+    void SetFontFile(std::string file);
+
 private:
-    std::map<std::string, std::unique_ptr<SpriteImage>> cache_;
+    struct Cached {
+        std::unique_ptr<SpriteImage> image;
+        uint64_t revision = 0;  // of the card face entry it was drawn from
+    };
+    // Opened on the first registered face; a failure is logged once and faces are drawn without text.
+    TextRenderer* Font();
+
+    std::map<std::string, Cached> cache_;
     std::unique_ptr<SpriteImage> white_;
+    std::unique_ptr<TextRenderer> font_;
+    std::string fontFile_;
+    bool fontTried_ = false;
 };
 
 }  // namespace eng

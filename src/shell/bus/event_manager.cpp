@@ -4,7 +4,9 @@
 
 namespace cr {
 
-EventManager& EventManager::Instance() { return eng::Context::Current().Service<EventManager>(); }
+EventManager& EventManager::Instance() {
+    return eng::Context::Current().Service<EventManager>();
+}
 
 size_t EventManager::ListenerCount(const std::string& key) const {
     auto it = eventDic.find(key);

@@ -26,16 +26,22 @@ void GameFacade::InitializeController() {
     RegisterCommand(PNotice::HIDE_PANEL, [] { return std::make_unique<HidePanelCommand>(); });
 }
 
-void GameFacade::Init() { SendNotification(PNotice::START_UP); }
-
-void GameFacade::ShowView(const std::string& viewName, std::function<void()> callBack, std::vector<std::any> args) {
-    if (!Exists()) return;
-    Instance().SendNotification(PNotice::SHOW_PANEL, PNoticeInfo(viewName, std::move(callBack), std::move(args)));
+void GameFacade::Init() {
+    SendNotification(PNotice::START_UP);
 }
 
-void GameFacade::HideView(const std::string& viewName, std::function<void()> callBack, std::vector<std::any> args) {
+void GameFacade::ShowView(const std::string& viewName, std::function<void()> callBack,
+                          std::vector<std::any> args) {
     if (!Exists()) return;
-    Instance().SendNotification(PNotice::HIDE_PANEL, PNoticeInfo(viewName, std::move(callBack), std::move(args)));
+    Instance().SendNotification(PNotice::SHOW_PANEL,
+                                PNoticeInfo(viewName, std::move(callBack), std::move(args)));
+}
+
+void GameFacade::HideView(const std::string& viewName, std::function<void()> callBack,
+                          std::vector<std::any> args) {
+    if (!Exists()) return;
+    Instance().SendNotification(PNotice::HIDE_PANEL,
+                                PNoticeInfo(viewName, std::move(callBack), std::move(args)));
 }
 
 void GameFacade::Send(const std::string& messageName, std::any info) {

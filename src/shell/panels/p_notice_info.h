@@ -8,9 +8,9 @@
 namespace cr {
 
 struct PNoticeInfo {
-    std::string megName;               // panel name
-    std::function<void()> callback;    // optional
-    std::vector<std::any> args;        // copied from the caller's arguments; may be empty
+    std::string megName;             // panel name
+    std::function<void()> callback;  // optional
+    std::vector<std::any> args;      // copied from the caller's arguments; may be empty
 
     PNoticeInfo() = default;
     PNoticeInfo(std::string name, std::function<void()> cb, std::vector<std::any> a = {})

@@ -4,7 +4,8 @@
 
 namespace cr::UIEffectTool {
 
-void ScaleIn(eng::Transform* node, std::function<void()> callback, float duration, float endScale, float delay) {
+void ScaleIn(eng::Transform* node, std::function<void()> callback, float duration, float endScale,
+             float delay) {
     if (!node) return;
     node->SetLocalScale(eng::Vector3(0));
     node->gameObject()->SetActive(true);

@@ -28,10 +28,10 @@ inline constexpr const char* KakuPanel = "KakuPanel";
 inline constexpr const char* CardGamePanel = "CardGamePanel";
 
 inline constexpr std::array<const char*, 21> All = {
-    LoadingPanel,    TransitionPanel,    MenuPanel,        GemPanel,           EnvUI,
-    CurrencyPanel,   GameplayPanel,      SettingsPanel,    PlayerListPanel,    PlayerUpgradePanel,
-    MonsterListPanel, FinishSuccessPanel, FinishFailPanel, CardFramePanel,     BadgePanel,
-    MissionsPanel,   ChestPanel,         ArcadeIdlePanel,  UpgradePanel,       KakuPanel,
+    LoadingPanel,     TransitionPanel,    MenuPanel,       GemPanel,        EnvUI,
+    CurrencyPanel,    GameplayPanel,      SettingsPanel,   PlayerListPanel, PlayerUpgradePanel,
+    MonsterListPanel, FinishSuccessPanel, FinishFailPanel, CardFramePanel,  BadgePanel,
+    MissionsPanel,    ChestPanel,         ArcadeIdlePanel, UpgradePanel,    KakuPanel,
     CardGamePanel};
 
 }  // namespace cr::ViewName

@@ -5,8 +5,9 @@
 
 namespace cr {
 
-// Reads the card table through the data manager (loading it if it is not loaded yet) and registers each
-// card's face. Running it again after the table changed redraws the faces that changed.
+// Registers each card of the card table with the context's card face registry: at once when the data manager
+// is loaded, otherwise at the end of the frame in which the game's start loads it. It never creates the data
+// manager itself: that would load the save and read the host's reward flag before the host exists.
 void RegisterCardFaces(eng::Context& ctx);
 
 // The frame colour of cards of level `lv` (1 to 5; others are clamped).

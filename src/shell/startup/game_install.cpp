@@ -18,6 +18,7 @@
 #include "shell/panels/s_canvas_manager.h"
 #include "shell/panels/view_mediator.h"
 #include "shell/panels/view_name.h"
+#include "shell/startup/card_faces.h"
 #include "shell/startup/health.h"
 #include "shell/startup/loading_panel_mediator.h"
 #include "shell/startup/loading_panel_view.h"
@@ -39,9 +40,13 @@ constexpr const char* kHealthAdvisory =
     "健康游戏忠告\n\n抵制不良游戏，拒绝盗版游戏。\n注意自我保护，谨防受骗上当。\n"
     "适度游戏益脑，沉迷游戏伤身。\n合理安排时间，享受健康生活。";
 
-RectTransform* Rect(GameObject* g) { return static_cast<RectTransform*>(g->transform()); }
+RectTransform* Rect(GameObject* g) {
+    return static_cast<RectTransform*>(g->transform());
+}
 
-GameObject* UiChild(const char* name, eng::Transform* parent) { return GameObject::Create<RectTransform>(name, parent); }
+GameObject* UiChild(const char* name, eng::Transform* parent) {
+    return GameObject::Create<RectTransform>(name, parent);
+}
 
 GameObject* FullScreenImage(const char* name, eng::Transform* parent, Color color) {
     GameObject* g = UiChild(name, parent);
@@ -63,7 +68,8 @@ eng::Text* AddText(GameObject* g, const std::string& text, int size, Color color
 void BuildLoadingPanel(GameObject* root) {
     Rect(root)->StretchToParent();
     auto* view = root->AddComponent<LoadingPanelView>();
-    view->bk = FullScreenImage("bk", root->transform(), Color(0.11f, 0.14f, 0.25f))->GetComponent<eng::Image>();
+    view->bk =
+        FullScreenImage("bk", root->transform(), Color(0.11f, 0.14f, 0.25f))->GetComponent<eng::Image>();
     GameObject* title = UiChild("Title", root->transform());
     Rect(title)->SetAnchoredBox({0.5f, 0.5f}, {0, 200}, {900, 160});
     AddText(title, "卡牌跑酷", 110, Color(1, 0.86f, 0.35f));
@@ -90,7 +96,8 @@ void BuildTransitionPanel(GameObject* root) {
 void BuildHealthScene(eng::Scene&) {
     GameObject* canvas = eng::CreateCanvas("HealthCanvas", 1);
     auto* health = canvas->AddComponent<Health>();
-    GameObject* notice = FullScreenImage("health", canvas->transform()->GetChild(0), Color(0.98f, 0.97f, 0.94f));
+    GameObject* notice =
+        FullScreenImage("health", canvas->transform()->GetChild(0), Color(0.98f, 0.97f, 0.94f));
     GameObject* text = UiChild("Advisory", notice->transform());
     Rect(text)->SetAnchoredBox({0.5f, 0.55f}, {0, 0}, {960, 900});
     AddText(text, kHealthAdvisory, 58, Color(0.15f, 0.15f, 0.2f));
@@ -117,7 +124,8 @@ std::vector<std::string> ShownPanels() {
     std::vector<std::string> out;
     if (!GameFacade::Exists()) return out;
     for (const char* panel : ViewName::All) {
-        auto* m = dynamic_cast<ViewMediator*>(GameFacade::Instance().RetrieveMediator(std::string(panel) + "Mediator"));
+        auto* m = dynamic_cast<ViewMediator*>(
+            GameFacade::Instance().RetrieveMediator(std::string(panel) + "Mediator"));
         if (m && m->IsShown()) out.emplace_back(panel);
     }
     return out;
@@ -130,7 +138,8 @@ void InstallGame(eng::Context& ctx) {
     auto uiRoot = [] { return std::make_unique<RectTransform>(); };
     resources.RegisterTemplate("UI/LoadingPanel", BuildLoadingPanel, uiRoot);
     resources.RegisterTemplate("UI/TransitionPanel", BuildTransitionPanel, uiRoot);
-    MediatorFactory::Register(LoadingPanelMediator::NAME, [] { return std::make_unique<LoadingPanelMediator>(); });
+    MediatorFactory::Register(LoadingPanelMediator::NAME,
+                              [] { return std::make_unique<LoadingPanelMediator>(); });
     MediatorFactory::Register(TransitionPanelMediator::NAME,
                               [] { return std::make_unique<TransitionPanelMediator>(); });
 
@@ -157,26 +166,30 @@ void InstallGame(eng::Context& ctx) {
         EventManager::Instance().EventTrigger<std::string, int>(EventName::AchieveTask, task, amount);
     };
     hooks.notify = [](const std::string& name) { GameFacade::Send(name); };
+    RegisterCardFaces(ctx);
 
     InstallDataDriver(ctx);
     InstallGuideDriver(ctx);
     auto& driver = ctx.Service<eng::DriverExtensions>();
     // A tester's scene change through the transition panel, as the game's own buttons do it: "Game"
     // restarts the runner, any other scene is loaded behind the opaque backdrop.
-    driver.RegisterCommand("transition", [&scenes](const std::vector<std::string>& args, nlohmann::ordered_json& answer) {
-        if (args.size() != 1) throw eng::DriverError("usage: transition SCENE");
-        const std::string scene = args[0];
-        if (!scenes.Has(scene) || scene == "health") throw eng::DriverError("no game scene named " + scene);
-        if (!GameFacade::Exists()) throw eng::DriverError("the game has not started yet");
-        GameFacade::ShowView(ViewName::TransitionPanel, [scene, &scenes] {
-            if (scene == kFirstScene) {
-                if (auto* gm = GameManager::Instance()) gm->InitGame();
-            } else {
-                scenes.LoadScene(scene);
-            }
-        });
-        answer["scene"] = scene;
-    });
+    driver.RegisterCommand("transition",
+                           [&scenes](const std::vector<std::string>& args, nlohmann::ordered_json& answer) {
+                               if (args.size() != 1) throw eng::DriverError("usage: transition SCENE");
+                               const std::string scene = args[0];
+                               if (!scenes.Has(scene) || scene == "health")
+                                   throw eng::DriverError("no game scene named " + scene);
+                               if (!GameFacade::Exists())
+                                   throw eng::DriverError("the game has not started yet");
+                               GameFacade::ShowView(ViewName::TransitionPanel, [scene, &scenes] {
+                                   if (scene == kFirstScene) {
+                                       if (auto* gm = GameManager::Instance()) gm->InitGame();
+                                   } else {
+                                       scenes.LoadScene(scene);
+                                   }
+                               });
+                               answer["scene"] = scene;
+                           });
     driver.AddStateField([](nlohmann::ordered_json& state) {
         state["panels"] = ShownPanels();
         if (auto* gm = GameManager::Instance()) state["gameState"] = ToString(gm->gameState);

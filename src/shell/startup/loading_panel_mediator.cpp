@@ -6,9 +6,13 @@
 
 namespace cr {
 
-LoadingPanelMediator::LoadingPanelMediator() : ViewMediator(NAME) { viewTemplateName = ViewName::LoadingPanel; }
+LoadingPanelMediator::LoadingPanelMediator() : ViewMediator(NAME) {
+    viewTemplateName = ViewName::LoadingPanel;
+}
 
-LoadingPanelView* LoadingPanelMediator::View() const { return ViewAs<LoadingPanelView>(); }
+LoadingPanelView* LoadingPanelMediator::View() const {
+    return ViewAs<LoadingPanelView>();
+}
 
 std::vector<std::string> LoadingPanelMediator::ListNotificationInterests() const {
     return {PNotice::GAME_INIT_COMPETE};
@@ -28,7 +32,9 @@ void LoadingPanelMediator::BuildIndicator() {
     auto* v = View();
     if (!v) return;
     constexpr float kStep = 0.3f;
-    auto scale = [&](int i, float to) { return eng::Tweens::DOScale(v->gems[static_cast<size_t>(i)].get(), to, kStep); };
+    auto scale = [&](int i, float to) {
+        return eng::Tweens::DOScale(v->gems[static_cast<size_t>(i)].get(), to, kStep);
+    };
     loadAni = eng::Tweens::Sequence();
     for (float to : {1.f, 0.f}) {
         loadAni.Append(scale(2, to));

@@ -17,7 +17,9 @@ void Main::Awake() {
     eng::InstanceSlot<Main>::Set(this);
 }
 
-void Main::Start() { eng::StartRoutine(this, StartGame()); }
+void Main::Start() {
+    eng::StartRoutine(this, StartGame());
+}
 
 eng::Routine Main::StartGame() {
     DataManager::Instance();  // created on first access, which loads the tables and the save
@@ -28,7 +30,8 @@ eng::Routine Main::StartGame() {
 }
 
 void Main::OnLoadingShown() {
-    EventManager::DGInvoke(2.f, [this] { DecideWhereToBegin(); }, this);
+    EventManager::DGInvoke(
+        2.f, [this] { DecideWhereToBegin(); }, this);
 }
 
 void Main::DecideWhereToBegin() {
@@ -52,7 +55,9 @@ void Main::Update() {
     if (customedUpdate) customedUpdate();
 }
 
-void Main::OnDestroy() { DataManager::Instance().SaveAll(); }
+void Main::OnDestroy() {
+    DataManager::Instance().SaveAll();
+}
 
 void Main::Test1() {
     auto& data = DataManager::Instance().GetPlayerData();

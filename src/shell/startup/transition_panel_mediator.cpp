@@ -13,7 +13,9 @@ TransitionPanelMediator::TransitionPanelMediator() : ViewMediator(NAME) {
     viewTemplateName = ViewName::TransitionPanel;
 }
 
-TransitionPanelView* TransitionPanelMediator::View() const { return ViewAs<TransitionPanelView>(); }
+TransitionPanelView* TransitionPanelMediator::View() const {
+    return ViewAs<TransitionPanelView>();
+}
 
 std::vector<std::string> TransitionPanelMediator::ListNotificationInterests() const {
     return {PNotice::GAME_INIT_COMPETE};

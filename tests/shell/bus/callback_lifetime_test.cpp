@@ -18,9 +18,12 @@ struct Busy : eng::Component {
         ++*hits;
     }
     void Arm() {
-        eng::Tweens::DOMoveX(transform(), 10, 1).OnUpdate([this] { ++*hits; }).OnComplete([this] { ++*hits; });
+        eng::Tweens::DOMoveX(transform(), 10, 1).OnUpdate([this] { ++*hits; }).OnComplete([this] {
+            ++*hits;
+        });
         eng::StartRoutine(this, Later());
-        EventManager::DGInvoke(0.5f, [this] { ++*hits; }, this);
+        EventManager::DGInvoke(
+            0.5f, [this] { ++*hits; }, this);
         EventManager::Instance().AddEventListener("Ping", this, &Busy::OnEvent);
     }
 };

@@ -10,6 +10,7 @@
 #include "frontend/guide_manager.h"
 #include "platform/host/host.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/card_face_registry.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 #include "runner/game_manager.h"
@@ -233,4 +234,20 @@ TEST(Startup, TransitionFadesLoadsAfterTheFadeAndSurvivesTheSceneChange) {
         for (auto* root : s->GetRootGameObjects())
             mains += static_cast<int>(root->GetComponentsInChildren<Main>(true).size());
     EXPECT_EQ(mains, 1);
+}
+
+TEST(Startup, EveryCardOfTheTableGetsItsFaceOnceTheDataIsLoaded) {
+    GameRun run("none");
+    EXPECT_EQ(DataManager::TryInstance(), nullptr);  // installing the game loads nothing yet
+    run.Wait(0.1f);
+    size_t cards = 0;
+    for (const CardInfos& level : DataManager::Instance().cardList.list) cards += level.cards.size();
+    ASSERT_GT(cards, 0u);
+    auto& faces = run.ctx.Service<eng::CardFaceRegistry>();
+    EXPECT_EQ(faces.size(), cards);
+    const CardInfo& first = DataManager::Instance().cardList.list.front().cards.front();
+    const auto* info = faces.Find(std::to_string(first.id));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->name, first.name);
+    EXPECT_EQ(info->atk, first.atk);
 }
