@@ -6,6 +6,8 @@
 
 #include "data/data_manager.h"
 #include "platform/render/card_face_registry.h"
+#include "shell/bus/event_manager.h"
+#include "shell/bus/event_name.h"
 
 namespace cr {
 
@@ -14,6 +16,8 @@ namespace {
 void RegisterTable(eng::Context& ctx) {
     constexpr std::string_view kFace = "CardFace/";
     auto& registry = ctx.Service<eng::CardFaceRegistry>();
+    // Every face wears the card frame the player has chosen.
+    const std::string frame = "CardFrame/" + DataManager::Instance().GetPlayerData().cardSkin;
     for (const CardInfos& level : DataManager::Instance().cardList.list)
         for (const CardInfo& card : level.cards) {
             // The record names its face; one that names none is shown under its id.
@@ -25,6 +29,7 @@ void RegisterTable(eng::Context& ctx) {
             info.level = card.lv;
             info.hp = card.hp, info.atk = card.atk, info.def = card.def;
             info.frameColor = CardFrameColor(card.lv);
+            info.frame = frame;
             registry.Set(id, std::move(info));
         }
 }
@@ -47,6 +52,12 @@ eng::Color CardFrameColor(int lv) {
 }
 
 void RegisterCardFaces(eng::Context& ctx) {
+    // A new frame choice redraws every face (only the entries that changed are redrawn).
+    static const int kFrameChangeKey = 0;
+    EventManager::Instance().AddEventListener<>(EventName::ChangeCardFrame,
+                                                Listener<>::Bound(nullptr, &kFrameChangeKey, [&ctx] {
+                                                    if (DataLoaded()) RegisterTable(ctx);
+                                                }));
     if (DataLoaded()) {
         RegisterTable(ctx);
         return;

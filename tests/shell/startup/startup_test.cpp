@@ -14,6 +14,8 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 #include "runner/game_manager.h"
+#include "shell/bus/event_manager.h"
+#include "shell/bus/event_name.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/p_notice.h"
 #include "shell/panels/view_name.h"
@@ -250,4 +252,10 @@ TEST(Startup, EveryCardOfTheTableGetsItsFaceOnceTheDataIsLoaded) {
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->name, first.name);
     EXPECT_EQ(info->atk, first.atk);
+    EXPECT_EQ(info->frame, "CardFrame/Level0");
+
+    // Choosing another card frame re-dresses every face.
+    DataManager::Instance().GetPlayerData().cardSkin = "Level2";
+    EventManager::Instance().EventTrigger(EventName::ChangeCardFrame);
+    EXPECT_EQ(faces.Find(std::to_string(first.id))->frame, "CardFrame/Level2");
 }
