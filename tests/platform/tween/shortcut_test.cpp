@@ -4,17 +4,13 @@
 
 #include "platform/core/core.h"
 #include "platform/tween/tween.h"
+#include "tween_test_util.h"
 
 using namespace eng;
+using eng::test::kDt;
+using eng::test::Step;
 
 namespace {
-
-constexpr float kDt = 1.f / 64;
-
-void Step(Context& ctx, float seconds, float dt = kDt) {
-    int frames = static_cast<int>(seconds / dt + 0.5f);
-    for (int i = 0; i < frames; ++i) ctx.engine().Tick(dt);
-}
 
 // Same rotation (either sign of the quaternion).
 ::testing::AssertionResult SameRotation(const Quaternion& a, const Quaternion& b) {

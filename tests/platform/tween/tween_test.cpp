@@ -5,24 +5,12 @@
 
 #include "platform/core/core.h"
 #include "platform/tween/tween.h"
+#include "tween_test_util.h"
 
 using namespace eng;
-
-namespace {
-
-// Binary fractions keep the manual clock exact.
-constexpr float kDt = 1.f / 64;
-
-void Step(Context& ctx, float seconds, float dt = kDt) {
-    int frames = static_cast<int>(seconds / dt + 0.5f);
-    for (int i = 0; i < frames; ++i) ctx.engine().Tick(dt);
-}
-
-TweenHandle Linear(float& v, float end, float duration) {
-    return Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, end, duration).SetEase(Ease::Linear);
-}
-
-}  // namespace
+using eng::test::kDt;
+using eng::test::Linear;
+using eng::test::Step;
 
 TEST(Timing, StartsOnTheNextTweenUpdateAndFollowsItsClock) {
     Context ctx;
