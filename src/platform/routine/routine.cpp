@@ -30,7 +30,7 @@ void Routine::Awaiter::await_resume() {
 void RoutineWait::await_suspend(Routine::Handle h) const {
     detail::RoutineTask* task = h.promise().task;
     assert(task && "a routine can only wait inside a started routine");
-    task->wait = spec_;  // copied: a wait object may be awaited again
+    task->wait = condition_;  // copied: a wait object may be awaited again
     task->waitFrame = task->ctx->time().frameCount();
     task->waited = 0;
 }

@@ -92,7 +92,7 @@ private:
 };
 
 namespace detail {
-struct WaitSpec {
+struct WaitCondition {
     enum class Kind : uint8_t { Frames, Seconds, RealtimeSeconds, Until, While };
     Kind kind = Kind::Frames;
     int frames = 1;
@@ -109,10 +109,10 @@ public:
     void await_resume() const noexcept {}
 
 protected:
-    explicit RoutineWait(detail::WaitSpec spec) : spec_(std::move(spec)) {}
+    explicit RoutineWait(detail::WaitCondition condition) : condition_(std::move(condition)) {}
 
 private:
-    detail::WaitSpec spec_;
+    detail::WaitCondition condition_;
 };
 
 // Resumes on the next frame.
@@ -123,31 +123,32 @@ struct NextFrame : RoutineWait {
 // Resumes on the first frame at which `seconds` of game time (time scale applies) have passed;
 // 0 or less resumes on the next frame.
 struct WaitForSeconds : RoutineWait {
-    explicit WaitForSeconds(float seconds) : RoutineWait({detail::WaitSpec::Kind::Seconds, 1, seconds, {}}) {}
+    explicit WaitForSeconds(float seconds)
+        : RoutineWait({detail::WaitCondition::Kind::Seconds, 1, seconds, {}}) {}
 };
 
 // As WaitForSeconds on the unscaled clock.
 struct WaitForSecondsRealtime : RoutineWait {
     explicit WaitForSecondsRealtime(float seconds)
-        : RoutineWait({detail::WaitSpec::Kind::RealtimeSeconds, 1, seconds, {}}) {}
+        : RoutineWait({detail::WaitCondition::Kind::RealtimeSeconds, 1, seconds, {}}) {}
 };
 
 // Resumes `frames` frames later; less than 1 counts as 1.
 struct WaitFrames : RoutineWait {
     explicit WaitFrames(int frames)
-        : RoutineWait({detail::WaitSpec::Kind::Frames, frames < 1 ? 1 : frames, 0, {}}) {}
+        : RoutineWait({detail::WaitCondition::Kind::Frames, frames < 1 ? 1 : frames, 0, {}}) {}
 };
 
 // Tests the predicate once per frame from the next frame on and resumes when it holds.
 struct WaitUntil : RoutineWait {
     explicit WaitUntil(std::function<bool()> predicate)
-        : RoutineWait({detail::WaitSpec::Kind::Until, 1, 0, std::move(predicate)}) {}
+        : RoutineWait({detail::WaitCondition::Kind::Until, 1, 0, std::move(predicate)}) {}
 };
 
 // Tests the predicate once per frame from the next frame on and resumes when it fails.
 struct WaitWhile : RoutineWait {
     explicit WaitWhile(std::function<bool()> predicate)
-        : RoutineWait({detail::WaitSpec::Kind::While, 1, 0, std::move(predicate)}) {}
+        : RoutineWait({detail::WaitCondition::Kind::While, 1, 0, std::move(predicate)}) {}
 };
 
 // Refers to a started routine; reads as not running once it ended or was stopped (or its owner

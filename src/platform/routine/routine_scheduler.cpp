@@ -10,7 +10,7 @@
 namespace eng {
 
 using detail::RoutineTask;
-using detail::WaitSpec;
+using detail::WaitCondition;
 
 namespace {
 
@@ -37,19 +37,19 @@ void LogFailure(const RoutineTask& t, const std::exception_ptr& failure) {
 // Called once per frame for each waiting task.
 bool WaitIsOver(RoutineTask& t, int frame, float dt, float unscaledDt) {
     if (frame <= t.waitFrame) return false;
-    const WaitSpec& w = t.wait;
+    const WaitCondition& w = t.wait;
     switch (w.kind) {
-        case WaitSpec::Kind::Frames:
+        case WaitCondition::Kind::Frames:
             return frame - t.waitFrame >= w.frames;
-        case WaitSpec::Kind::Seconds:
+        case WaitCondition::Kind::Seconds:
             t.waited += dt;
             return t.waited + kTimeSlack >= w.seconds;
-        case WaitSpec::Kind::RealtimeSeconds:
+        case WaitCondition::Kind::RealtimeSeconds:
             t.waited += unscaledDt;
             return t.waited + kTimeSlack >= w.seconds;
-        case WaitSpec::Kind::Until:
+        case WaitCondition::Kind::Until:
             return !w.predicate || w.predicate();
-        case WaitSpec::Kind::While:
+        case WaitCondition::Kind::While:
             return !w.predicate || !w.predicate();
     }
     return true;

@@ -20,7 +20,7 @@ struct RoutineTask {
 
     // Outermost routine first; the last one is the one suspended.
     std::vector<Routine::Handle> frames;
-    WaitSpec wait;
+    WaitCondition wait;
     int waitFrame = 0;
     double waited = 0;  // seconds accumulated since waitFrame
 
