@@ -89,22 +89,6 @@ void AutomationDriver::Step(int frames) {
     }
 }
 
-GameObject* AutomationDriver::FindByPath(const std::string& path) const {
-    std::string p = path;
-    while (!p.empty() && p.front() == '/') p.erase(0, 1);
-    if (p.empty()) return nullptr;
-    size_t slash = p.find('/');
-    std::string rootName = p.substr(0, slash);
-    std::string rest = slash == std::string::npos ? "" : p.substr(slash + 1);
-    for (Scene* s : ctx_.scenes().loadedScenes())
-        for (GameObject* root : s->GetRootGameObjects()) {
-            if (root->name() != rootName) continue;
-            if (rest.empty()) return root;
-            if (Transform* t = root->transform()->Find(rest)) return t->gameObject();
-        }
-    return nullptr;
-}
-
 void AutomationDriver::Dispatch(const std::string& cmd, const std::vector<std::string>& args, json& answer) {
     auto& ext = ctx_.Service<DriverExtensions>();
     if (cmd == "wait") {
@@ -161,7 +145,7 @@ void AutomationDriver::Dispatch(const std::string& cmd, const std::vector<std::s
             for (Scene* s : ctx_.scenes().loadedScenes())
                 for (GameObject* root : s->GetRootGameObjects()) roots.push_back(Tree(root));
         } else {
-            GameObject* g = FindByPath(args[0]);
+            GameObject* g = GameObject::FindByPath(args[0], true);
             if (!g) throw DriverError("no object at " + args[0]);
             roots.push_back(Tree(g));
         }
@@ -237,7 +221,7 @@ void AutomationDriver::Pointer(const std::string& kind, float x, float y) {
     auto& input = ctx_.Service<Input>();
     // Canvas points are on the 1080 x 1920 reference; the panel canvas scales them to the screen.
     Canvas* canvas = nullptr;
-    if (GameObject* g = FindByPath("Canvas")) canvas = g->GetComponent<Canvas>();
+    if (GameObject* g = GameObject::FindByPath("Canvas", true)) canvas = g->GetComponent<Canvas>();
     Vector2 point(x, y);
     Vector2 screen = canvas ? canvas->CanvasToScreen(point)
                             : Vector2(x * input.screenWidth() / 1080.f, y * input.screenHeight() / 1920.f);
@@ -245,7 +229,7 @@ void AutomationDriver::Pointer(const std::string& kind, float x, float y) {
 }
 
 void AutomationDriver::Click(const std::string& path) {
-    GameObject* g = FindByPath(path);
+    GameObject* g = GameObject::FindByPath(path, true);
     if (!g) throw DriverError("no object at " + path);
     if (!g->activeInHierarchy()) throw DriverError(path + " is not active");
     auto* button = g->GetComponent<Button>();

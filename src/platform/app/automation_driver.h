@@ -26,9 +26,6 @@ public:
     // Writes the current frame as PNG, or throws DriverError; unset without a renderer.
     std::function<void(const std::string& file)> screenshot;
 
-    // Finds an object by a path of names from a scene root; inactive objects included.
-    GameObject* FindByPath(const std::string& path) const;
-
 private:
     void Step(int frames);
     void Dispatch(const std::string& cmd, const std::vector<std::string>& args,

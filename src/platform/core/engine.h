@@ -33,8 +33,6 @@ public:
     int AddSystem(Phase phase, std::function<void()> fn);
     void RemoveSystem(int id);
 
-    // Number of components that get per-frame calls (for tests and benchmarks).
-    size_t updatableCount() const { return behaviours_.size() - freeSlots_; }
     bool inTick() const { return inTick_; }
 
     // Object lifetime, used by GameObject / Destroy.

@@ -166,17 +166,24 @@ static GameObject* FindInScenes(const std::function<bool(GameObject*)>& match) {
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     if (nameOrPath.empty()) return nullptr;
+    if (nameOrPath.find('/', 1) != std::string_view::npos) return FindByPath(nameOrPath, false);
     if (nameOrPath.front() == '/') nameOrPath.remove_prefix(1);
-    size_t slash = nameOrPath.find('/');
-    if (slash == std::string_view::npos)
-        return FindInScenes([&](GameObject* g) { return g->name() == nameOrPath; });
-    std::string_view rootName = nameOrPath.substr(0, slash);
-    std::string_view rest = nameOrPath.substr(slash + 1);
+    return FindInScenes([&](GameObject* g) { return g->name() == nameOrPath; });
+}
+
+GameObject* GameObject::FindByPath(std::string_view path, bool includeInactive) {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (path.empty()) return nullptr;
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (Scene* s : Context::Current().scenes().loadedScenes())
         for (GameObject* root : s->GetRootGameObjects()) {
-            if (root->name() != rootName || !root->activeInHierarchy()) continue;
-            if (Transform* t = root->transform()->Find(rest); t && t->gameObject()->activeInHierarchy())
-                return t->gameObject();
+            if (root->name() != rootName || (!includeInactive && !root->activeInHierarchy())) continue;
+            GameObject* g = rest.empty() ? root : nullptr;
+            if (!g)
+                if (Transform* t = root->transform()->Find(rest)) g = t->gameObject();
+            if (g && (includeInactive || g->activeInHierarchy())) return g;
         }
     return nullptr;
 }

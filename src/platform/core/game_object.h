@@ -115,6 +115,9 @@ public:
 
     // Global lookup over every loaded scene: by name or by "/"-path from a root; active objects only.
     static GameObject* Find(std::string_view nameOrPath);
+    // The object at a "/"-path of names from a scene root ("Canvas/9/LoadingPanel"); with
+    // includeInactive, inactive objects on the way count too.
+    static GameObject* FindByPath(std::string_view path, bool includeInactive);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 

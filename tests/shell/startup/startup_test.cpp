@@ -44,18 +44,7 @@ struct GameRun {
         for (int i = 0; i < frames; ++i) ctx.engine().Tick(1.f / 60);
     }
     std::string Scene() { return ctx.scenes().GetActiveScene().name(); }
-    eng::GameObject* At(const std::string& path) {
-        auto slash = path.find('/');
-        for (auto* s : ctx.scenes().loadedScenes())
-            for (auto* root : s->GetRootGameObjects())
-                if (root->name() == path.substr(0, slash))
-                    return slash == std::string::npos
-                               ? root
-                               : (root->transform()->Find(path.substr(slash + 1))
-                                      ? root->transform()->Find(path.substr(slash + 1))->gameObject()
-                                      : nullptr);
-        return nullptr;
-    }
+    eng::GameObject* At(const std::string& path) { return eng::GameObject::FindByPath(path, true); }
     bool Shown(const char* panel) {
         auto* m = dynamic_cast<ViewMediator*>(
             GameFacade::Instance().RetrieveMediator(std::string(panel) + "Mediator"));
