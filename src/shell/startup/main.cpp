@@ -22,7 +22,7 @@ void Main::Start() {
 }
 
 eng::Routine Main::StartGame() {
-    DataManager::Instance();  // created on first access, which loads the tables and the save
+    DataManager::Load();  // the one load point of the tables and the save
     GameFacade::Instance().Init();
     if (auto* audio = AudioManager::Instance()) audio->SetBkMusic("Bgm");
     GameFacade::ShowView(ViewName::LoadingPanel, [this] { OnLoadingShown(); });
@@ -56,7 +56,8 @@ void Main::Update() {
 }
 
 void Main::OnDestroy() {
-    DataManager::Instance().SaveAll();
+    // A run ended before the start-up routine loaded anything has nothing to save.
+    if (auto* data = DataManager::TryInstance()) data->SaveAll();
 }
 
 void Main::Test1() {
