@@ -85,10 +85,13 @@ constexpr double kMaxDirection = 1000;
 // A wait longer than this (game time) reports its progress on standard error.
 constexpr double kProgressAfterSeconds = 60;
 
+// Frames per second of the driver's clock, for exact arithmetic where kFrameSeconds (a float) is not.
+constexpr double kFramesPerSecond = 60;
+
 std::string FormatNumber(double v) {
     std::ostringstream out;
     out.precision(12);
-    out << v;
+    out << std::round(v * 1e4) / 1e4;
     return out.str();
 }
 
@@ -169,30 +172,27 @@ std::string AutomationDriver::Execute(const std::string& rawLine) {
 }
 
 void AutomationDriver::Step(long long frames) {
-    const bool report = static_cast<double>(frames) * kFrameSeconds > kProgressAfterSeconds;
-    long long nextReport = frames / 10;
+    auto seconds = [](long long n) { return static_cast<double>(n) / kFramesPerSecond; };
+    const bool report = seconds(frames) > kProgressAfterSeconds;
     for (long long i = 0; i < frames && !quit_; ++i) {
         if (StopRequested()) {
             quit_ = true;
             throw DriverError(std::string("stopped by ") + StopSignalName(StopSignal()) + " after " +
-                              FormatNumber(static_cast<double>(i) * kFrameSeconds) + " of " +
-                              FormatNumber(static_cast<double>(frames) * kFrameSeconds) + " s");
+                              FormatNumber(seconds(i)) + " of " + FormatNumber(seconds(frames)) + " s");
         }
         if (stepFrame)
             stepFrame();
         else
             ctx_.engine().Tick(kFrameSeconds);
-        if (report && i + 1 == nextReport && i + 1 < frames) {
-            long long percent = (i + 1) * 100 / frames;
-            std::string line =
-                "wait: " + FormatNumber(std::round(static_cast<double>(i + 1) * kFrameSeconds)) + " of " +
-                FormatNumber(std::round(static_cast<double>(frames) * kFrameSeconds)) + " s of game time (" +
-                std::to_string(percent) + "%)";
+        // Every tenth of a long wait, so a soak shows it is alive.
+        if (report && (i + 1) % (frames / 10) == 0 && i + 1 < frames) {
+            std::string line = "wait: " + FormatNumber(std::round(seconds(i + 1))) + " of " +
+                               FormatNumber(std::round(seconds(frames))) + " s of game time (" +
+                               std::to_string((i + 1) * 100 / frames) + "%)";
             if (progress)
                 progress(line);
             else
                 std::cerr << line << std::endl;
-            nextReport += frames / 10;
         }
     }
 }
@@ -202,7 +202,7 @@ void AutomationDriver::Dispatch(const std::string& cmd, const std::vector<std::s
     if (cmd == "wait") {
         ExpectArgs(args, 1, 1, "wait SECONDS");
         double s = ParseNumber(args[0], "seconds", 0, kMaxWaitSeconds);
-        Step(std::llround(s / kFrameSeconds));
+        Step(std::llround(s * kFramesPerSecond));
         answer["time"] = Rounded(ctx_.time().time());
     } else if (cmd == "frames") {
         ExpectArgs(args, 1, 1, "frames N");
@@ -220,7 +220,7 @@ void AutomationDriver::Dispatch(const std::string& cmd, const std::vector<std::s
         float x1 = ParseFloat(args[0], "x1"), y1 = ParseFloat(args[1], "y1");
         float x2 = ParseFloat(args[2], "x2"), y2 = ParseFloat(args[3], "y2");
         double s = ParseNumber(args[4], "seconds", 0, kMaxWaitSeconds);
-        long long frames = std::max(1LL, std::llround(s / kFrameSeconds));
+        long long frames = std::max(1LL, std::llround(s * kFramesPerSecond));
         Pointer("down", x1, y1);
         Step(1);
         for (long long i = 1; i <= frames && !quit_; ++i) {
