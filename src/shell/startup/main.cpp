@@ -57,7 +57,11 @@ void Main::Update() {
 
 void Main::OnDestroy() {
     // A run ended before the start-up routine loaded anything has nothing to save.
-    if (auto* data = DataManager::TryInstance()) data->SaveAll();
+    auto* data = DataManager::TryInstance();
+    if (!data) return;
+    // No frame waits at application end: a database locked for a moment gets about two seconds.
+    for (int attempt = 0; attempt < 20 && !data->SaveAll(); ++attempt) {
+    }
 }
 
 void Main::Test1() {
