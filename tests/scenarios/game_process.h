@@ -29,6 +29,7 @@ struct GameProcess {
         EXPECT_EQ(pipe(fromChild), 0);
         pid = fork();
         if (pid == 0) {
+            signal(SIGPIPE, SIG_DFL);  // the game gets the disposition a shell would give it
             dup2(toChild[0], 0);
             dup2(fromChild[1], 1);
             int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -216,3 +216,21 @@ TEST(SaveScenario, JsonValuesAndRowsThatAreNotTheirNumber) {
     EXPECT_EQ(run.answers[0]["prefs"]["GuideIndex"], "three");
     EXPECT_EQ(run.answers[0]["notNumbers"], json::parse(R"(["GuideIndex"])"));
 }
+
+TEST(SaveScenario, AReaderThatGoesAwayEndsTheRunAndItSaves) {
+    ScenarioRun run;
+    GameProcess g(Args(run.dataDir()), run.dir / "stderr.txt");
+    StartUp(g);
+    EXPECT_EQ(g.Ask("set player.keys 12")["ok"], true);
+    close(g.out);  // as `cardrunner ... | head -1` does
+    g.out = -1;
+    std::string more;
+    for (int i = 0; i < 100; ++i) more += "state\n";
+    g.Send(more);
+    int status = g.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << g.Stderr();
+    SaveFile save(run.dataDir() / "prefs.db");
+    auto player = save.Record("PlayerData");
+    ASSERT_TRUE(player);
+    EXPECT_EQ((*player)["keys"], 12);
+}

@@ -1,5 +1,6 @@
 #include "platform/app/headless_runner.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <istream>
@@ -65,6 +66,8 @@ bool VerifyGame(Context& ctx, const GameDefinition& game, std::string& error) {
 int RunHeadless(const AppOptions& options, const GameDefinition& game, std::istream& in, std::ostream& out) {
     RequestStop(0);
     InstallStopHandlers();
+    // A closed answer pipe is a write error, not a signal that would end the run without saving.
+    signal(SIGPIPE, SIG_IGN);
     Context ctx;
     std::string error;
     if (!InstallRunServices(ctx, options, error) || !VerifyGame(ctx, game, error)) {
@@ -83,6 +86,8 @@ int RunHeadless(const AppOptions& options, const GameDefinition& game, std::istr
         if (answer.empty()) continue;
         out << answer << '\n';
         out.flush();
+        // No one reads the answers any more (the reader closed the pipe): end as at the end of input.
+        if (!out) break;
         if (auto* desktop = dynamic_cast<DesktopHost*>(&Host()); desktop && desktop->quitRequested()) break;
     }
     if (StopRequested())
