@@ -34,10 +34,10 @@ void SplineComputer::SetPoints(std::vector<Vector3> points) {
     dirty_ = true;
 }
 
-const SplineCurve& SplineComputer::Curve() const {
+const SplineCurve& SplineComputer::Curve(const Matrix4& localToWorld) const {
     // Lengths are world lengths; only the chain's scale changes them (rotation and translation never do;
     // the tolerance absorbs the float noise of a turned rotation matrix).
-    glm::dmat3 a(glm::mat3(transform()->localToWorldMatrix()));
+    glm::dmat3 a(glm::mat3{localToWorld});
     glm::dmat3 metric = glm::transpose(a) * a;
     bool metricChanged = false;
     for (int c = 0; c < 3 && !metricChanged; ++c)
@@ -54,45 +54,62 @@ const SplineCurve& SplineComputer::Curve() const {
     return curve_;
 }
 
-double SplineComputer::WrapDistance(double distance) const {
-    double len = Curve().length();
+uint64_t SplineComputer::version() const {
+    Curve(transform()->localToWorldMatrix());
+    return version_;
+}
+
+double SplineComputer::length() const {
+    return Curve(transform()->localToWorldMatrix()).length();
+}
+
+double SplineComputer::WrapDistance(const SplineCurve& c, double distance) const {
+    double len = c.length();
     if (len <= 0) return 0;
-    if (!curve_.closed()) return std::clamp(distance, 0.0, len);
+    if (!c.closed()) return std::clamp(distance, 0.0, len);
     double d = std::fmod(distance, len);
     return d < 0 ? d + len : d;
 }
 
-SplineSample SplineComputer::EvaluateAtDistanceIn(double distance, const Matrix4& splineToSpace) const {
-    const SplineCurve& c = Curve();
-    double d = WrapDistance(distance);
+SplineSample SplineComputer::SampleIn(const SplineCurve& c, double distance, const Matrix4& space) const {
+    double d = WrapDistance(c, distance);
     double u = c.ParameterAtDistance(d);
-    SplineSample s = Frame(c.Position(u), c.Derivative(u), splineToSpace);
+    SplineSample s = Frame(c.Position(u), c.Derivative(u), space);
     s.percent = c.length() > 0 ? d / c.length() : 0;
     return s;
 }
 
+SplineSample SplineComputer::EvaluateAtDistanceIn(double distance, const Matrix4& splineToSpace) const {
+    return SampleIn(Curve(transform()->localToWorldMatrix()), distance, splineToSpace);
+}
+
 SplineSample SplineComputer::EvaluateAtDistance(double distance) const {
-    return EvaluateAtDistanceIn(distance, transform()->localToWorldMatrix());
+    Matrix4 m = transform()->localToWorldMatrix();
+    return SampleIn(Curve(m), distance, m);
 }
 
 SplineSample SplineComputer::Evaluate(double percent) const {
-    return EvaluateAtDistance(DistanceAtPercent(percent));
+    Matrix4 m = transform()->localToWorldMatrix();
+    const SplineCurve& c = Curve(m);
+    return SampleIn(c, percent * c.length(), m);
 }
 
 double SplineComputer::Project(Vector3 world) const {
-    const SplineCurve& c = Curve();
+    Matrix4 m = transform()->localToWorldMatrix();
+    const SplineCurve& c = Curve(m);
     if (c.length() <= 0) return 0;
-    glm::dvec3 local(transform()->InverseTransformPoint(world));
+    glm::dvec3 local(Vector3(glm::inverse(m) * Vector4(world, 1)));
     return c.DistanceAtParameter(c.ClosestParameter(local)) / c.length();
 }
 
 double SplineComputer::PercentAtDistance(double distance) const {
-    double len = length();
-    return len > 0 ? WrapDistance(distance) / len : 0;
+    const SplineCurve& c = Curve(transform()->localToWorldMatrix());
+    return c.length() > 0 ? WrapDistance(c, distance) / c.length() : 0;
 }
 
 double SplineComputer::DistanceAtPercent(double percent) const {
-    return WrapDistance(percent * length());
+    const SplineCurve& c = Curve(transform()->localToWorldMatrix());
+    return WrapDistance(c, percent * c.length());
 }
 
 std::string SplineComputer::DescribeJson() const {

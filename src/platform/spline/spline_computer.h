@@ -29,7 +29,7 @@ public:
     // mesh deformer samples in its own object's space). Distances stay world distances.
     SplineSample EvaluateAtDistanceIn(double distance, const Matrix4& splineToSpace) const;
     // World arc length.
-    double length() const { return Curve().length(); }
+    double length() const;
     // The percent of the spline point nearest to a world point.
     double Project(Vector3 world) const;
     // Open splines clamp to their ends; closed ones wrap around.
@@ -37,14 +37,13 @@ public:
     double DistanceAtPercent(double percent) const;
 
     // Changes whenever the measured shape changes: points, `closed`, or the scale of the object's chain.
-    uint64_t version() const {
-        Curve();
-        return version_;
-    }
+    uint64_t version() const;
 
 private:
-    const SplineCurve& Curve() const;
-    double WrapDistance(double distance) const;
+    // The curve measured in the world of `localToWorld` (rebuilt when that measure or the points changed).
+    const SplineCurve& Curve(const Matrix4& localToWorld) const;
+    double WrapDistance(const SplineCurve& c, double distance) const;
+    SplineSample SampleIn(const SplineCurve& c, double distance, const Matrix4& space) const;
 
     std::vector<Vector3> points_;
     mutable SplineCurve curve_;

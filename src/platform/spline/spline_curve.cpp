@@ -27,8 +27,16 @@ void SplineCurve::Build(const std::vector<Vector3>& points, bool closed, const g
     segments_.clear();
     params_.clear();
     cumulative_.clear();
+    startSpeeds_.clear();
+    endSpeeds_.clear();
     positions_.clear();
     metric_ = metric;
+    // A uniformly scaled (or unscaled) space, the usual case, measures with a plain vector length.
+    uniformScale_ = 0;
+    double c = metric[0][0];
+    if (std::abs(metric[1][1] - c) < 1e-6 * c && std::abs(metric[2][2] - c) < 1e-6 * c &&
+        std::abs(metric[0][1]) + std::abs(metric[0][2]) + std::abs(metric[1][2]) < 1e-6 * c)
+        uniformScale_ = std::sqrt(c);
     const long n = static_cast<long>(points.size());
     closed_ = closed && n >= 3;
     single_ = n ? dvec3(points[0]) : dvec3(0);
@@ -66,6 +74,14 @@ void SplineCurve::Build(const std::vector<Vector3>& points, bool closed, const g
         cumulative_.push_back(total);
         positions_.push_back(Position(u));
     }
+    // Speeds at both ends of each step, taken inside the step's own segment: the curve's direction is
+    // continuous at a control point, but its parametric speed jumps there.
+    for (int k = 0; k < steps; ++k) {
+        size_t seg = static_cast<size_t>(k / kStepsPerSegment);
+        double t = static_cast<double>(k % kStepsPerSegment) / kStepsPerSegment;
+        startSpeeds_.push_back(SegmentSpeed(seg, t));
+        endSpeeds_.push_back(SegmentSpeed(seg, t + 1.0 / kStepsPerSegment));
+    }
 }
 
 glm::dvec3 SplineCurve::Position(double u) const {
@@ -86,8 +102,17 @@ glm::dvec3 SplineCurve::Derivative(double u) const {
     return (3.0 * s.a * t + 2.0 * s.b) * t + s.c;
 }
 
+double SplineCurve::SegmentSpeed(size_t segment, double t) const {
+    const Segment& s = segments_[segment];
+    return Measure((3.0 * s.a * t + 2.0 * s.b) * t + s.c);
+}
+
 double SplineCurve::Speed(double u) const {
-    dvec3 d = Derivative(u);
+    return Measure(Derivative(u));
+}
+
+double SplineCurve::Measure(const glm::dvec3& d) const {
+    if (uniformScale_ > 0) return uniformScale_ * glm::length(d);
     return std::sqrt(std::max(0.0, glm::dot(d, metric_ * d)));
 }
 
@@ -104,15 +129,15 @@ double SplineCurve::ParameterAtDistance(double distance) const {
     size_t i = static_cast<size_t>(std::max<std::ptrdiff_t>(it - cumulative_.begin() - 1, 0));
     i = std::min(i, cumulative_.size() - 2);
     double s0 = cumulative_[i], s1 = cumulative_[i + 1], u0 = params_[i], u1 = params_[i + 1];
-    if (s1 - s0 <= 0) return u0;
-    // Newton's method on the arc length from the linear guess; the step is short, so it converges fast.
-    double u = u0 + (s - s0) / (s1 - s0) * (u1 - u0);
-    for (int iter = 0; iter < 3; ++iter) {
-        double speed = Speed(u);
-        if (speed < 1e-12) break;
-        u = std::clamp(u - (s0 + LengthBetween(u0, u) - s) / speed, u0, u1);
-    }
-    return u;
+    double h = s1 - s0;
+    if (h <= 0) return u0;
+    // The inverse of the arc length on one table step as a cubic Hermite curve: its end slopes are the
+    // inverse speeds, so it is smooth across steps and exact to far below a millimetre.
+    double m0 = startSpeeds_[i] > 1e-12 ? h / startSpeeds_[i] : u1 - u0,
+           m1 = endSpeeds_[i] > 1e-12 ? h / endSpeeds_[i] : u1 - u0;
+    double t = (s - s0) / h, t2 = t * t, t3 = t2 * t;
+    double u = (2 * t3 - 3 * t2 + 1) * u0 + (t3 - 2 * t2 + t) * m0 + (-2 * t3 + 3 * t2) * u1 + (t3 - t2) * m1;
+    return std::clamp(u, u0, u1);
 }
 
 double SplineCurve::DistanceAtParameter(double u) const {
@@ -131,10 +156,13 @@ double SplineCurve::ClosestParameter(const glm::dvec3& point) const {
     if (segments_.empty()) return 0;
     const long last = static_cast<long>(positions_.size()) - 1;
     long best = 0;
-    double bestD = DistanceSquared(params_[0], point);
+    auto tableDistance = [&](long k) {
+        dvec3 d = positions_[static_cast<size_t>(k)] - point;
+        return glm::dot(d, metric_ * d);
+    };
+    double bestD = tableDistance(0);
     for (long k = 1; k <= last; ++k)
-        if (double d = DistanceSquared(params_[static_cast<size_t>(k)], point); d < bestD)
-            bestD = d, best = k;
+        if (double d = tableDistance(k); d < bestD) bestD = d, best = k;
     // Refine on the table steps either side of the nearest table point (across the seam when closed).
     double bestU = params_[static_cast<size_t>(best)];
     for (long j : {best - 1, best}) {
@@ -144,7 +172,7 @@ double SplineCurve::ClosestParameter(const glm::dvec3& point) const {
         const double g = 0.6180339887498949;
         double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
         double f1 = DistanceSquared(x1, point), f2 = DistanceSquared(x2, point);
-        for (int iter = 0; iter < 48; ++iter) {
+        for (int iter = 0; iter < 32; ++iter) {
             if (f1 < f2) {
                 hi = x2, x2 = x1, f2 = f1;
                 x1 = hi - g * (hi - lo), f1 = DistanceSquared(x1, point);

@@ -33,15 +33,19 @@ private:
         glm::dvec3 a, b, c, d;  // p(t) = a t³ + b t² + c t + d, t in 0..1
     };
     double Speed(double u) const;
+    double SegmentSpeed(size_t segment, double t) const;
+    double Measure(const glm::dvec3& derivative) const;
     double LengthBetween(double u0, double u1) const;
     double DistanceSquared(double u, const glm::dvec3& point) const;
 
     std::vector<Segment> segments_;
     glm::dvec3 single_{0};  // the position of a curve with fewer than two points
     glm::dmat3 metric_{1};
+    double uniformScale_ = 1;  // the scale when the metric is a multiple of the identity, else 0
     bool closed_ = false;
-    // Arc-length table: parameter, distance from the start and position at evenly spaced parameters.
+    // Arc-length table: parameter, distance from the start, speed and position at evenly spaced parameters.
     std::vector<double> params_, cumulative_;
+    std::vector<double> startSpeeds_, endSpeeds_;  // per step
     std::vector<glm::dvec3> positions_;
 };
 

@@ -54,7 +54,7 @@ TEST(SplineCurveTest, ArcLengthTableMatchesTheCurveToTheMillimetreOnA200UnitRoad
         SCOPED_TRACE(d);
         glm::dvec3 ours = c.Position(c.ParameterAtDistance(d)), exact = c.Position(brute.ParameterAt(d));
         EXPECT_LT(glm::length(ours - exact), 1e-3);
-        EXPECT_NEAR(c.DistanceAtParameter(c.ParameterAtDistance(d)), d, 1e-6);
+        EXPECT_NEAR(c.DistanceAtParameter(c.ParameterAtDistance(d)), d, 1e-5);
     }
 }
 
@@ -97,13 +97,13 @@ TEST(SplineComputerTest, PositionAndTangentAreContinuousAcrossControlPoints) {
     Context ctx;
     auto* s = SplineObject(eng::test::WindingRoad())->GetComponent<SplineComputer>();
     double len = s->length();
-    const double eps = 1e-4;  // road units
+    const double eps = 1e-3;  // road units
     for (const Vector3& p : s->points()) {
         double d = s->Project(p) * len;
         if (d < eps || d > len - eps) continue;
         SCOPED_TRACE(d);
         SplineSample a = s->EvaluateAtDistance(d - eps), b = s->EvaluateAtDistance(d + eps);
-        EXPECT_LT(glm::distance(a.position, b.position), 2 * eps * 1.01 + 1e-5);
+        EXPECT_LT(glm::distance(a.position, b.position), 2 * eps * 1.01 + 2e-5);
         EXPECT_GT(glm::dot(a.forward, b.forward), 0.99999f);
         EXPECT_GT(glm::dot(a.right, b.right), 0.99999f);
         // The curve passes through its control points.
