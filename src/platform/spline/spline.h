@@ -8,6 +8,7 @@
 //     runner->spline = road;
 //     runner->Speed = 5;
 //     roadObject->AddComponent<eng::SplineMeshDeformer>()->SetSourceMesh(blockMesh);
+#include "platform/spline/mesh_slicer.h"
 #include "platform/spline/spline_computer.h"
 #include "platform/spline/spline_curve.h"
 #include "platform/spline/spline_event.h"

@@ -40,6 +40,7 @@ SplineComputer* SplineMeshDeformer::Spline() const {
 SplineMeshDeformer::Key SplineMeshDeformer::CurrentKey() const {
     Key k;
     k.repeat = repeat;
+    k.maxSliceLength = maxSliceLength;
     if (source_) k.sourceId = source_->id(), k.sourceVersion = source_->version();
     if (SplineComputer* s = Spline()) {
         k.spline = s;
@@ -71,7 +72,12 @@ void SplineMeshDeformer::Rebuild() {
 }
 
 void SplineMeshDeformer::Deform(const SplineComputer& s, const Matrix4& m) {
-    const Mesh* src = source_.get();
+    if (source_ && (source_->id() != slicedId_ || source_->version() != slicedVersion_ ||
+                    maxSliceLength != slicedStep_)) {
+        sliced_ = SliceAlongZ(source_, maxSliceLength);
+        slicedId_ = source_->id(), slicedVersion_ = source_->version(), slicedStep_ = maxSliceLength;
+    }
+    const Mesh* src = source_ ? sliced_.get() : nullptr;
     double len = s.length();
     if (!src || src->vertices.empty() || len <= 0) return;
     auto [mn, mx] = src->Bounds();

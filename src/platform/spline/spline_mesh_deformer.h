@@ -9,6 +9,7 @@
 
 #include "platform/core/component.h"
 #include "platform/render/mesh.h"
+#include "platform/spline/mesh_slicer.h"
 #include "platform/spline/spline_computer.h"
 
 namespace eng {
@@ -22,6 +23,9 @@ public:
     Ref<SplineComputer> spline;
     // Off: one copy of the source stretched over the whole spline.
     bool repeat = true;
+    // The source is cut across its length at most this far apart (in its own units) so that it follows
+    // bends smoothly whatever its own vertex spacing; 0 bends it as it is.
+    float maxSliceLength = 0.5f;
 
     void SetSourceMesh(std::shared_ptr<const Mesh> mesh);
     const std::shared_ptr<const Mesh>& sourceMesh() const { return source_; }
@@ -40,6 +44,7 @@ private:
         uint64_t splineVersion = 0, sourceId = 0, sourceVersion = 0;
         Matrix4 splineToLocal{0};
         bool repeat = true;
+        float maxSliceLength = 0;
         bool operator==(const Key&) const = default;
     };
     SplineComputer* Spline() const;
@@ -48,6 +53,9 @@ private:
     void Deform(const SplineComputer& s, const Matrix4& splineToLocal);
 
     std::shared_ptr<const Mesh> source_;
+    std::shared_ptr<const Mesh> sliced_;  // the source cut for bending, cached for its source version
+    uint64_t slicedId_ = 0, slicedVersion_ = 0;
+    float slicedStep_ = -1;
     std::shared_ptr<Mesh> output_;
     Key built_;
     bool dirty_ = true;
