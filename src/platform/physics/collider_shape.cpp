@@ -1,0 +1,53 @@
+#include "platform/physics/collider_shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+
+namespace eng {
+
+ColliderShape ColliderShape::Scaled(const Vector3& scale) const {
+    ColliderShape s = *this;
+    Vector3 a = glm::abs(scale);
+    s.center = center * scale;
+    switch (kind) {
+        case ShapeKind::Box:
+            s.dims = glm::abs(dims) * a;
+            break;
+        case ShapeKind::Sphere:
+            s.dims = Vector3(std::fabs(dims.x) * std::max({a.x, a.y, a.z}));
+            break;
+        case ShapeKind::Capsule: {
+            float across = std::max(a[(axis + 1) % 3], a[(axis + 2) % 3]);
+            float r = std::fabs(dims.x) * across;
+            s.dims = {r, std::max(std::fabs(dims.y) * a[axis], 2 * r), 0};
+            break;
+        }
+    }
+    return s;
+}
+
+bool ColliderShape::IsDegenerate() const {
+    constexpr float kTiny = 1e-6f;
+    if (kind == ShapeKind::Box) return dims.x < kTiny || dims.y < kTiny || dims.z < kTiny;
+    return !(dims.x >= kTiny);
+}
+
+WorldPose PoseOf(const Transform* t) {
+    // Root first, without building matrices: position, rotation and scale compose directly.
+    const Transform* chain[64];
+    int n = 0;
+    for (const GameObject* g = t->gameObject(); g && n < 64; g = g->parentObject())
+        chain[n++] = g->transform();
+    WorldPose p;
+    for (int i = n - 1; i >= 0; --i) {
+        const Transform* x = chain[i];
+        p.position += p.rotation * (p.scale * x->localPosition());
+        p.rotation = p.rotation * x->localRotation();
+        p.scale *= x->localScale();
+    }
+    return p;
+}
+
+}  // namespace eng
