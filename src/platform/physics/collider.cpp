@@ -27,11 +27,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::WorldShape(ColliderShape& shape, Vector3& position, Quaternion& rotation) const {
-    WorldPose pose = PoseOf(transform());
-    shape = LocalShape().Scaled(pose.scale);
-    rotation = shape.upright ? Quaternion(1, 0, 0, 0) : pose.rotation;
-    position = pose.position + rotation * shape.center;
-    shape.center = {0, 0, 0};
+    PlaceShape(LocalShape(), PoseOf(transform()), shape, position, rotation);
 }
 
 Bounds Collider::bounds() const {

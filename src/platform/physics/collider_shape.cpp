@@ -41,13 +41,21 @@ WorldPose PoseOf(const Transform* t) {
     for (const GameObject* g = t->gameObject(); g && n < 64; g = g->parentObject())
         chain[n++] = g->transform();
     WorldPose p;
-    for (int i = n - 1; i >= 0; --i) {
-        const Transform* x = chain[i];
-        p.position += p.rotation * (p.scale * x->localPosition());
-        p.rotation = p.rotation * x->localRotation();
-        p.scale *= x->localScale();
-    }
+    for (int i = n - 1; i >= 0; --i) p = p.Child(chain[i]);
     return p;
+}
+
+WorldPose WorldPose::Child(const Transform* t) const {
+    return {position + rotation * (scale * t->localPosition()), rotation * t->localRotation(),
+            scale * t->localScale()};
+}
+
+void PlaceShape(const ColliderShape& local, const WorldPose& pose, ColliderShape& shape, Vector3& position,
+                Quaternion& rotation) {
+    shape = local.Scaled(pose.scale);
+    rotation = shape.upright ? Quaternion(1, 0, 0, 0) : pose.rotation;
+    position = pose.position + rotation * shape.center;
+    shape.center = {0, 0, 0};
 }
 
 }  // namespace eng

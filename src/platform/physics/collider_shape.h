@@ -28,7 +28,13 @@ struct WorldPose {
     Vector3 position{0, 0, 0};
     Quaternion rotation{1, 0, 0, 0};
     Vector3 scale{1, 1, 1};
+    bool operator==(const WorldPose&) const = default;
+    // The pose of a child whose local placement is that of `t`.
+    WorldPose Child(const Transform* t) const;
 };
 WorldPose PoseOf(const Transform* transform);
+// Places a shape given in an object's space (`local`) at the object's pose.
+void PlaceShape(const ColliderShape& local, const WorldPose& pose, ColliderShape& shape, Vector3& position,
+                Quaternion& rotation);
 
 }  // namespace eng

@@ -9,32 +9,30 @@
 namespace eng {
 
 void ContactBook::Update(const std::vector<Touch>& touching) {
-    std::vector<Contact> next;
-    next.reserve(touching.size() + contacts_.size());
-    std::vector<size_t> exits, enters, stays;
+    next_.clear(), exits_.clear(), enters_.clear(), stays_.clear();
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < touching.size()) {
         bool takeOld =
             j == touching.size() || (i < contacts_.size() && contacts_[i].touch.key < touching[j].key);
         bool same = !takeOld && i < contacts_.size() && contacts_[i].touch.key == touching[j].key;
         if (takeOld) {
-            next.push_back(contacts_[i++]);
-            next.back().ended = true;
-            exits.push_back(next.size() - 1);
+            next_.push_back(contacts_[i++]);
+            next_.back().ended = true;
+            exits_.push_back(next_.size() - 1);
         } else if (same) {
-            next.push_back(contacts_[i++]);
-            next.back().touch = touching[j++];
-            stays.push_back(next.size() - 1);
+            next_.push_back(contacts_[i++]);
+            next_.back().touch = touching[j++];
+            stays_.push_back(next_.size() - 1);
         } else {
-            next.push_back({touching[j++]});
-            enters.push_back(next.size() - 1);
+            next_.push_back({touching[j++]});
+            enters_.push_back(next_.size() - 1);
         }
     }
-    contacts_ = std::move(next);
+    contacts_.swap(next_);
     ++delivering_;
-    for (size_t k : exits) Deliver(k, Kind::Exit);
-    for (size_t k : enters) Deliver(k, Kind::Enter);
-    for (size_t k : stays) Deliver(k, Kind::Stay);
+    for (size_t k : exits_) Deliver(k, Kind::Exit);
+    for (size_t k : enters_) Deliver(k, Kind::Enter);
+    for (size_t k : stays_) Deliver(k, Kind::Stay);
     FlushExits();
     --delivering_;
     Compact();

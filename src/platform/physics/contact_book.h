@@ -11,15 +11,17 @@ namespace eng {
 
 class Collider;
 
+struct ContactTouch {
+    uint64_t key;  // serial of a, then serial of b
+    Collider* a;
+    Collider* b;
+    bool trigger;
+    Vector3 point, normal;  // normal from b toward a
+};
+
 class ContactBook {
 public:
-    struct Touch {
-        uint64_t key;  // serial of a, then serial of b
-        Collider* a;
-        Collider* b;
-        bool trigger;
-        Vector3 point, normal;  // normal from b toward a
-    };
+    using Touch = ContactTouch;
 
     // The pairs touching in this step, sorted by key: reports exits, then enters, then stays.
     void Update(const std::vector<Touch>& touching);
@@ -40,6 +42,8 @@ private:
     void Compact();
 
     std::vector<Contact> contacts_;  // sorted by key; entries leave only when no report is under way
+    std::vector<Contact> next_;
+    std::vector<size_t> exits_, enters_, stays_;
     std::vector<size_t> pendingExits_;
     int delivering_ = 0;
 };

@@ -13,8 +13,11 @@ namespace eng {
 void PhysicsWorld::Step() {
     // Colliders destroyed since the last step leave first (their memory lasts until the end of the
     // frame); colliders whose layer or trigger flag changed start their contacts afresh.
-    std::vector<Collider*> dead, changed;
+    auto& dead = dead_;
+    auto& changed = changed_;
+    dead.clear(), changed.clear();
     ++iterating_;
+    PoseCache poses;
     for (auto& b : bodies_) {
         Collider* c = b->collider;
         if (!c) continue;
@@ -23,7 +26,7 @@ void PhysicsWorld::Step() {
         } else if (c->gameObject()->layer() != b->layer || c->isTrigger != b->trigger) {
             changed.push_back(c);
         } else {
-            SyncBody(*b);
+            SyncBody(*b, poses.Of(c->transform()));
         }
     }
     --iterating_;
@@ -34,11 +37,11 @@ void PhysicsWorld::Step() {
         book_->EndAll(c, true);
     }
 
-    std::vector<TouchingPair> pairs;
+    auto& pairs = pairs_;
+    auto& touching = touching_;
+    pairs.clear(), touching.clear();
     scene_->FindTouching(pairs);
     for (auto& b : bodies_) b->moved = false;
-    std::vector<ContactBook::Touch> touching;
-    touching.reserve(pairs.size());
     for (const TouchingPair& p : pairs) {
         if (!p.a->collider || !p.b->collider) continue;
         uint64_t key = (static_cast<uint64_t>(p.a->serial) << 32) | p.b->serial;

@@ -64,7 +64,9 @@ void PhysicsWorld::Compact() {
 void PhysicsWorld::Rebuild(PhysicsBody& b) {
     Collider* c = b.collider;
     scene_->Erase(b);
-    c->WorldShape(b.built, b.position, b.rotation);
+    b.pose = PoseOf(c->transform());
+    b.local = c->LocalShape();
+    PlaceShape(b.local, b.pose, b.built, b.position, b.rotation);
     b.owner = c->gameObject();
     b.layer = c->gameObject()->layer();
     b.trigger = c->isTrigger;
@@ -72,11 +74,15 @@ void PhysicsWorld::Rebuild(PhysicsBody& b) {
     if (!b.built.IsDegenerate()) scene_->Insert(b);
 }
 
-void PhysicsWorld::SyncBody(PhysicsBody& b) {
+void PhysicsWorld::SyncBody(PhysicsBody& b, const WorldPose& pose) {
+    ColliderShape local = b.collider->LocalShape();
+    if (pose == b.pose && local == b.local) return;  // the common case: a collider standing still
+    b.pose = pose;
+    b.local = local;
     ColliderShape shape;
     Vector3 position;
     Quaternion rotation;
-    b.collider->WorldShape(shape, position, rotation);
+    PlaceShape(local, pose, shape, position, rotation);
     if (!(shape == b.built)) {
         Rebuild(b);
     } else if (position != b.position || rotation != b.rotation) {
@@ -87,14 +93,25 @@ void PhysicsWorld::SyncBody(PhysicsBody& b) {
     }
 }
 
+WorldPose PhysicsWorld::PoseCache::Of(const Transform* t) {
+    // Colliders come in creation order, so siblings (the items of one road block) follow each other:
+    // their parent's pose is worked out once for all of them.
+    const GameObject* p = t->gameObject()->parentObject();
+    if (!p) return WorldPose{}.Child(t);
+    if (p->transform() != parent) parent = p->transform(), parentPose = PoseOf(parent);
+    return parentPose.Child(t);
+}
+
 void PhysicsWorld::SyncOne(Collider* c) {
-    if (c->world_ == this && c->IsAlive()) SyncBody(*c->body_);
+    if (c->world_ == this && c->IsAlive()) SyncBody(*c->body_, PoseOf(c->transform()));
 }
 
 void PhysicsWorld::SyncPoses() {
     ++iterating_;
+    PoseCache poses;
     for (size_t i = 0; i < bodies_.size(); ++i)
-        if (Collider* c = bodies_[i]->collider; c && c->IsAlive()) SyncBody(*bodies_[i]);
+        if (Collider* c = bodies_[i]->collider; c && c->IsAlive())
+            SyncBody(*bodies_[i], poses.Of(c->transform()));
     --iterating_;
     Compact();
 }

@@ -8,13 +8,17 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/physics/collider_shape.h"
 #include "platform/physics/raycast_hit.h"
 
 namespace eng {
 
 class Collider;
 class Context;
+class Transform;
 class BulletScene;
+struct TouchingPair;
+struct ContactTouch;
 class ContactBook;
 struct PhysicsBody;
 
@@ -45,7 +49,12 @@ public:
     BulletScene& scene() { return *scene_; }
 
 private:
-    void SyncBody(PhysicsBody& b);
+    struct PoseCache {
+        const Transform* parent = nullptr;
+        WorldPose parentPose;
+        WorldPose Of(const Transform* t);
+    };
+    void SyncBody(PhysicsBody& b, const WorldPose& pose);
     void Rebuild(PhysicsBody& b);
     void Compact();
 
@@ -58,6 +67,10 @@ private:
     std::array<uint32_t, 32> layerMasks_;
     int iterating_ = 0;
     bool removedPending_ = false;
+    // Scratch of the step, kept so that a step allocates nothing once warmed up.
+    std::vector<Collider*> dead_, changed_;
+    std::vector<TouchingPair> pairs_;
+    std::vector<ContactTouch> touching_;
 };
 
 }  // namespace eng
