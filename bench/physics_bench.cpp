@@ -36,10 +36,17 @@ void BuildRoad(int* contacts) {
     }
 }
 
+// state.range(0): how many of the volumes turn every step (road cards sway on their own axis).
 void BM_RoadStep300Triggers(benchmark::State& state) {
     Context ctx;
     int contacts = 0;
     BuildRoad(&contacts);
+    std::vector<Transform*> swaying;
+    for (Transform* slot : {GameObject::Find("Road")->transform()})
+        for (int b = 0; b < slot->childCount(); ++b)
+            for (int i = 0; i < 10; ++i)
+                if (static_cast<int>(swaying.size()) < state.range(0) && i < 2)
+                    swaying.push_back(slot->GetChild(b)->GetChild(0)->GetChild(i));
     GameObject* player = GameObject::Create("Player");
     player->SetTag("Player");
     auto* capsule = player->AddComponent<CapsuleCollider>();
@@ -50,11 +57,12 @@ void BM_RoadStep300Triggers(benchmark::State& state) {
     for (auto _ : state) {
         z = z > 450 ? 0 : z + 0.1f;  // 5 units a second at 50 steps a second
         player->transform()->SetPosition({std::sin(z * 0.3f), 0, z});
+        for (Transform* t : swaying) t->SetLocalEulerAngles({0, 5 * std::sin(z * 3), 0});
         world.Step();
     }
     state.counters["contacts"] = benchmark::Counter(contacts, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RoadStep300Triggers);
+BENCHMARK(BM_RoadStep300Triggers)->Arg(0)->Arg(60);
 
 void BM_CardPickThroughCamera(benchmark::State& state) {
     Context ctx;
