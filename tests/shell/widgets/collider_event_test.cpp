@@ -78,11 +78,12 @@ TEST_F(Volume, RemovedHandlersAndHandlersOfDestroyedOwnersNeverRun) {
 
 TEST_F(Volume, HandlersChangingTheListDuringAReport) {
     int second = 0;
+    Ref<GameObject> b = ownerB;
     events->AddTriggerEnter(ownerA, [&](Collider*) {
         heard.push_back("first");
         events->Remove(second);  // a later one: skipped now
         events->AddTriggerEnter(ownerA, [&](Collider*) { heard.push_back("late"); });  // runs next time
-        Destroy(ownerB);  // its handler must not run either
+        Destroy(b);  // its handler must not run either
     });
     second = events->AddTriggerEnter(ownerA, [&](Collider*) { heard.push_back("second"); });
     events->AddTriggerEnter(ownerB, [&](Collider*) { heard.push_back("B"); });
