@@ -96,6 +96,10 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
         LogWarning("CharacterController.Move on an inactive controller: " + gameObject()->name());
         return flags_;
     }
+    if (!IsFinite(motion)) {
+        LogWarning("CharacterController.Move with a non-finite motion: " + gameObject()->name());
+        return flags_;
+    }
     PhysicsWorld& world = *this->world();
     world.SyncPoses();
     ColliderShape shape;

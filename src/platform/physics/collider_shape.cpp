@@ -29,9 +29,18 @@ ColliderShape ColliderShape::Scaled(const Vector3& scale) const {
 }
 
 bool ColliderShape::IsDegenerate() const {
-    constexpr float kTiny = 1e-6f;
-    if (kind == ShapeKind::Box) return dims.x < kTiny || dims.y < kTiny || dims.z < kTiny;
-    return !(dims.x >= kTiny);
+    constexpr float kTiny = 1e-6f, kHuge = 1e6f;
+    auto ok = [](float v) { return v >= kTiny && v <= kHuge; };  // false for NaN too
+    if (kind == ShapeKind::Box) return !(ok(dims.x) && ok(dims.y) && ok(dims.z));
+    return !(ok(dims.x) && (kind == ShapeKind::Sphere || ok(dims.y)));
+}
+
+bool IsFinite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool IsFinite(const Quaternion& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
 WorldPose PoseOf(const Transform* t) {

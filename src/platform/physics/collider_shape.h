@@ -33,6 +33,8 @@ struct WorldPose {
     WorldPose Child(const Transform* t) const;
 };
 WorldPose PoseOf(const Transform* transform);
+bool IsFinite(const Vector3& v);
+bool IsFinite(const Quaternion& q);
 // Places a shape given in an object's space (`local`) at the object's pose.
 void PlaceShape(const ColliderShape& local, const WorldPose& pose, ColliderShape& shape, Vector3& position,
                 Quaternion& rotation);

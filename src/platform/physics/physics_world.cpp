@@ -71,7 +71,8 @@ void PhysicsWorld::Rebuild(PhysicsBody& b) {
     b.layer = c->gameObject()->layer();
     b.trigger = c->isTrigger;
     b.moved = true;
-    if (!b.built.IsDegenerate()) scene_->Insert(b);
+    // A shape without volume, or placed at a non-finite position, takes no part until that changes.
+    if (IsFinite(b.position) && IsFinite(b.rotation) && !b.built.IsDegenerate()) scene_->Insert(b);
 }
 
 void PhysicsWorld::SyncBody(PhysicsBody& b, const WorldPose& pose) {
@@ -83,7 +84,7 @@ void PhysicsWorld::SyncBody(PhysicsBody& b, const WorldPose& pose) {
     Vector3 position;
     Quaternion rotation;
     PlaceShape(local, pose, shape, position, rotation);
-    if (!(shape == b.built)) {
+    if (!(shape == b.built) || !b.inWorld) {
         Rebuild(b);
     } else if (position != b.position || rotation != b.rotation) {
         b.position = position;

@@ -127,6 +127,8 @@ TEST_F(Controller, VelocityIsTheLastMoveOverTheFrameTimeAndInactiveControllersDo
     cc->Move({0.1f, 0, 0});
     EXPECT_NEAR(cc->velocity().x, 2, 1e-3);
     Vector3 before = At();
+    EXPECT_EQ(cc->Move({NAN, 0, 0}), CollisionFlags::None);
+    EXPECT_EQ(At(), before);
     cc->SetEnabled(false);
     EXPECT_EQ(cc->Move({1, 0, 0}), CollisionFlags::None);
     EXPECT_EQ(At(), before);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "physics_test_util.h"
 
 namespace eng::test {
@@ -55,6 +57,10 @@ TEST_F(Triggers, ShapeSizeAndScaleAreFollowed) {
     Step();
     EXPECT_EQ(TakeLog(), (Strings{"zone exit player", "player exit zone"}));
     zone->transform()->SetLocalScale({1, 1, 1});
+    zone->transform()->SetPosition({NAN, 0, 0});  // a broken transform takes no part either
+    Step();
+    EXPECT_TRUE(TakeLog().empty());
+    zone->transform()->SetPosition({0, 0, 0});
     zone->center = {0, 5, 0};
     Step();
     EXPECT_TRUE(TakeLog().empty());
