@@ -1,9 +1,9 @@
 // Draws every character of the roster side by side in an OpenGL window and writes the frame as PNG:
 //   character_showcase OUT.png [STATE [SECONDS [NAME]]]
 // STATE is a runner animator state ("Run Blend" by default, at full run); SECONDS of animation are played
-// first (default 1.3); with NAME only that character is shown, close up. On standard output: one line of JSON
-// per character with its name and its box on the image (pixels from the top-left), for tests that judge the
-// picture.
+// first (default 1.3); with NAME only that character is shown, close up, and with "none" only the stage. On
+// standard output: one line of JSON per character with its name and its box on the image (pixels from the
+// top-left), for tests that judge the picture.
 #include <SDL.h>
 
 #include <algorithm>
@@ -37,8 +37,9 @@ std::vector<Shown> BuildStage(const std::string& state, const std::string& only)
     auto* camera = cam->AddComponent<Camera>();
     camera->fieldOfView = 34;
     camera->backgroundColor = {0.55f, 0.78f, 0.98f};
-    cam->transform()->SetPosition(only.empty() ? Vector3(0, 5.2f, -10.2f) : Vector3(0, 1.5f, -5.2f));
-    cam->transform()->SetEulerAngles({only.empty() ? 23.f : 6.f, 0, 0});
+    bool all = only.empty() || only == "none";
+    cam->transform()->SetPosition(all ? Vector3(0, 5.2f, -10.2f) : Vector3(0, 1.5f, -5.2f));
+    cam->transform()->SetEulerAngles({all ? 23.f : 6.f, 0, 0});
     auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
     sun->transform()->SetEulerAngles({48, 28, 0});
     sun->intensity = 0.62f;
@@ -53,17 +54,18 @@ std::vector<Shown> BuildStage(const std::string& state, const std::string& only)
     auto& resources = Context::Current().Service<Resources>();
     const auto& looks = cr::CharacterLooks();
     for (size_t i = 0; i < looks.size(); ++i) {
-        if (!only.empty() && looks[i].name != only) continue;
+        if (!only.empty() && looks[i].name != only && only != "none") continue;
         // Two rows, the back one in the gaps of the front one.
         int row = static_cast<int>(i % 2), col = static_cast<int>(i / 2);
-        float x = only.empty() ? (static_cast<float>(col) - 2.5f + (row ? 0.5f : 0.f)) * 1.75f : 0;
+        float x = all ? (static_cast<float>(col) - 2.5f + (row ? 0.5f : 0.f)) * 1.75f : 0;
         GameObject* g = resources.Instantiate("Character/" + looks[i].name);
         g->transform()->SetPosition({x, 0, row ? 1.5f : -0.7f});
-        g->transform()->SetEulerAngles({0, 180 + (only.empty() ? -x * 4 : 25.f), 0});
+        g->transform()->SetEulerAngles({0, 180 + (all ? -x * 4 : 25.f), 0});
         auto* animator = g->GetComponent<Animator>();
         animator->SetFloat("RunBlend", 1);
         animator->SetFloat("Blend", static_cast<float>(i % 4));
         animator->Play(state, 0, static_cast<float>(i) * 0.37f);
+        if (only == "none") g->SetActive(false);  // the stage alone, for comparison
         shown.push_back({looks[i].name, g});
     }
     return shown;
