@@ -20,8 +20,8 @@ rig::Pose Thinker() {
 // Lying on the back after a fall.
 rig::Pose Lying() {
     rig::Pose p;
-    p.hipsOffset = {0, -0.3f, -0.42f};
-    p.hips = {-88, 0, 0}, p.spine = {-4, 0, 0}, p.head = {18, 0, 8};
+    p.hipsOffset = {0, -0.23f, -0.42f};
+    p.hips = {-86, 0, 0}, p.spine = {-4, 0, 0}, p.head = {36, 0, 8};  // the chin tucked: the big head rests
     p.armR = {-10, 0, 75}, p.foreArmR = {-20, 0, 0}, p.armL = {-10, 0, -75}, p.foreArmL = {-20, 0, 0};
     p.legR = {-22, 0, 10}, p.shinR = {30, 0, 0}, p.legL = {-8, 0, -10}, p.shinL = {12, 0, 0};
     return p;
