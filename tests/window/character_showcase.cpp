@@ -38,8 +38,8 @@ std::vector<Shown> BuildStage(const std::string& state, const std::string& only)
     camera->fieldOfView = 34;
     camera->backgroundColor = {0.55f, 0.78f, 0.98f};
     bool all = only.empty() || only == "none";
-    cam->transform()->SetPosition(all ? Vector3(0, 5.2f, -10.2f) : Vector3(0, 1.5f, -5.2f));
-    cam->transform()->SetEulerAngles({all ? 23.f : 6.f, 0, 0});
+    cam->transform()->SetPosition(all ? Vector3(0, 4.1f, -9.4f) : Vector3(0, 1.5f, -5.2f));
+    cam->transform()->SetEulerAngles({all ? 18.f : 6.f, 0, 0});
     auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
     sun->transform()->SetEulerAngles({48, 28, 0});
     sun->intensity = 0.62f;
@@ -57,9 +57,9 @@ std::vector<Shown> BuildStage(const std::string& state, const std::string& only)
         if (!only.empty() && looks[i].name != only && only != "none") continue;
         // Two rows, the back one in the gaps of the front one.
         int row = static_cast<int>(i % 2), col = static_cast<int>(i / 2);
-        float x = all ? (static_cast<float>(col) - 2.5f + (row ? 0.5f : 0.f)) * 1.75f : 0;
+        float x = all ? (static_cast<float>(col) - 2.5f + (row ? 0.5f : 0.f)) * 1.6f : 0;
         GameObject* g = resources.Instantiate("Character/" + looks[i].name);
-        g->transform()->SetPosition({x, 0, row ? 1.5f : -0.7f});
+        g->transform()->SetPosition({x, 0, row ? 1.9f : -0.7f});
         g->transform()->SetEulerAngles({0, 180 + (all ? -x * 4 : 25.f), 0});
         auto* animator = g->GetComponent<Animator>();
         animator->SetFloat("RunBlend", 1);

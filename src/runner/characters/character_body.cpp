@@ -35,23 +35,22 @@ void CharacterModel::BuildBody() {
 }
 
 void CharacterModel::BuildFace() {
+    if (look.boxHead) return;  // a robot's face is its screen
     const Color eye{0.12f, 0.1f, 0.14f}, blush{1, 0.55f, 0.6f}, mouth{0.55f, 0.18f, 0.22f};
-    const float front = look.boxHead ? 0.33f : 0.355f;
-    Part(head, "EyeR", PrimitiveType::Sphere, eye, headCentre + Vector3(0.13f, 0.03f, front),
-         {0.1f, 0.14f, 0.06f});
-    Part(head, "EyeL", PrimitiveType::Sphere, eye, headCentre + Vector3(-0.13f, 0.03f, front),
-         {0.1f, 0.14f, 0.06f});
-    for (float x : {0.11f, -0.15f}) {
+    const float front = 0.35f;
+    for (float x : {0.14f, -0.14f}) {
+        Part(head, "Eye", PrimitiveType::Sphere, eye, headCentre + Vector3(x, 0.02f, front),
+             {0.12f, 0.165f, 0.07f});
+        // The highlights sit on the same side of both eyes, as the light would put them.
         auto* shine = Part(head, "EyeShine", PrimitiveType::Sphere, Color::White(),
-                           headCentre + Vector3(x, 0.07f, front + 0.03f), Vector3(0.04f));
+                           headCentre + Vector3(x - 0.025f, 0.065f, front + 0.035f), Vector3(0.05f));
         shine->GetComponent<eng::MeshRenderer>()->sharedMaterial->lit = false;
     }
-    if (look.boxHead) return;  // a robot's face is its screen
-    Part(head, "CheekR", PrimitiveType::Sphere, blush, headCentre + Vector3(0.22f, -0.06f, 0.3f),
-         {0.11f, 0.06f, 0.04f});
-    Part(head, "CheekL", PrimitiveType::Sphere, blush, headCentre + Vector3(-0.22f, -0.06f, 0.3f),
-         {0.11f, 0.06f, 0.04f});
-    Part(head, "Mouth", PrimitiveType::Sphere, mouth, headCentre + Vector3(0, -0.1f, 0.365f),
+    Part(head, "CheekR", PrimitiveType::Sphere, blush, headCentre + Vector3(0.23f, -0.07f, 0.29f),
+         {0.12f, 0.065f, 0.04f});
+    Part(head, "CheekL", PrimitiveType::Sphere, blush, headCentre + Vector3(-0.23f, -0.07f, 0.29f),
+         {0.12f, 0.065f, 0.04f});
+    Part(head, "Mouth", PrimitiveType::Sphere, mouth, headCentre + Vector3(0, -0.11f, 0.36f),
          {0.08f, 0.04f, 0.03f});
 }
 

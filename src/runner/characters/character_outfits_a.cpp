@@ -12,11 +12,10 @@ void Default(CharacterModel& m) {
     // A red cap worn a little back, its peak forward, and a star on the shirt.
     const Color cap{0.9f, 0.2f, 0.22f};
     Vector3 c = m.headCentre;
-    m.Part(m.head, "Cap", m.meshes.dome, cap, c + Vector3(0, 0.09f, -0.01f), {0.84f, 0.66f, 0.84f},
+    m.Part(m.head, "Cap", m.meshes.dome, cap, c + Vector3(0, 0.1f, -0.01f), {0.9f, 0.8f, 0.9f}, {-8, 0, 0});
+    m.Part(m.head, "CapPeak", P::Cylinder, cap, c + Vector3(0, 0.14f, 0.4f), {0.52f, 0.02f, 0.34f},
            {-8, 0, 0});
-    m.Part(m.head, "CapPeak", P::Cylinder, cap, c + Vector3(0, 0.13f, 0.38f), {0.5f, 0.02f, 0.34f},
-           {-8, 0, 0});
-    m.Part(m.head, "CapButton", P::Sphere, Color::White(), c + Vector3(0, 0.43f, -0.02f), Vector3(0.08f));
+    m.Part(m.head, "CapButton", P::Sphere, Color::White(), c + Vector3(0, 0.5f, -0.05f), Vector3(0.08f));
     m.Part(m.spine, "Badge", m.meshes.star, {1, 0.9f, 0.3f}, {0, 0.27f, 0.22f}, Vector3(0.2f));
 }
 
