@@ -15,7 +15,7 @@ std::shared_ptr<AnimatorController> RunnerController(const CharacterAnimations& 
     c->AddBlendTree("Run Blend", "RunBlend", {{a.Clip("Jog"), 0}, {a.Clip("Run"), 1}});
     c->AddState("ObstacleHit", a.Clip("ObstacleHit"))
         .AddTransition("Run Blend")
-        .ExitTime(0.8f)
+        .ExitTime(0.92f)
         .Duration(0.2f);
     c->AddBlendTree("Blend Tree", "Blend",
                     {{a.Clip("CheerJump"), 0},

@@ -65,10 +65,14 @@ eng::ClipPtr ObstacleHit() {
     stagger.armR = {-40, 0, 30}, stagger.foreArmR = {-50, 0, 0}, stagger.armL = {-20, 0, -35};
     stagger.legR = {-18, 0, 4}, stagger.shinR = {30, 0, 0}, stagger.legL = {20, 0, -4},
     stagger.shinL = {40, 0, 0};
-    return CharacterClipBuilder("ObstacleHit", 0.8f, false)
+    // Knocked back while the runner slides backwards, then steadying and running on.
+    rig::Pose steady = stagger.Mirrored();
+    steady.hipsOffset = {0, -0.02f, 0}, steady.spine.x = 12;
+    return CharacterClipBuilder("ObstacleHit", 1.1f, false)
         .Key(0, run)
-        .Key(0.16f, impact)
-        .Key(0.5f, stagger)
+        .Key(0.12f, impact)
+        .Key(0.4f, stagger)
+        .Key(0.7f, steady)
         .Key(1, run)
         .Build();
 }
