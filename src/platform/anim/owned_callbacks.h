@@ -29,12 +29,6 @@ public:
         return false;
     }
     bool empty() const { return entries_.empty(); }
-    bool Has(const std::string& key) const {
-        for (auto& e : entries_)
-            if (e.fn && e.key == key && (!e.owned || e.owner)) return true;
-        return false;
-    }
-
     // Calls every live callback (with `key`, when given) in the order added. `keepGoing` is asked after
     // each call; false stops the run (the object that holds the list was destroyed). Answers how many ran.
     template <class KeepGoing>

@@ -26,6 +26,21 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) {
     return Acquire(size);
 }
+// The standard library's temporary buffers (stable_sort) take the nothrow forms.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    Release(p);
+}
 void operator delete(void* p) noexcept {
     Release(p);
 }

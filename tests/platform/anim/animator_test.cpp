@@ -258,4 +258,21 @@ TEST_F(AnimatorTest, ParametersSetInUpdateArePosedBeforeLateUpdateOfTheSameFrame
     EXPECT_FLOAT_EQ(driver->seenInLateUpdate, 4);
 }
 
+TEST_F(AnimatorTest, ControllersByPathAreBuiltOnceAndSharedAndAnUnknownPathIsReported) {
+    auto& registry = ctx.Service<AnimatorControllerRegistry>();
+    int built = 0;
+    registry.Register("AnimatorController/Test", [&built] {
+        ++built;
+        return std::make_shared<AnimatorController>("Test");
+    });
+    auto a = registry.Load("AnimatorController/Test"), b = registry.Load("AnimatorController/Test");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(built, 1);
+    registry.Register("AnimatorController/Test",
+                      [] { return std::make_shared<AnimatorController>("Other"); });
+    EXPECT_EQ(registry.Load("AnimatorController/Test")->name, "Other");
+    EXPECT_EQ(registry.Load("AnimatorController/None"), nullptr);
+    EXPECT_TRUE(ctx.log().Contains("No animator controller at AnimatorController/None"));
+}
+
 }  // namespace
