@@ -41,7 +41,7 @@ protected:
     bool FireEvent(const AnimationEvent& e);
 
 private:
-    OwnedCallbacks<const AnimationEvent&> events_;
+    OwnedCallbacks<const AnimationEvent&> events_{this};
     std::vector<std::string> unhandled_;  // functions already reported as having no handler
 };
 

@@ -130,7 +130,7 @@ private:
     uint32_t serial_ = 0;
     std::vector<Notice> notices_;
     Pose target_, sourcePose_, scratch_, snapshot_, output_;
-    OwnedCallbacks<const AnimatorStateInfo&> enterListeners_, exitListeners_;
+    OwnedCallbacks<const AnimatorStateInfo&> enterListeners_{this}, exitListeners_{this};
 };
 
 }  // namespace eng
