@@ -51,8 +51,9 @@ void Pirate(CharacterModel& m) {
            {0, -30, -18});
     m.Part(m.head, "Skull", P::Sphere, Color::White(), c + Vector3(0, 0.34f, 0.39f), {0.12f, 0.11f, 0.04f},
            {-20, 0, 0});
-    m.Part(m.head, "Patch", P::Sphere, hat, c + Vector3(0.13f, 0.03f, 0.37f), {0.17f, 0.18f, 0.05f});
-    m.Part(m.head, "Strap", m.meshes.ring, hat, c + Vector3(0, 0.08f, 0), {0.8f, 0.2f, 0.8f}, {0, 0, -22});
+    m.Part(m.head, "Patch", P::Sphere, hat, c + Vector3(0.14f, 0.03f, 0.385f), {0.21f, 0.22f, 0.06f});
+    m.Part(m.head, "Strap", m.meshes.ring, hat, c + Vector3(0, 0.06f, 0.01f), {0.83f, 0.22f, 0.83f},
+           {0, 0, -24});
     m.Part(m.head, "Earring", m.meshes.ring, gold, c + Vector3(-0.38f, -0.1f, 0), Vector3(0.08f), {0, 0, 90});
     m.Part(m.spine, "Sash", m.meshes.ring, red, {0, 0.02f, 0}, {0.58f, 0.4f, 0.48f});
     m.Part(m.spine, "VestR", P::Sphere, red, {0.15f, 0.24f, 0.1f}, {0.26f, 0.5f, 0.26f}, {0, -25, 0});

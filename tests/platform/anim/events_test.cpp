@@ -133,6 +133,18 @@ TEST_F(EventsTest, AHandlerOfADestroyedOwnerNeverRunsAndAnUnhandledMarkerIsRepor
     EXPECT_EQ(reports, 1);
 }
 
+TEST_F(EventsTest, WhatADestroyedOwnersHandlersHoldIsReleasedAtItsDeath) {
+    controller->AddState("S", Hold("S", 0));
+    Attach();
+    GameObject* owner = GameObject::Create("Owner");
+    auto held = std::make_shared<int>(0);
+    animator->BindEvent(owner, "Tick", [held] {});
+    animator->AddStateEnterListener(owner, [held](const AnimatorStateInfo&) {});
+    EXPECT_EQ(held.use_count(), 3);
+    Destroy(owner);
+    EXPECT_EQ(held.use_count(), 1) << "cancelled with the owner, not at the next call";
+}
+
 TEST_F(EventsTest, StatesAreEnteredWhenTheyStartAndLeftWhenTheyStopShowing) {
     controller->AddState("A", Hold("A", 0));
     controller->AddState("B", Hold("B", 1));
