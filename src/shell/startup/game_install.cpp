@@ -8,6 +8,7 @@
 #include "platform/app/driver_extensions.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ui.h"
+#include "runner/characters/character_templates.h"
 #include "runner/game_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
@@ -167,6 +168,7 @@ void InstallGame(eng::Context& ctx) {
     };
     hooks.notify = [](const std::string& name) { GameFacade::Send(name); };
     RegisterCardFaces(ctx);
+    RegisterCharacterTemplates(ctx);
 
     InstallDataDriver(ctx);
     InstallGuideDriver(ctx);
