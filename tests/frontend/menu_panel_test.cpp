@@ -69,8 +69,11 @@ TEST(MenuPanel, TutorialStateDecidesTheHintsTheSideButtonsAndTheHostState) {
         EXPECT_EQ(run.At(kMenu + "Guided_2")->activeSelf(), c.g2);
         EXPECT_EQ(SideButtons(run), c.side);
         ASSERT_EQ(run.host->CallCount("changeState"), 1);
-        for (auto& call : run.host->calls())
-            if (call.method == "changeState") EXPECT_EQ(eng::HostInt(call.args.at(0)), 1);
+        for (auto& call : run.host->calls()) {
+            if (call.method == "changeState") {
+                EXPECT_EQ(eng::HostInt(call.args.at(0)), 1);
+            }
+        }
     }
 }
 
@@ -124,7 +127,7 @@ TEST(MenuPanel, VideoBonusDependsOnTheLevelAndComesOnlyInsideTheHostsCallback) {
         static const int key = 0;
         EventManager::Instance().AddEventListener<std::string, int>(
             EventName::AchieveTask,
-            Listener<std::string, int>::Bound(nullptr, &key, [&](std::string task, int n) {
+            Listener<std::string, int>::Bound(nullptr, &key, [&](const std::string& task, int n) {
                 if (task == EventName::ObtainCoins) obtained.push_back(n);
             }));
         run.Click(kMenu + "RewardBtn");
