@@ -88,3 +88,18 @@ TEST(MenuScenario, AVideoLeftToRunOutGrantsTheRewardAndAnInstantOneGrantsAtOnce)
         EXPECT_EQ(saved.value("coins", -1), 200);
     }
 }
+
+TEST(MenuScenario, TheOverlaysCloseButtonEndsTheVideoWithoutReward) {
+    ScenarioRun run;
+    run.Run(std::string("wait 3\n") + kReward + "tree Canvas/9/VideoOverlay/Countdown/Seconds\n" +
+                "click Canvas/9/VideoOverlay/CloseBtn\nstate\ntree Canvas/9/VideoOverlay\n",
+            "--channel none --video-seconds 8");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    const auto& a = run.answers;
+    ASSERT_EQ(a.size(), 6u);
+    for (auto& answer : a) EXPECT_EQ(answer["ok"], true) << answer.dump();
+    EXPECT_EQ(a[2]["tree"][0]["components"].dump().find("\"8\"") != std::string::npos, true) << a[2].dump();
+    EXPECT_EQ(a[4]["video"]["pending"], false);
+    EXPECT_EQ(a[4]["player"]["coins"], 0);
+    EXPECT_EQ(a[5]["tree"][0]["active"], false) << "the overlay is hidden again";
+}
