@@ -307,7 +307,7 @@ TEST_F(WindowRun, MainMenuLevelStripVideoOverlayAndCurrencyBarAreWhereTheLayoutP
     int sockets = 0;
     for (int i = 0; i < 10; ++i) {
         int x = 40 + i * 51;
-        sockets += Share(bar, x - 15, 95, x + 15, 120, [](const uint8_t* p) {
+        sockets += Share(bar, x - 12, 122, x + 12, 132, [](const uint8_t* p) {
                        return p[0] > 45 && p[0] < 110 && std::abs(p[0] - p[2]) < 30;
                    }) > 0.8;
     }

@@ -40,6 +40,8 @@ void BuildSlots(CurrencyPanelView* v, eng::Transform* bar) {
         GameObject* socket = ui::Box("Socket" + std::to_string(i), content->transform(), {0.5f, 0.5f}, {x, 0},
                                      {kSlotW, kSlotH});
         ui::AddImage(socket, "UI/Panel", Color(1, 1, 1, 0.18f));
+        ui::AddImage(ui::Box("Mark", socket->transform(), {0.5f, 0.5f}, {0, 4}, {44, 44}), "Icons/Star",
+                     Color(1, 1, 1, 0.22f));
         GameObject* slot = ui::Fill("CardItem" + std::to_string(i), socket->transform(), 2);
         v->cardItems.emplace_back(ui::AddImage(slot, ""));
     }
