@@ -75,7 +75,7 @@ TEST(GemPanel, CountsTheCoinsFollowsEveryChangeAndGrantsTheBonusOnlyInTheCallbac
     static const int key = 0;
     EventManager::Instance().AddEventListener<std::string, int>(
         EventName::AchieveTask,
-        Listener<std::string, int>::Bound(nullptr, &key, [&](const std::string& task, int n) {
+        Listener<std::string, int>::Bound(&run.ctx.root(), &key, [&](const std::string& task, int n) {
             if (task == EventName::ObtainCoins) obtained.push_back(n);
         }));
     run.Click(panel + "RewardGemBtn");

@@ -81,12 +81,12 @@ void CurrencyPanelMediator::OnLossMoney(int) {
     if (!text) return;
     // Counts from the number shown now, so a second loss picks up where the first one stopped.
     int shown = std::atoi(text->text().c_str());
-    loseMoneyAni = eng::Tweens::To([shown, text] { return text ? std::atoi(text->text().c_str()) : shown; },
-                                   [text](int n) {
-                                       if (auto* t = text.get()) t->SetText(std::to_string(n));
-                                   },
-                                   DataManager::Instance().curMoney, 1.f)
-                       .SetTarget(text.get());
+    loseMoneyAni = eng::Tweens::To(
+        text.get(), [shown, text] { return text ? std::atoi(text->text().c_str()) : shown; },
+        [text](int n) {
+            if (auto* t = text.get()) t->SetText(std::to_string(n));
+        },
+        DataManager::Instance().curMoney, 1.f);
 }
 
 }  // namespace cr

@@ -59,7 +59,7 @@ TEST_F(OverlayFixture, TheCloseButtonCancelsWithoutRewardAndThePressNeverReaches
     static_cast<eng::RectTransform*>(under->transform())->StretchToParent();
     under->AddComponent<eng::Image>();
     int underClicks = 0;
-    under->AddComponent<eng::Button>()->onClick.AddListener([&] { ++underClicks; });
+    under->AddComponent<eng::Button>()->onClick.AddListener(under, [&] { ++underClicks; });
     host->Call("openVideo");
     auto& input = ctx.Service<eng::Input>();
     auto tap = [&](eng::Vector2 at) {

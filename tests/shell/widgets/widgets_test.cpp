@@ -79,13 +79,13 @@ TEST_F(UiFixture, CustomButtonReportsEveryPointerEventAndDragsOnlyWhilePressed) 
     auto record = [&](const char* what) {
         return [&log, what](const eng::PointerEventData&) { log.push_back(what); };
     };
-    b->OnEnter.AddListener(record("enter"));
-    b->OnExit.AddListener(record("exit"));
-    b->OnMove.AddListener(record("move"));
-    b->OnUp.AddListener(record("up"));
-    b->OnClick.AddListener(record("click"));
-    b->onDown.AddListener(record("down"));
-    b->onDrag.AddListener(record("drag"));
+    b->OnEnter.AddListener(b, record("enter"));
+    b->OnExit.AddListener(b, record("exit"));
+    b->OnMove.AddListener(b, record("move"));
+    b->OnUp.AddListener(b, record("up"));
+    b->OnClick.AddListener(b, record("click"));
+    b->onDown.AddListener(b, record("down"));
+    b->onDrag.AddListener(b, record("drag"));
     using T = eng::PointerEventType;
     Pointer(T::Move, {300, 300});
     EXPECT_EQ(log, (std::vector<std::string>{"enter", "move"}));
