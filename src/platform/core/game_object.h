@@ -89,6 +89,14 @@ public:
     // Increases each time the object stops being active in the hierarchy (routines bound to it stop).
     uint32_t deactivationCount() const { return deactivations_; }
 
+    // Building a tree in place (templates): between the two calls nothing in this object's subtree
+    // wakes, although it is placed and active as it will be, so a builder sees its real parent's rect,
+    // finds its own children and may start routines. FinishBuild then wakes the tree in hierarchy
+    // order (Awake, OnEnable per component, parents before children), unless an enclosing build goes on.
+    void BeginBuild() { building_ = true; }
+    void FinishBuild();
+    bool InBuild() const;
+
     const std::string& tag() const { return tag_; }
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
@@ -131,6 +139,7 @@ private:
     GameObject(std::string name, std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> c);
     void WakeComponent(Component* c);
+    void WakeTree();
     // Recomputes activeInHierarchy below this object and runs Awake / OnEnable / OnDisable.
     void RefreshActivation(bool parentActive);
     void SetSceneRecursive(Scene* s);
@@ -154,6 +163,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;
+    bool building_ = false;
     uint32_t deactivations_ = 0;
 };
 
