@@ -35,21 +35,32 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        SetUpdateKinds(raw, detail::FrameHookKinds<T>());
         Attach(std::move(c));
         return raw;
     }
+    // Lookups scan the transform, then the components in the order added; nothing is allocated.
     template <class T>
     T* GetComponent() const {
-        for (auto* c : componentsView())
-            if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive()) return t;
+        if constexpr (std::is_base_of_v<Transform, T>)
+            if (auto* t = dynamic_cast<T*>(transform_.get())) return t->IsAlive() ? t : nullptr;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto* c : componentsView())
+        ForEachComponent([&out](Component* c) {
             if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive()) out.push_back(t);
+        });
         return out;
+    }
+    // Calls fn(Component*) for the transform and each component, in order; no allocation.
+    template <class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        fn(static_cast<Component*>(transform_.get()));
+        for (size_t i = 0; i < components_.size(); ++i) fn(components_[i].get());
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -64,7 +75,9 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         VisitDepthFirst(includeInactive, [&](GameObject* g) {
-            for (auto* t : g->GetComponents<T>()) out.push_back(t);
+            g->ForEachComponent([&out](Component* c) {
+                if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive()) out.push_back(t);
+            });
             return true;
         });
         return out;
@@ -138,6 +151,9 @@ private:
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> c);
+    static void SetUpdateKinds(Component* c, unsigned kinds) {
+        c->updateKinds_ = static_cast<uint8_t>(kinds);
+    }
     void WakeComponent(Component* c);
     void WakeTree();
     // Recomputes activeInHierarchy below this object and runs Awake / OnEnable / OnDisable.
@@ -162,7 +178,6 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool destroyQueued_ = false;
     bool building_ = false;
     uint32_t deactivations_ = 0;
 };

@@ -29,7 +29,12 @@ public:
     // Screen pixel (origin bottom-left) of a world point for a screen size; z is the distance along the view.
     Vector3 WorldToScreenPoint(const Vector3& world, Vector2 screenSize) const;
 
+    // Kept current as cameras are enabled and disabled: no scene walk per call.
     static Camera* main();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace eng

@@ -32,7 +32,7 @@ TEST(Sequence, PlacesTweensIntervalsAndCallbacksOnItsTimeline) {
     Context ctx;
     std::vector<Event> events;
     std::array<float, 6> values{};
-    auto note = [&](std::string what) { events.push_back({std::move(what), ctx.time().time()}); };
+    auto note = [&](std::string what) { events.push_back({std::move(what), static_cast<float>(ctx.time().time())}); };
     auto probe = [&](int i, const char* name, float duration) {
         std::string n = name;
         return Linear(values[static_cast<size_t>(i)], 1, duration)
