@@ -69,6 +69,7 @@ bool AudioClipLibrary::Audible() const {
 }
 
 bool AudioClipLibrary::Request(const std::string& path, Object* owner, Ready ready) {
+    if (!owner || !owner->IsAlive()) return false;
     auto maker = makers_.find(path);
     auto made = clips_.find(path);
     if (made == clips_.end() && (maker == makers_.end() || !maker->second.maker)) {
@@ -87,8 +88,11 @@ bool AudioClipLibrary::Request(const std::string& path, Object* owner, Ready rea
         if (ready) ready(standIn);
         return true;
     }
+    auto waiter = std::make_unique<Waiter>();
+    waiter->ready = std::move(ready);
+    if (!waiter->LinkTo(owner)) return false;
     auto& waiters = waiting_[path];
-    waiters.push_back({Ref<Object>(owner), std::move(ready)});
+    waiters.push_back(std::move(waiter));
     if (waiters.size() > 1) return true;  // already being made
     {
         std::lock_guard lock(mutex_);
@@ -124,7 +128,7 @@ void AudioClipLibrary::DeliverFinished() {
     for (auto& [job, made] : finished) {
         auto it = waiting_.find(job.path);
         if (it == waiting_.end()) continue;
-        std::vector<Waiter> waiters = std::move(it->second);
+        std::vector<std::unique_ptr<Waiter>> waiters = std::move(it->second);
         waiting_.erase(it);
         // A clip Load made meanwhile wins; one from a maker replaced since is made again by Load.
         std::shared_ptr<const AudioClip> clip;
@@ -132,8 +136,8 @@ void AudioClipLibrary::DeliverFinished() {
             clip = kept->second;
         else
             clip = job.generation == generation_ ? Keep(job.path, std::move(made)) : Load(job.path);
-        for (Waiter& w : waiters)
-            if (w.owner && w.ready) w.ready(clip);
+        for (auto& w : waiters)
+            if (w->owner() && w->ready) w->ready(clip);
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
+#include "platform/core/owned_link.h"
 
 namespace eng {
 
@@ -43,8 +44,8 @@ public:
     // clip made already and for ordinary makers, otherwise at the start of the first frame after the
     // worker made it. While no device can be heard (the silent back end) a background clip is not
     // synthesised and `ready` gets a silent stand-in of its length at once, unless
-    // SetSynthesizeWhenSilent(true). `ready` never runs once `owner` is destroyed. False (and `ready` never
-    // runs) for an unknown path.
+    // SetSynthesizeWhenSilent(true). `ready` belongs to `owner` and never runs once it is destroyed. False
+    // (and `ready` never runs) for an unknown path and for a null or dead owner.
     bool Request(const std::string& path, Object* owner, Ready ready);
     void SetSynthesizeWhenSilent(bool on) { synthesizeWhenSilent_ = on; }
     // Hands the clips the worker finished to their requesters; the library's frame hook calls it.
@@ -59,9 +60,10 @@ private:
         Maker maker;
         float seconds = -1;  // >= 0: a background maker
     };
-    struct Waiter {
-        Ref<Object> owner;
+    // A requester's callback, tied to its owner: the owner's death drops it (and what it holds).
+    struct Waiter : OwnedLink {
         Ready ready;
+        void OnOwnerGone() override { ready = nullptr; }
     };
     struct Job {
         std::string path;
@@ -77,7 +79,7 @@ private:
     bool synthesizeWhenSilent_ = false;
     std::map<std::string, Entry, std::less<>> makers_;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
-    std::map<std::string, std::vector<Waiter>, std::less<>> waiting_;
+    std::map<std::string, std::vector<std::unique_ptr<Waiter>>, std::less<>> waiting_;
     uint64_t generation_ = 0;  // bumped by Register, so a clip of a replaced maker is not kept
 
     // Shared with the worker, under the mutex.
