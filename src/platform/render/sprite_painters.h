@@ -17,7 +17,8 @@ struct SpriteImage;
 class TextRenderer;
 
 struct SpritePainter {
-    // Draws the sprite `name` (the path after "<prefix>/"); null for a name it does not know. `font` opens
+    // Draws the sprite `name` (the path after "<prefix>/"); null for a name it does not know, which the
+    // kit's own painters then try. `font` opens
     // the kit's font on first call and may answer null (then the sprite is drawn without text).
     std::function<std::unique_ptr<SpriteImage>(std::string_view name,
                                                const std::function<TextRenderer*()>& font)>

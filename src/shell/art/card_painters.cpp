@@ -12,6 +12,7 @@
 #include "platform/render/sprite_shapes.h"
 #include "shell/art/card_face_painter.h"
 #include "shell/art/card_face_registry.h"
+#include "shell/art/monster_painter.h"
 
 namespace cr {
 
@@ -71,6 +72,24 @@ std::unique_ptr<SpriteImage> CardSign(std::string_view name) {
     return LevelSign(static_cast<int>(lv));
 }
 
+// A boss's icon ("Icons/Enemy_<theme>"): its theme's monster on a disc in the theme's colour, under a crown.
+std::unique_ptr<SpriteImage> BossIcon(std::string_view icon) {
+    if (icon.rfind("Enemy_", 0) != 0) return nullptr;
+    const std::string name(icon);
+    Painter p(128, 128);
+    const Vector2 c(64, 64);
+    const Color outline(0.16f, 0.12f, 0.28f, 0.9f);
+    uint32_t h = Hash(name);
+    p.Fill([&](Vector2 q) { return Circle(q, c, 62); }, outline);
+    p.Fill([&](Vector2 q) { return Circle(q, c, 58); },
+           Vertical(Shade(Hue((h % 360) / 360.f), 0.6f), Hue((h % 360) / 360.f), 128));
+    PaintMonster(p, h, {64, 56}, 0.42f);
+    std::vector<Vector2> crown = {{40, 96}, {88, 96}, {96, 122}, {78, 108}, {64, 124}, {50, 108}, {32, 122}};
+    p.Fill([&](Vector2 q) { return Polygon(q, crown) - 3; }, Shade(kGold, 0.55f));
+    p.Fill([&](Vector2 q) { return Polygon(q, crown); }, kGold);
+    return p.Finish();
+}
+
 // A painter for names that must not be empty.
 eng::SpritePainter Named(std::unique_ptr<SpriteImage> (*paint)(const std::string&)) {
     return {[paint](std::string_view name, const std::function<eng::TextRenderer*()>&) {
@@ -93,6 +112,11 @@ void RegisterCardArt(eng::Context& ctx) {
              return PaintCardFace(std::string(id), entry, entry ? font() : nullptr);
          },
          [&faces](std::string_view id) { return faces.Revision(id); }});
+    // The other icons are the kit's.
+    painters.Register("Icons", {[](std::string_view name, const std::function<eng::TextRenderer*()>&) {
+                                    return BossIcon(name);
+                                },
+                                nullptr});
     painters.Register("CardFrame", Named(CardFrame));
     painters.Register("CardBk", Named(CardBack));
     painters.Register("CardSign", {[](std::string_view name, const std::function<eng::TextRenderer*()>&) {

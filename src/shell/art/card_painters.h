@@ -1,6 +1,7 @@
 #pragma once
 // The game's card art, painted in code: faces ("CardFace/<id>", with the registered name, level marks and
-// stats), frames ("CardFrame/<colour>"), backs ("CardBk/<name>") and level signs ("CardSign/Lv<n>").
+// stats), frames ("CardFrame/<colour>"), backs ("CardBk/<name>"), level signs ("CardSign/Lv<n>") and
+// the bosses' icons ("Icons/Enemy_<theme>", the monster under a crown).
 namespace eng {
 class Context;
 }

@@ -177,8 +177,9 @@ std::pair<float, size_t> Coverage(const SpriteImage& s) {
 TEST(CardArtTest, CardPathsDrawDistinctVisibleSprites) {
     ArtContext ctx;
     SpriteKit kit;
-    const char* paths[] = {"CardFrame/Gold", "CardBk/CardBk_White", "CardFace/101", "CardFace/524",
-                           "CardSign/Lv1",   "CardSign/Lv5",        "Icons/Coin"};
+    const char* paths[] = {"CardFrame/Gold",  "CardBk/CardBk_White", "CardFace/101",
+                           "CardFace/524",    "CardSign/Lv1",        "CardSign/Lv5",
+                           "Icons/Enemy_sea", "Icons/Enemy_castle",  "Icons/Coin"};
     std::vector<size_t> hashes;
     for (const char* p : paths) {
         SCOPED_TRACE(p);
@@ -212,7 +213,8 @@ TEST(CardArtTest, BadCardPathsDrawAPlaceholderAndTheEngineAloneKnowsNoCards) {
     // Without the game's painters the engine paints no card art.
     Context bare;
     SpriteKit kit;
-    for (const char* p : {"CardFace/101", "CardFrame/Gold", "CardBk/CardBk_White", "CardSign/Lv1"}) {
+    for (const char* p :
+         {"CardFace/101", "CardFrame/Gold", "CardBk/CardBk_White", "CardSign/Lv1", "Icons/Enemy_sea"}) {
         SCOPED_TRACE(p);
         EXPECT_FALSE(SpriteKit::Knows(p));
         EXPECT_TRUE(kit.Get(p).placeholder);
