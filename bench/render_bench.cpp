@@ -40,7 +40,7 @@ void BuildBusyScene() {
         g->GetComponent<MeshRenderer>()->contactShadow = i % 4 == 0;
     }
     GameObject* canvas = CreateCanvas("Canvas", 2);
-    const char* sprites[] = {"Icons/Coin", "Icons/Gem", "Button/Green", "CardFace/101", ""};
+    const char* sprites[] = {"Icons/Coin", "Icons/Gem", "Button/Green", "UI/Frame", ""};
     for (int i = 0; i < 200; ++i) {
         GameObject* g =
             GameObject::Create<RectTransform>("img" + std::to_string(i), canvas->transform()->GetChild(0));

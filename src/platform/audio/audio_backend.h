@@ -21,6 +21,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual const char* Name() const = 0;
+    // Whether what it plays can be heard (the silent back end only keeps time).
+    virtual bool audible() const { return true; }
     // Starts `clip` at `offsetSeconds` into it; 0 when it cannot play.
     virtual VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params,
                          float offsetSeconds) = 0;

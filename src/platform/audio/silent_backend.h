@@ -18,6 +18,7 @@ public:
     };
 
     const char* Name() const override { return "silent"; }
+    bool audible() const override { return false; }
     VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params,
                  float offsetSeconds) override;
     void Stop(VoiceId voice) override;

@@ -59,10 +59,55 @@ void BillboardAxes(const Matrix4& view, Vector3& right, Vector3& up) {
 }  // namespace
 
 void FrameBuilder::Build(Context& ctx, Vector2 screenSize, DrawList& out) {
+    ++frame_;
     out.Clear();
     out.screenSize = screenSize;
     BuildWorld(ctx, out);
     BuildUi(ctx, out);
+    DropUnusedLayouts();
+}
+
+uint16_t FrameBuilder::KindOf(Component* c) {
+    // Type identities are unique in the program, so their addresses key the table.
+    const std::type_info* type = &typeid(*c);
+    if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
+    uint16_t k = 0;
+    if (dynamic_cast<Light*>(c)) k |= kLight;
+    if (dynamic_cast<MeshRenderer*>(c)) k |= kMeshRenderer;
+    if (dynamic_cast<SpriteRenderer*>(c)) k |= kSpriteRenderer;
+    if (dynamic_cast<ParticleEffect*>(c)) k |= kParticles;
+    if (dynamic_cast<TextMesh*>(c)) k |= kTextMesh;
+    if (dynamic_cast<Mask*>(c)) k |= kMask;
+    if (dynamic_cast<RectMask2D*>(c)) k |= kRectMask;
+    if (dynamic_cast<Graphic*>(c)) k |= kGraphic;
+    if (dynamic_cast<Text*>(c)) k |= kText;
+    if (dynamic_cast<Image*>(c)) k |= kImage;
+    if (dynamic_cast<RectTransform*>(c)) k |= kRectTransform;
+    kinds_.emplace(type, k);
+    return k;
+}
+
+const TextLayout& FrameBuilder::CachedLayout(const void* owner, const TextLayoutRequest& r) {
+    LayoutEntry& e = layouts_[owner];
+    e.frame = frame_;
+    const TextLayoutRequest& o = e.request;
+    bool same = e.atlasGeneration == text_->atlas().generation && e.text == r.text &&
+                o.fontSize == r.fontSize && o.pixelScale == r.pixelScale && o.boxSize == r.boxSize &&
+                o.alignment == r.alignment && o.lineSpacing == r.lineSpacing && o.wrap == r.wrap &&
+                o.bestFit == r.bestFit && o.minFontSize == r.minFontSize && o.maxFontSize == r.maxFontSize;
+    if (same) return e.layout;
+    e.text = std::string(r.text);
+    e.request = r;
+    e.request.text = e.text;
+    e.layout = text_->Layout(e.request);
+    // Laying out may have cleared a full atlas; the layout just made is valid in the atlas as it is now.
+    e.atlasGeneration = text_->atlas().generation;
+    return e.layout;
+}
+
+void FrameBuilder::DropUnusedLayouts() {
+    for (auto it = layouts_.begin(); it != layouts_.end();)
+        it = it->second.frame == frame_ ? std::next(it) : layouts_.erase(it);
 }
 
 TextureRef FrameBuilder::SpriteFor(Image* image) {
@@ -102,14 +147,18 @@ void FrameBuilder::BuildWorld(Context& ctx, DrawList& out) {
         root->VisitDepthFirst(false, [&](GameObject* g) {
             for (Component* c : g->componentsView()) {
                 if (!c->IsAlive() || !c->enabled()) continue;
+                const uint16_t kind = KindOf(c);
+                if (!(kind & (kLight | kMeshRenderer | kSpriteRenderer | kParticles | kTextMesh))) continue;
                 Transform* t = g->transform();
-                if (auto* light = dynamic_cast<Light*>(c); light && !lightFound) {
+                if ((kind & kLight) && !lightFound) {
+                    auto* light = static_cast<Light*>(c);
                     lightFound = true;
                     out.lightDirection = glm::normalize(t->forward());
                     out.lightColor = {light->color.r * light->intensity, light->color.g * light->intensity,
                                       light->color.b * light->intensity, 1};
                     out.ambient = light->ambient;
-                } else if (auto* mr = dynamic_cast<MeshRenderer*>(c)) {
+                } else if (kind & kMeshRenderer) {
+                    auto* mr = static_cast<MeshRenderer*>(c);
                     if (!mr->mesh || mr->mesh->triangles.empty()) continue;
                     MeshDraw d;
                     d.mesh = mr->mesh.get();
@@ -133,7 +182,8 @@ void FrameBuilder::BuildWorld(Context& ctx, DrawList& out) {
                         quad(soft, {pos.x, mr->groundHeight + 0.01f, pos.z}, {rx, 0, 0}, {0, 0, rz},
                              {0, 0, 0, alpha});
                     }
-                } else if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
+                } else if (kind & kSpriteRenderer) {
+                    auto* sr = static_cast<SpriteRenderer*>(c);
                     if (sr->sprite.empty() || sr->color.a <= 0) continue;
                     TextureRef tex{TextureRef::Kind::Sprite, &sprites_.Get(sr->sprite)};
                     Vector3 scale = t->lossyScale();
@@ -141,21 +191,24 @@ void FrameBuilder::BuildWorld(Context& ctx, DrawList& out) {
                     Vector3 ay = (sr->billboard ? up : t->up()) * (sr->size.y * 0.5f * scale.y);
                     if (sr->flipX) ax = -ax;
                     quad(tex, t->position(), ax, ay, sr->color);
-                } else if (auto* pe = dynamic_cast<ParticleEffect*>(c)) {
+                } else if (kind & kParticles) {
+                    auto* pe = static_cast<ParticleEffect*>(c);
                     if (pe->particles().empty()) continue;
                     TextureRef tex{TextureRef::Kind::Sprite, &sprites_.Get(pe->sprite)};
                     for (const Particle& p : pe->particles()) {
                         float s = pe->SizeOf(p) * 0.5f;
                         quad(tex, p.position, right * s, up * s, pe->ColorOf(p));
                     }
-                } else if (auto* tm = dynamic_cast<TextMesh*>(c); tm && text_ && !tm->text.empty()) {
+                } else if (kind & kTextMesh) {
+                    auto* tm = static_cast<TextMesh*>(c);
+                    if (!text_ || tm->text.empty()) continue;
                     TextLayoutRequest req;
                     req.text = tm->text;
                     req.fontSize = tm->characterSize;
                     req.pixelScale = static_cast<float>(tm->fontSize) / std::max(tm->characterSize, 1e-4f);
                     req.alignment = tm->anchor;
                     req.wrap = false;
-                    TextLayout layout = text_->Layout(req);
+                    const TextLayout& layout = CachedLayout(tm, req);
                     Vector3 scale = t->lossyScale();
                     Vector3 ax = (tm->billboard ? right : t->right()) * scale.x;
                     Vector3 ay = (tm->billboard ? up : t->up()) * scale.y;
@@ -194,30 +247,37 @@ void FrameBuilder::VisitUi(GameObject* g, const std::optional<Rect>& clip, DrawL
     if (!g->IsAlive() || !g->activeInHierarchy()) return;
     std::optional<Rect> childClip = clip;
     bool hideOwnGraphic = false;
-    auto* rt = dynamic_cast<RectTransform*>(g->transform());
-    if (rt) {
-        for (auto* m : g->GetComponents<Mask>())
-            if (m->enabled()) {
-                childClip = Intersect(childClip, ScreenBounds(rt));
-                hideOwnGraphic = hideOwnGraphic || !m->showMaskGraphic;
-            }
-        for (auto* m : g->GetComponents<RectMask2D>())
-            if (m->enabled()) childClip = Intersect(childClip, ScreenBounds(rt, m->padding));
+    const auto components = g->componentsView();
+    const bool rectTransform = KindOf(g->transform()) & kRectTransform;
+    auto* rt = rectTransform ? static_cast<RectTransform*>(g->transform()) : nullptr;
+    for (Component* c : components) {
+        const uint16_t kind = KindOf(c);
+        if (!rt || !(kind & (kMask | kRectMask)) || !c->enabled()) continue;
+        if (kind & kMask) {
+            childClip = Intersect(childClip, ScreenBounds(rt));
+            hideOwnGraphic = hideOwnGraphic || !static_cast<Mask*>(c)->showMaskGraphic;
+        } else {
+            childClip = Intersect(childClip, ScreenBounds(rt, static_cast<RectMask2D*>(c)->padding));
+        }
     }
     if (!hideOwnGraphic)
-        for (auto* graphic : g->GetComponents<Graphic>())
-            if (graphic->enabled()) AddGraphic(graphic, clip, out);
+        for (Component* c : components) {
+            const uint16_t kind = KindOf(c);
+            if ((kind & kGraphic) && c->enabled()) AddGraphic(static_cast<Graphic*>(c), kind, clip, out);
+        }
     for (auto& child : g->children()) VisitUi(child.get(), childClip, out);
 }
 
-void FrameBuilder::AddGraphic(Graphic* graphic, const std::optional<Rect>& clip, DrawList& out) {
+void FrameBuilder::AddGraphic(Graphic* graphic, uint16_t kind, const std::optional<Rect>& clip,
+                              DrawList& out) {
+    if (graphic->color().a * graphic->tint().a <= 0) return;
     float groupAlpha = CanvasGroup::EffectiveAlpha(graphic->gameObject());
-    if (groupAlpha <= 0 || graphic->color().a * graphic->tint().a <= 0) return;
-    if (auto* text = dynamic_cast<Text*>(graphic)) return AddText(text, clip, out);
+    if (groupAlpha <= 0) return;
+    if (kind & kText) return AddText(static_cast<Text*>(graphic), clip, out);
     auto* rt = graphic->rectTransform();
     if (!rt) return;
     TextureRef tex;
-    if (auto* image = dynamic_cast<Image*>(graphic)) tex = SpriteFor(image);
+    if (kind & kImage) tex = SpriteFor(static_cast<Image*>(graphic));
     UIMesh mesh;
     graphic->PopulateMesh(mesh);
     if (mesh.indices.empty()) return;
@@ -248,7 +308,7 @@ void FrameBuilder::AddText(Text* text, const std::optional<Rect>& clip, DrawList
     req.bestFit = text->bestFit;
     req.minFontSize = text->minFontSize;
     req.maxFontSize = text->maxFontSize;
-    TextLayout layout = text_->Layout(req);
+    const TextLayout& layout = CachedLayout(text, req);
     float groupAlpha = CanvasGroup::EffectiveAlpha(text->gameObject());
     auto emit = [&](Vector2 offset, Color color) {
         for (auto& gq : layout.glyphs) {

@@ -2,12 +2,18 @@
 // Turns a context's scenes into a DrawList: the world through the main camera (meshes, sprites, 3D texts,
 // particles, contact shadows), then every root canvas from the lowest sorting order up, each in depth-first
 // hierarchy order, with canvas-group alpha applied and masks turned into clip rectangles.
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/text_renderer.h"
 
 namespace eng {
 
+class Component;
 class Context;
 class GameObject;
 class Graphic;
@@ -27,12 +33,43 @@ private:
     void BuildWorld(Context& ctx, DrawList& out);
     void BuildUi(Context& ctx, DrawList& out);
     void VisitUi(GameObject* g, const std::optional<Rect>& clip, DrawList& out);
-    void AddGraphic(Graphic* graphic, const std::optional<Rect>& clip, DrawList& out);
+    void AddGraphic(Graphic* graphic, uint16_t kind, const std::optional<Rect>& clip, DrawList& out);
     void AddText(Text* text, const std::optional<Rect>& clip, DrawList& out);
     TextureRef SpriteFor(Image* image);
 
+    // What a component is to the builder, as bits: found once per concrete type, so the walk over every
+    // component costs a table look-up instead of a chain of casts.
+    enum Kind : uint16_t {
+        kLight = 1 << 0,
+        kMeshRenderer = 1 << 1,
+        kSpriteRenderer = 1 << 2,
+        kParticles = 1 << 3,
+        kTextMesh = 1 << 4,
+        kMask = 1 << 5,
+        kRectMask = 1 << 6,
+        kGraphic = 1 << 7,
+        kText = 1 << 8,
+        kImage = 1 << 9,
+        kRectTransform = 1 << 10,
+    };
+    uint16_t KindOf(Component* c);
+    // Laid-out texts by component, kept while what they were laid out from stays the same.
+    const TextLayout& CachedLayout(const void* owner, const TextLayoutRequest& request);
+    void DropUnusedLayouts();
+
+    struct LayoutEntry {
+        std::string text;
+        TextLayoutRequest request;  // its text points into `text`
+        uint64_t atlasGeneration = 0;
+        uint64_t frame = 0;
+        TextLayout layout;
+    };
+
     SpriteKit& sprites_;
     TextRenderer* text_;
+    std::unordered_map<const std::type_info*, uint16_t> kinds_;
+    std::unordered_map<const void*, LayoutEntry> layouts_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace eng

@@ -6,47 +6,53 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/mesh.h"
+#include "platform/render/mesh_batcher.h"
 #include "platform/render/sprite_kit.h"
 
 namespace eng {
 
 namespace {
 
+// Diffuse light is worked out per vertex: with no highlight to keep sharp it looks the same as per pixel
+// on these smooth shapes, and a software rasteriser shades several times faster.
 const char* kMeshVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vUv = vec2(aUv.x, 1.0 - aUv.y);
-    gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
-})";
-
-const char* kMeshFs = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform sampler2D uTex;
 uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec4 fragColor;
+out vec2 vUv;
+out vec4 vColor;
 void main() {
-    vec4 c = uColor * texture(uTex, vUv);
+    vec4 c = aColor;
     if (uLit != 0) {
-        float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
+        float d = max(dot(normalize(aNormalMatrix * aNormal), -uLightDir), 0.0);
         c.rgb *= uAmbient + uLightColor * d;
     }
-    fragColor = c;
+    vColor = c;
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
+    gl_Position = uViewProj * aModel * vec4(aPos, 1.0);
+})";
+
+const char* kMeshFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform int uTextured;
+out vec4 fragColor;
+void main() {
+    fragColor = uTextured != 0 ? vColor * texture(uTex, vUv) : vColor;
 })";
 
 const char* kFlatVs = R"(#version 330 core
@@ -114,10 +120,20 @@ GLuint Link(const char* vs, const char* fs, std::string& log) {
 
 struct GLRenderer::Impl {
     GLuint meshProgram = 0, flatProgram = 0;
-    GLint uModel = -1, uViewProj = -1, uNormalMatrix = -1, uColor = -1, uLit = -1, uLightDir = -1,
-          uLightColor = -1, uAmbient = -1, uMeshTex = -1;
+    GLint uViewProj = -1, uTextured = -1, uLit = -1, uLightDir = -1, uLightColor = -1, uAmbient = -1,
+          uMeshTex = -1;
     GLint uMvp = -1, uAlphaTex = -1, uFlatTex = -1;
     GLuint streamVao = 0, streamVbo = 0, streamEbo = 0;
+    GLuint instanceVbo = 0;
+    GLuint mergedVao = 0, mergedVbo = 0, mergedEbo = 0;
+    // What one instance of a mesh reads, as the vertex arrays lay it out.
+    struct InstanceData {
+        float model[16];
+        float normal[9];
+        float color[4];
+    };
+    MeshBatcher batcher;
+    std::vector<InstanceData> instanceData;
     GLuint white = 0, glyphs = 0;
     uint64_t glyphVersion = 0;
     struct GpuMesh {
@@ -138,6 +154,10 @@ struct GLRenderer::Impl {
         glDeleteTextures(2, tex);
         glDeleteBuffers(1, &streamVbo);
         glDeleteBuffers(1, &streamEbo);
+        glDeleteBuffers(1, &instanceVbo);
+        glDeleteBuffers(1, &mergedVbo);
+        glDeleteBuffers(1, &mergedEbo);
+        glDeleteVertexArrays(1, &mergedVao);
         glDeleteVertexArrays(1, &streamVao);
         glDeleteProgram(meshProgram);
         glDeleteProgram(flatProgram);
@@ -224,6 +244,28 @@ struct GLRenderer::Impl {
         return g;
     }
 
+    // Points the per-instance attributes of a mesh's vertex array at `first` in the instance buffer.
+    void BindInstances(GLuint vao, size_t first) {
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+        const size_t base = first * sizeof(InstanceData);
+        auto attrib = [&](GLuint loc, GLint size, size_t offset) {
+            glEnableVertexAttribArray(loc);
+            glVertexAttribPointer(loc, size, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + offset));
+            glVertexAttribDivisor(loc, 1);
+        };
+        for (GLuint k = 0; k < 4; ++k)
+            attrib(3 + k, 4, offsetof(InstanceData, model) + k * 4 * sizeof(float));
+        for (GLuint k = 0; k < 3; ++k)
+            attrib(7 + k, 3, offsetof(InstanceData, normal) + k * 3 * sizeof(float));
+        attrib(10, 4, offsetof(InstanceData, color));
+    }
+
+    void DrawMeshes(const DrawList& f, const GlyphAtlas* atlas);
+    void UploadFrameMeshes();
+
     void DrawStream(const TriangleStream& s, const Matrix4& mvp, const GlyphAtlas* atlas) {
         if (s.indices.empty()) return;
         glUseProgram(flatProgram);
@@ -281,10 +323,8 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
         if (error) *error = "shader build failed: " + log;
         return nullptr;
     }
-    g.uModel = glGetUniformLocation(g.meshProgram, "uModel");
     g.uViewProj = glGetUniformLocation(g.meshProgram, "uViewProj");
-    g.uNormalMatrix = glGetUniformLocation(g.meshProgram, "uNormalMatrix");
-    g.uColor = glGetUniformLocation(g.meshProgram, "uColor");
+    g.uTextured = glGetUniformLocation(g.meshProgram, "uTextured");
     g.uLit = glGetUniformLocation(g.meshProgram, "uLit");
     g.uLightDir = glGetUniformLocation(g.meshProgram, "uLightDir");
     g.uLightColor = glGetUniformLocation(g.meshProgram, "uLightColor");
@@ -301,6 +341,24 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
     glGenVertexArrays(1, &g.streamVao);
     glGenBuffers(1, &g.streamVbo);
     glGenBuffers(1, &g.streamEbo);
+    glGenBuffers(1, &g.instanceVbo);
+    glGenVertexArrays(1, &g.mergedVao);
+    glGenBuffers(1, &g.mergedVbo);
+    glGenBuffers(1, &g.mergedEbo);
+    glBindVertexArray(g.mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.mergedVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.mergedEbo);
+    {
+        const GLsizei stride = sizeof(WorldVertex);
+        auto attrib = [&](GLuint loc, GLint size, size_t offset) {
+            glEnableVertexAttribArray(loc);
+            glVertexAttribPointer(loc, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        };
+        attrib(0, 3, offsetof(WorldVertex, position));
+        attrib(1, 3, offsetof(WorldVertex, normal));
+        attrib(2, 2, offsetof(WorldVertex, uv));
+        attrib(10, 4, offsetof(WorldVertex, color));
+    }
     glBindVertexArray(g.streamVao);
     glBindBuffer(GL_ARRAY_BUFFER, g.streamVbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.streamEbo);
@@ -315,6 +373,66 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
     glBindVertexArray(0);
     return r;
+}
+
+void GLRenderer::Impl::DrawMeshes(const DrawList& f, const GlyphAtlas* atlas) {
+    batcher.Build(f, viewport.height);
+    if (batcher.batches().empty()) return;
+    UploadFrameMeshes();
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (const MeshBatch& b : batcher.batches()) {
+        glDepthMask(b.transparent ? GL_FALSE : GL_TRUE);
+        // Mesh triangles wind counter-clockwise about their normal; a mirroring transform reverses that
+        // (our view mirrors: +Z forward becomes GL's -Z).
+        glFrontFace(b.mirrored ? GL_CW : GL_CCW);
+        glUniform1i(uLit, b.lit ? 1 : 0);
+        // Sampling the white texel costs as much as a real texture on a software rasteriser.
+        glUniform1i(uTextured, b.texture.kind == TextureRef::Kind::White ? 0 : 1);
+        glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
+        if (!b.mesh) {
+            // World-space vertices: the per-instance inputs read as constants (identity, per-vertex colour).
+            glBindVertexArray(mergedVao);
+            for (GLuint k = 0; k < 4; ++k)
+                glVertexAttrib4f(3 + k, k == 0 ? 1.f : 0.f, k == 1 ? 1.f : 0.f, k == 2 ? 1.f : 0.f,
+                                 k == 3 ? 1.f : 0.f);
+            for (GLuint k = 0; k < 3; ++k)
+                glVertexAttrib3f(7 + k, k == 0 ? 1.f : 0.f, k == 1 ? 1.f : 0.f, k == 2 ? 1.f : 0.f);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(b.first * sizeof(uint32_t)));
+            continue;
+        }
+        auto& gm = Upload(*b.mesh);
+        BindInstances(gm.vao, b.first);
+        glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.count));
+    }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+}
+
+void GLRenderer::Impl::UploadFrameMeshes() {
+    std::vector<InstanceData>& data = instanceData;
+    data.resize(batcher.instances().size());
+    for (size_t i = 0; i < data.size(); ++i) {
+        const MeshInstance& in = batcher.instances()[i];
+        std::copy_n(glm::value_ptr(in.model), 16, data[i].model);
+        std::copy_n(glm::value_ptr(in.normalMatrix), 9, data[i].normal);
+        data[i].color[0] = in.color.r, data[i].color[1] = in.color.g, data[i].color[2] = in.color.b,
+        data[i].color[3] = in.color.a;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(InstanceData)), data.data(),
+                 GL_STREAM_DRAW);
+    if (batcher.indices().empty()) return;
+    glBindVertexArray(mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batcher.vertices().size() * sizeof(WorldVertex)),
+                 batcher.vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedEbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batcher.indices().size() * sizeof(uint32_t)),
+                 batcher.indices().data(), GL_STREAM_DRAW);
 }
 
 void GLRenderer::ClearTarget(int width, int height) {
@@ -353,21 +471,7 @@ void GLRenderer::Draw(const DrawList& f, const Rect& viewport) {
         glUniform3f(g.uAmbient, f.ambient.r, f.ambient.g, f.ambient.b);
         glUniform1i(g.uMeshTex, 0);
         glActiveTexture(GL_TEXTURE0);
-        for (int pass = 0; pass < 2; ++pass) {
-            glDepthMask(pass == 0 ? GL_TRUE : GL_FALSE);
-            for (const MeshDraw& d : f.meshes) {
-                if (d.transparent != (pass == 1) || !d.mesh) continue;
-                auto& gm = g.Upload(*d.mesh);
-                glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
-                glUniformMatrix4fv(g.uModel, 1, GL_FALSE, glm::value_ptr(d.model));
-                glUniformMatrix3fv(g.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-                glUniform4f(g.uColor, d.color.r, d.color.g, d.color.b, d.color.a);
-                glUniform1i(g.uLit, d.lit ? 1 : 0);
-                glBindTexture(GL_TEXTURE_2D, g.Texture(d.texture, atlas));
-                glBindVertexArray(gm.vao);
-                glDrawElements(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr);
-            }
-        }
+        g.DrawMeshes(f, atlas);
         glDepthMask(GL_FALSE);
         g.DrawStream(f.world, viewProj, atlas);
         glDepthMask(GL_TRUE);

@@ -1,5 +1,6 @@
 #include "platform/render/mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -21,7 +22,8 @@ void AddQuadFace(Mesh& m, Vector3 centre, Vector3 right, Vector3 up) {
         m.normals.push_back(n);
         m.uv.push_back(uvs[i]);
     }
-    m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    // Counter-clockwise about n: the corners run lower-left, upper-left, upper-right seen from the front.
+    m.triangles.insert(m.triangles.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
 }
 
 // A surface of revolution about Y from a profile of (radius, y) points, with smooth normals along it.
@@ -126,9 +128,15 @@ std::pair<Vector3, Vector3> Mesh::Bounds() const {
     return {mn, mx};
 }
 
-std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
+namespace {
+
+// Sides and rings of the curved primitives at each level of detail (rings even: a capsule splits there).
+constexpr int kSides[Mesh::kLevelsOfDetail] = {24, 16, 12, 8};
+constexpr int kRings[Mesh::kLevelsOfDetail] = {16, 12, 8, 6};
+
+std::shared_ptr<Mesh> Build(PrimitiveType type, int level) {
     auto m = std::make_shared<Mesh>();
-    constexpr int kSides = 24;
+    const int sides = kSides[level], rings = kRings[level];
     switch (type) {
         case PrimitiveType::Box: {
             const float h = 0.5f;
@@ -147,27 +155,57 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
             AddQuadFace(*m, {0, 0, 0}, {5, 0, 0}, {0, 0, 5});
             break;
         case PrimitiveType::Cylinder:
-            AddLathe(*m, {{0.5f, -1}, {0.5f, 1}}, {{1, 0}, {1, 0}}, kSides);
-            AddDisc(*m, 1, 0.5f, true, kSides);
-            AddDisc(*m, -1, 0.5f, false, kSides);
+            AddLathe(*m, {{0.5f, -1}, {0.5f, 1}}, {{1, 0}, {1, 0}}, sides);
+            AddDisc(*m, 1, 0.5f, true, sides);
+            AddDisc(*m, -1, 0.5f, false, sides);
             break;
         case PrimitiveType::Sphere:
         case PrimitiveType::Capsule: {
             std::vector<Vector2> p, n;
             float cap = type == PrimitiveType::Capsule ? 0.5f : 0.f;
-            SphereProfile(0.5f, -cap, cap, 16, p, n);
-            AddLathe(*m, p, n, kSides);
+            SphereProfile(0.5f, -cap, cap, rings, p, n);
+            AddLathe(*m, p, n, sides);
             break;
         }
     }
     return m;
 }
 
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
+    return Build(type, 0);
+}
+
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
-    static std::array<std::shared_ptr<const Mesh>, 6> cache;
-    auto& slot = cache[static_cast<size_t>(type)];
-    if (!slot) slot = CreatePrimitive(type);
+    return Primitive(type, 0);
+}
+
+std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type, int level) {
+    bool curved =
+        type == PrimitiveType::Cylinder || type == PrimitiveType::Sphere || type == PrimitiveType::Capsule;
+    level = curved ? std::clamp(level, 0, kLevelsOfDetail - 1) : 0;
+    // Immutable shapes shared by every context, built on first use.
+    static std::array<std::array<std::shared_ptr<const Mesh>, kLevelsOfDetail>, 6> cache;
+    auto& slot = cache[static_cast<size_t>(type)][static_cast<size_t>(level)];
+    if (!slot) {
+        auto m = Build(type, level);
+        if (curved) m->primitive_ = static_cast<int>(type), m->level_ = level;
+        slot = std::move(m);
+    }
     return slot;
+}
+
+int Mesh::LevelForScreenSize(float pixels) {
+    // Below these heights the facets of the finer level are a pixel or less apart on the outline.
+    return pixels >= 110 ? 0 : pixels >= 48 ? 1 : pixels >= 20 ? 2 : 3;
+}
+
+const Mesh* Mesh::ForScreenSize(const Mesh* mesh, float pixels) {
+    if (!mesh || mesh->primitive_ < 0) return mesh;
+    int level = LevelForScreenSize(pixels);
+    if (level == mesh->level_) return mesh;
+    return Primitive(static_cast<PrimitiveType>(mesh->primitive_), level).get();
 }
 
 }  // namespace eng

@@ -19,6 +19,8 @@ public:
     std::vector<Vector2> uv;       // one per vertex, or empty
     std::vector<uint32_t> triangles;
 
+    // Triangles wind counter-clockwise seen from the side they face: the face normal is
+    // cross(b - a, c - a), as here and in every primitive, so back ends can cull the far side.
     // Smooth normals from the triangles (vertices shared by triangles are averaged).
     void RecalculateNormals();
     // Call after editing the arrays so back ends upload the new data.
@@ -33,10 +35,21 @@ public:
     static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
     // Shared instance of a primitive (never edit it; copy it first).
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+    // Coarser shared versions of the curved primitives for objects that are small on screen: level 0 is
+    // the full primitive, each level up has fewer sides and rings (flat primitives are the same at all).
+    static constexpr int kLevelsOfDetail = 4;
+    static std::shared_ptr<const Mesh> Primitive(PrimitiveType type, int level);
+    // The level of detail that suits a shape about `pixels` tall on screen.
+    static int LevelForScreenSize(float pixels);
+    // What to draw for `mesh` shown `pixels` tall: the matching coarser shared primitive when `mesh` is a
+    // shared curved primitive, otherwise `mesh` itself.
+    static const Mesh* ForScreenSize(const Mesh* mesh, float pixels);
 
 private:
     uint64_t id_;
     uint64_t version_ = 1;
+    // Set on shared curved primitives: their type and level of detail.
+    int primitive_ = -1, level_ = 0;
 };
 
 }  // namespace eng

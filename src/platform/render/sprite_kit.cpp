@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include "platform/core/context.h"
+#include "platform/render/sprite_canvas.h"
+#include "platform/render/sprite_painters.h"
+#include "platform/render/sprite_shapes.h"
 #include "platform/render/text_renderer.h"
 
 namespace eng {
@@ -15,156 +18,8 @@ namespace {
 
 std::atomic<uint64_t> nextImageId{1};
 
-using Sdf = std::function<float(Vector2)>;
-
-// Paints shapes given as signed distance functions (pixels, negative inside) with one pixel of
-// anti-aliasing, compositing "over" in straight alpha.
-class Painter {
-public:
-    Painter(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * h, Vector4(0)) {}
-    int w() const { return w_; }
-    int h() const { return h_; }
-
-    // `shade` gives the colour at a point (gradients); coverage comes from `sdf`.
-    void Fill(const Sdf& sdf, const std::function<Color(Vector2)>& shade) {
-        FillWithin({0, 0}, {w_, h_}, sdf, shade);
-    }
-    void Fill(const Sdf& sdf, Color c) {
-        Fill(sdf, [c](Vector2) { return c; });
-    }
-    // Only pixels inside [lo, hi] (plus the anti-aliased edge) are visited: small shapes on a big image.
-    void FillWithin(Vector2 lo, Vector2 hi, const Sdf& sdf, Color c) {
-        FillWithin(lo, hi, sdf, [c](Vector2) { return c; });
-    }
-    void FillWithin(Vector2 lo, Vector2 hi, const Sdf& sdf, const std::function<Color(Vector2)>& shade) {
-        int x0 = std::max(0, static_cast<int>(std::floor(lo.x)) - 1);
-        int x1 = std::min(w_, static_cast<int>(std::ceil(hi.x)) + 1);
-        int y0 = std::max(0, h_ - static_cast<int>(std::ceil(hi.y)) - 1);
-        int y1 = std::min(h_, h_ - static_cast<int>(std::floor(lo.y)) + 1);
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                // y up, so shapes read like the canvas; rows are flipped when the image is written.
-                Vector2 p(x + 0.5f, h_ - y - 0.5f);
-                float cov = std::clamp(0.5f - sdf(p), 0.f, 1.f);
-                if (cov <= 0) continue;
-                Color c = shade(p);
-                Over(px_[static_cast<size_t>(y) * w_ + x], Vector4(c.r, c.g, c.b, c.a * cov));
-            }
-    }
-    // One pixel by image row (from the top), for stamping glyph coverage.
-    void Ink(int x, int row, Color c) {
-        if (x < 0 || x >= w_ || row < 0 || row >= h_) return;
-        Over(px_[static_cast<size_t>(row) * w_ + x], Vector4(c.r, c.g, c.b, c.a));
-    }
-
-    std::unique_ptr<SpriteImage> Finish(Vector4 border = {0, 0, 0, 0}) const {
-        auto img = std::make_unique<SpriteImage>();
-        img->width = w_, img->height = h_, img->border = border, img->id = nextImageId++;
-        img->rgba.resize(px_.size() * 4);
-        for (size_t i = 0; i < px_.size(); ++i)
-            for (int k = 0; k < 4; ++k)
-                img->rgba[i * 4 + k] =
-                    static_cast<uint8_t>(std::lround(std::clamp(px_[i][k], 0.f, 1.f) * 255));
-        return img;
-    }
-
-private:
-    static void Over(Vector4& dst, Vector4 src) {
-        float a = src.a + dst.a * (1 - src.a);
-        if (a <= 0) return;
-        Vector3 rgb = (Vector3(src) * src.a + Vector3(dst) * dst.a * (1 - src.a)) / a;
-        dst = Vector4(rgb, a);
-    }
-    int w_, h_;
-    std::vector<Vector4> px_;
-};
-
-// Signed distance helpers.
-float RoundBox(Vector2 p, Vector2 centre, Vector2 half, float r) {
-    Vector2 q = glm::abs(p - centre) - half + Vector2(r);
-    return glm::length(glm::max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.f) - r;
-}
-float Circle(Vector2 p, Vector2 c, float r) {
-    return glm::length(p - c) - r;
-}
-float Ring(Vector2 p, Vector2 c, float r, float thickness) {
-    return std::abs(glm::length(p - c) - r) - thickness / 2;
-}
-float Segment(Vector2 p, Vector2 a, Vector2 b, float thickness) {
-    Vector2 pa = p - a, ba = b - a;
-    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.f, 1.f);
-    return glm::length(pa - ba * h) - thickness / 2;
-}
-// Any simple polygon (even-odd inside test).
-float Polygon(Vector2 p, const std::vector<Vector2>& v) {
-    float d = glm::dot(p - v[0], p - v[0]);
-    float s = 1;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        Vector2 e = v[j] - v[i], w = p - v[i];
-        Vector2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.f, 1.f);
-        d = std::min(d, glm::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-    }
-    return s * std::sqrt(d);
-}
-std::vector<Vector2> Star(Vector2 c, float outer, float inner, int points, float rotation = 0) {
-    std::vector<Vector2> v;
-    for (int i = 0; i < points * 2; ++i) {
-        float a = math::kPi / 2 + rotation + math::kPi * static_cast<float>(i) / static_cast<float>(points);
-        float r = i % 2 ? inner : outer;
-        v.push_back(c + Vector2(std::cos(a), std::sin(a)) * r);
-    }
-    return v;
-}
-
-Color Shade(Color c, float k) {
-    return {c.r * k, c.g * k, c.b * k, c.a};
-}
-Color Mix(Color a, Color b, float t) {
-    return Lerp(a, b, t);
-}
-Color Hue(float h, float s = 0.65f, float v = 0.9f) {
-    h = h - std::floor(h);
-    float r = std::abs(h * 6 - 3) - 1, g = 2 - std::abs(h * 6 - 2), b = 2 - std::abs(h * 6 - 4);
-    auto f = [&](float x) { return v * (1 - s + s * std::clamp(x, 0.f, 1.f)); };
-    return {f(r), f(g), f(b), 1};
-}
-uint32_t Hash(const std::string& s) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h;
-}
-std::function<Color(Vector2)> Vertical(Color bottom, Color top, float h) {
-    return [=](Vector2 p) { return Mix(bottom, top, std::clamp(p.y / h, 0.f, 1.f)); };
-}
-
-const Color kGold{1.f, 0.78f, 0.2f}, kWhite{1, 1, 1}, kDark{0.12f, 0.12f, 0.16f};
-const Color kGreen{0.3f, 0.78f, 0.35f}, kRed{0.9f, 0.27f, 0.25f}, kBlue{0.25f, 0.55f, 0.95f};
-
-// Named colours used by buttons, frames, backs and backgrounds.
-Color NamedColor(const std::string& name) {
-    struct Entry {
-        const char* key;
-        Color c;
-    };
-    static const Entry entries[] = {{"Green", kGreen},
-                                    {"Blue", kBlue},
-                                    {"Red", kRed},
-                                    {"Yellow", {1.f, 0.82f, 0.25f}},
-                                    {"Orange", {1.f, 0.58f, 0.2f}},
-                                    {"Purple", {0.62f, 0.4f, 0.9f}},
-                                    {"Gold", kGold},
-                                    {"Gray", {0.6f, 0.6f, 0.64f}},
-                                    {"Grey", {0.6f, 0.6f, 0.64f}},
-                                    {"White", {0.96f, 0.96f, 0.96f}},
-                                    {"Black", {0.15f, 0.15f, 0.18f}}};
-    for (auto& e : entries)
-        if (name.find(e.key) != std::string::npos) return e.c;
-    return Hue(static_cast<float>(Hash(name) % 360) / 360.f);
-}
-
-void Monster(Painter& p, uint32_t h, Vector2 m, float scale);
+using Painter = SpriteCanvas;
+using namespace shapes;
 
 // Icons of the menu's buttons and the level strip, drawn on a 128 x 128 painter; false for other names.
 bool MenuIcon(Painter& p, const std::string& name) {
@@ -260,17 +115,6 @@ bool MenuIcon(Painter& p, const std::string& name) {
         p.Fill([&](Vector2 q) { return pin(q) - 4; }, kWhite);
         p.Fill(pin, Vertical(Shade(kRed, 0.8f), {1, 0.5f, 0.45f}, 128));
         p.Fill([&](Vector2 q) { return Circle(q, {64, 82}, 13); }, kWhite);
-    } else if (name.rfind("Enemy_", 0) == 0) {
-        // A boss: its theme's monster on a disc in the theme's colour, under a crown.
-        uint32_t h = Hash(name);
-        p.Fill([&](Vector2 q) { return Circle(q, c, 62); }, outline);
-        p.Fill([&](Vector2 q) { return Circle(q, c, 58); },
-               Vertical(Shade(Hue((h % 360) / 360.f), 0.6f), Hue((h % 360) / 360.f), 128));
-        Monster(p, h, {64, 56}, 0.42f);
-        std::vector<Vector2> crown = {{40, 96},  {88, 96},  {96, 122}, {78, 108},
-                                      {64, 124}, {50, 108}, {32, 122}};
-        p.Fill([&](Vector2 q) { return Polygon(q, crown) - 3; }, Shade(kGold, 0.55f));
-        p.Fill([&](Vector2 q) { return Polygon(q, crown); }, kGold);
     } else {
         return false;
     }
@@ -409,253 +253,6 @@ std::unique_ptr<SpriteImage> Button(Color base) {
     return p.Finish({30, 30, 30, 30});
 }
 
-// The monster: a body of one of several shapes, eyes, and a mouth, so faces differ at a glance. Drawn at
-// `m` and `scale` times its full size.
-void Monster(Painter& p, uint32_t h, Vector2 m, float scale) {
-    Color body = Hue(static_cast<float>((h / 360) % 360) / 360.f, 0.7f, 0.85f);
-    const float s = scale;
-    const Vector2 lo = m - Vector2(110 * s), hi = m + Vector2(110 * s);
-    int shape = static_cast<int>((h >> 12) % 4);
-    Sdf bodySdf;
-    switch (shape) {
-        case 0:
-            bodySdf = [&](Vector2 q) { return Circle(q, m, 78 * s); };
-            break;
-        case 1:
-            bodySdf = [&](Vector2 q) { return RoundBox(q, m, Vector2(76, 70) * s, 30 * s); };
-            break;
-        case 2:
-            bodySdf = [&](Vector2 q) { return Polygon(q, Star(m, 96 * s, 64 * s, 7)) + 0; };
-            break;
-        default:
-            bodySdf = [&](Vector2 q) {
-                return Polygon(q, {{m.x - 80 * s, m.y - 64 * s},
-                                   {m.x + 80 * s, m.y - 64 * s},
-                                   {m.x, m.y + 92 * s}}) -
-                       8 * s;
-            };
-            break;
-    }
-    p.FillWithin(
-        lo, hi, [&](Vector2 q) { return bodySdf(q) - 4 * s; }, Shade(body, 0.5f));
-    p.FillWithin(lo, hi, bodySdf, Vertical(Shade(body, 0.8f), Mix(body, kWhite, 0.3f), 320));
-    int eyes = 1 + static_cast<int>((h >> 20) % 3);
-    for (int e = 0; e < eyes; ++e) {
-        float x = m.x + (eyes == 1 ? 0.f : (e - (eyes - 1) / 2.f) * 40.f * s);
-        p.FillWithin(
-            lo, hi,
-            [&](Vector2 q) {
-                return Circle(q, {x, m.y + 16 * s}, 15 * s);
-            },
-            kWhite);
-        p.FillWithin(
-            lo, hi,
-            [&](Vector2 q) {
-                return Circle(q, {x + 3 * s, m.y + 14 * s}, 7 * s);
-            },
-            kDark);
-    }
-    p.FillWithin(
-        lo, hi,
-        [&](Vector2 q) { return Segment(q, m + Vector2(-22, -26) * s, m + Vector2(22, -26) * s, 8 * s); },
-        kDark);
-}
-
-Color CardBackground(uint32_t h) {
-    return Hue(static_cast<float>(h % 360) / 360.f, 0.45f, 0.95f);
-}
-
-std::unique_ptr<SpriteImage> CardFace(const std::string& id) {
-    Painter p(256, 320);
-    uint32_t h = Hash(id);
-    Color bg = CardBackground(h);
-    p.Fill(
-        [&](Vector2 q) {
-            return RoundBox(q, {128, 160}, {127, 159}, 20);
-        },
-        Vertical(Shade(bg, 0.7f), bg, 320));
-    p.Fill([&](Vector2 q) { return Circle(q, {128, 20}, 150) + 60; }, Color(0, 0, 0, 0.15f));
-    Monster(p, h, {128, 150}, 1);
-    return p.Finish();
-}
-
-// Writes `text` centred in the box at `origin` (lower-left, y up) of `size`, at the largest whole pixel size
-// up to `maxPx` that fits, with a drop shadow so it reads on any picture.
-void Write(Painter& p, TextRenderer& font, std::string_view text, Vector2 origin, Vector2 size, int maxPx,
-           Color c) {
-    TextLayoutRequest r;
-    r.text = text;
-    r.fontSize = static_cast<float>(maxPx);
-    r.boxSize = size;
-    r.alignment = TextAnchor::MiddleCenter;
-    r.wrap = false;
-    r.bestFit = true;
-    r.minFontSize = std::min(8, maxPx);
-    r.maxFontSize = maxPx;
-    TextLayout layout = font.Layout(r);
-    const GlyphAtlas& atlas = font.atlas();
-    constexpr float kAtlas = GlyphAtlas::kSize;
-    auto stamp = [&](Vector2 offset, Color ink) {
-        for (const GlyphQuad& g : layout.glyphs) {
-            int ax = static_cast<int>(std::lround(g.uv.x * kAtlas)),
-                ay = static_cast<int>(std::lround(g.uv.y * kAtlas));
-            int w = static_cast<int>(std::lround(g.uv.width * kAtlas));
-            int gh = static_cast<int>(std::lround(g.uv.height * kAtlas));
-            // Box units are pixels here (pixel scale 1, whole sizes); the glyph's top edge gives its first
-            // row.
-            int left = static_cast<int>(std::lround(origin.x + g.rect.x + offset.x));
-            int top = p.h() - static_cast<int>(std::lround(origin.y + g.rect.y + g.rect.height + offset.y));
-            for (int y = 0; y < gh; ++y)
-                for (int x = 0; x < w; ++x) {
-                    uint8_t a = atlas.alpha[static_cast<size_t>(ay + y) * GlyphAtlas::kSize + ax + x];
-                    if (a) p.Ink(left + x, top + y, Color(ink.r, ink.g, ink.b, ink.a * a / 255.f));
-                }
-        }
-    };
-    stamp({1.5f, -1.5f}, Color(0, 0, 0, 0.75f));
-    stamp({0, 0}, c);
-}
-
-// Stat icons, about 2r across: a heart (hp), a sword (atk), a shield (def).
-void StatIcon(Painter& p, int kind, Vector2 c, float r) {
-    const Vector2 lo = c - Vector2(1.2f * r), hi = c + Vector2(1.2f * r);
-    if (kind == 0) {
-        p.FillWithin(
-            lo, hi,
-            [&](Vector2 q) {
-                return std::min({Circle(q, c + Vector2(-0.45f, 0.25f) * r, 0.52f * r),
-                                 Circle(q, c + Vector2(0.45f, 0.25f) * r, 0.52f * r),
-                                 Polygon(q, {c + Vector2(-0.94f, 0.1f) * r, c + Vector2(0.94f, 0.1f) * r,
-                                             c + Vector2(0, -0.95f) * r})});
-            },
-            kRed);
-    } else if (kind == 1) {
-        Color steel(0.85f, 0.88f, 0.95f), hilt(1, 0.62f, 0.2f);
-        p.FillWithin(
-            lo, hi,
-            [&](Vector2 q) { return Segment(q, c + Vector2(-0.45f) * r, c + Vector2(0.9f) * r, 0.32f * r); },
-            steel);
-        p.FillWithin(
-            lo, hi,
-            [&](Vector2 q) {
-                return std::min(
-                    Segment(q, c + Vector2(-0.75f, -0.15f) * r, c + Vector2(-0.15f, -0.75f) * r, 0.26f * r),
-                    Segment(q, c + Vector2(-0.5f) * r, c + Vector2(-0.9f) * r, 0.3f * r));
-            },
-            hilt);
-    } else {
-        std::vector<Vector2> shield = {c + Vector2(-0.8f, 0.85f) * r, c + Vector2(0.8f, 0.85f) * r,
-                                       c + Vector2(0.8f, 0.05f) * r, c + Vector2(0, -0.95f) * r,
-                                       c + Vector2(-0.8f, 0.05f) * r};
-        p.FillWithin(
-            lo, hi, [&](Vector2 q) { return Polygon(q, shield); }, kBlue);
-        p.FillWithin(
-            lo, hi, [&](Vector2 q) { return Polygon(q, shield) + 0.3f * r; }, Mix(kBlue, kWhite, 0.4f));
-    }
-}
-
-// A registered card: the frame in its colour, the monster in a window, a top band with the name and the
-// level marks, and a bottom band with the three stats. The bottom band is opaque and drawn from the stats
-// alone, so two cards with the same stats show the same band.
-std::unique_ptr<SpriteImage> RegisteredCardFace(const std::string& id, const CardFaceInfo& info,
-                                                TextRenderer* font) {
-    Painter p(256, 320);
-    uint32_t h = Hash(id);
-    Color frame = info.frameColor;
-    frame.a = 1;
-    std::string frameName = info.frame.rfind("CardFrame/", 0) == 0 ? info.frame.substr(10) : info.frame;
-    if (!frameName.empty()) frame = Mix(frame, NamedColor(frameName), 0.5f);
-    const Vector2 mid(128, 160);
-    p.Fill(
-        [&](Vector2 q) {
-            return RoundBox(q, mid, {127, 159}, 20);
-        },
-        Vertical(Shade(frame, 0.65f), Mix(frame, kWhite, 0.3f), 320));
-    p.Fill([&](Vector2 q) { return std::abs(RoundBox(q, mid, {120, 152}, 15)) - 1; }, Color(1, 1, 1, 0.55f));
-    Color bg = CardBackground(h);
-    p.Fill([&](Vector2 q) { return RoundBox(q, mid, {116, 148}, 12); }, Vertical(Shade(bg, 0.7f), bg, 320));
-    p.Fill(
-        [&](Vector2 q) {
-            return std::max(Circle(q, {128, 20}, 150) + 60, RoundBox(q, mid, {116, 148}, 12));
-        },
-        Color(0, 0, 0, 0.15f));
-    Monster(p, h, {128, 167}, 0.78f);
-
-    const Color band(0.1f, 0.1f, 0.14f, 0.85f);
-    p.FillWithin(
-        {14, 250}, {242, 310},
-        [&](Vector2 q) {
-            return RoundBox(q, {128, 280}, {112, 28}, 10);
-        },
-        band);
-    int marks = std::clamp(info.level, 1, 5);
-    for (int i = 0; i < marks; ++i) {
-        Vector2 c(128 + (static_cast<float>(i) - (marks - 1) / 2.f) * 22.f, 262);
-        const Vector2 lo = c - Vector2(12), hi = c + Vector2(12);
-        const std::vector<Vector2> edge = Star(c, 10, 4.5f, 5), star = Star(c, 9, 4, 5);
-        p.FillWithin(
-            lo, hi, [&](Vector2 q) { return Polygon(q, edge) - 1; }, Shade(kGold, 0.5f));
-        p.FillWithin(
-            lo, hi, [&](Vector2 q) { return Polygon(q, star); }, kGold);
-    }
-    p.FillWithin(
-        {14, 10}, {242, 86},
-        [&](Vector2 q) {
-            return RoundBox(q, {128, 48}, {112, 36}, 10);
-        },
-        Color(0.1f, 0.1f, 0.14f, 1));
-    static const char* const kLabels[] = {"生命", "攻击", "防御"};
-    const int values[] = {info.hp, info.atk, info.def};
-    for (int k = 0; k < 3; ++k) {
-        float cx = 128 + static_cast<float>(k - 1) * 74.f;
-        StatIcon(p, k, {cx - 22, 70}, 8);
-        if (!font) continue;
-        Write(p, *font, kLabels[k], {cx - 12, 60}, {44, 20}, 15, Color(0.8f, 0.82f, 0.88f));
-        Write(p, *font, std::to_string(values[k]), {cx - 36, 16}, {72, 40}, 26, kWhite);
-    }
-    if (font) Write(p, *font, info.name, {24, 279}, {208, 30}, 24, kWhite);
-    return p.Finish();
-}
-
-std::unique_ptr<SpriteImage> CardFrame(const std::string& name) {
-    Painter p(128, 160);
-    Color c = NamedColor(name);
-    Vector2 mid(64, 80);
-    p.Fill(
-        [&](Vector2 q) {
-            return std::max(RoundBox(q, mid, {63, 79}, 16), -RoundBox(q, mid, {53, 69}, 8));
-        },
-        Vertical(Shade(c, 0.7f), Mix(c, kWhite, 0.3f), 160));
-    p.Fill([&](Vector2 q) { return Ring(q, {64, 152}, 6, 3); }, Mix(c, kWhite, 0.6f));
-    return p.Finish({22, 22, 22, 22});
-}
-
-std::unique_ptr<SpriteImage> CardBack(const std::string& name) {
-    Painter p(128, 160);
-    Color c = NamedColor(name);
-    Vector2 mid(64, 80);
-    p.Fill([&](Vector2 q) { return RoundBox(q, mid, {63, 79}, 16); }, Shade(c, 0.85f));
-    p.Fill(
-        [&](Vector2 q) {
-            float stripe = std::abs(std::fmod(q.x + q.y, 24.f) - 12.f) - 4.f;
-            return std::max(stripe, RoundBox(q, mid, {53, 69}, 8));
-        },
-        Color(1, 1, 1, 0.25f));
-    return p.Finish({22, 22, 22, 22});
-}
-
-std::unique_ptr<SpriteImage> LevelSign(int level) {
-    int n = std::clamp(level, 1, 9);
-    Painter p(40 * n + 16, 48);
-    Color c = n >= 5 ? Color(1, 0.5f, 0.2f) : n >= 3 ? kGold : Color(0.85f, 0.85f, 0.9f);
-    for (int i = 0; i < n; ++i) {
-        Vector2 centre(28.f + 40.f * i, 24);
-        p.Fill([&](Vector2 q) { return Polygon(q, Star(centre, 20, 9, 5)) - 1.5f; }, Shade(c, 0.55f));
-        p.Fill([&](Vector2 q) { return Polygon(q, Star(centre, 18, 8, 5)); }, c);
-    }
-    return p.Finish();
-}
-
 std::unique_ptr<SpriteImage> Background(const std::string& name) {
     Painter p(64, 128);
     Color c = NamedColor(name);
@@ -693,15 +290,6 @@ std::unique_ptr<SpriteImage> Draw(const std::string& path) {
     std::string folder = path.substr(0, slash);
     std::string name = slash == std::string::npos ? "" : path.substr(slash + 1);
     if (folder == "Icons") return Icon(name);
-    if (folder == "CardFace" && !name.empty()) return CardFace(name);
-    if (folder == "CardFrame" && !name.empty()) return CardFrame(name);
-    if (folder == "CardBk" && !name.empty()) return CardBack(name);
-    if (folder == "CardSign" && name.rfind("Lv", 0) == 0 && name.size() > 2) {
-        char* end = nullptr;
-        long lv = std::strtol(name.c_str() + 2, &end, 10);
-        if (*end == 0 && lv >= 1) return LevelSign(static_cast<int>(lv));
-        return nullptr;
-    }
     if (folder == "Button" && !name.empty()) return Button(NamedColor(name));
     if (folder == "Badge" && !name.empty()) {
         Painter p(64, 64);
@@ -723,9 +311,28 @@ std::unique_ptr<SpriteImage> Draw(const std::string& path) {
     return nullptr;
 }
 
+// The painter the current context registered for the folder of `path`, if any.
+const SpritePainter* RegisteredPainter(std::string_view folder) {
+    auto* ctx = Context::TryCurrent();
+    auto* painters = ctx ? ctx->FindService<SpritePainters>() : nullptr;
+    return painters ? painters->Find(folder) : nullptr;
+}
+
+struct PathParts {
+    std::string_view folder, name;
+};
+PathParts Split(std::string_view path) {
+    size_t slash = path.find('/');
+    if (slash == std::string_view::npos) return {path, {}};
+    return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
 }  // namespace
 
 bool SpriteKit::Knows(const std::string& path) {
+    auto [folder, name] = Split(path);
+    if (const SpritePainter* painter = RegisteredPainter(folder))
+        if (painter->paint(name, [] { return static_cast<TextRenderer*>(nullptr); })) return true;
     return Draw(path) != nullptr;
 }
 
@@ -733,34 +340,25 @@ SpriteKit::SpriteKit() = default;
 SpriteKit::~SpriteKit() = default;
 
 const SpriteImage& SpriteKit::Get(const std::string& path) {
-    constexpr std::string_view kFace = "CardFace/";
-    const CardFaceInfo* face = nullptr;
-    uint64_t revision = 0;
-    if (path.size() > kFace.size() && path.compare(0, kFace.size(), kFace) == 0)
-        if (auto* ctx = Context::TryCurrent())
-            if (auto* registry = ctx->FindService<CardFaceRegistry>()) {
-                std::string_view id = std::string_view(path).substr(kFace.size());
-                face = registry->Find(id);
-                revision = registry->Revision(id);
-            }
+    auto [folder, name] = Split(path);
+    const SpritePainter* painter = RegisteredPainter(folder);
+    uint64_t revision = painter && painter->revision ? painter->revision(name) : 0;
     auto it = cache_.find(path);
     if (it != cache_.end() && it->second.revision == revision) return *it->second.image;
-    auto img = face ? RegisteredCardFace(path.substr(kFace.size()), *face, Font()) : Draw(path);
+    auto img = painter ? painter->paint(name, [this] { return Font(); }) : nullptr;
+    if (!img) img = Draw(path);
     if (!img) {
         img = Placeholder();
         if (auto* ctx = Context::TryCurrent())
             ctx->log().Warning("Unknown sprite: " + path + " (drawn as a placeholder)");
     }
+    img->id = nextImageId++;
     if (it != cache_.end()) {
         *it->second.image = std::move(*img);
         it->second.revision = revision;
         return *it->second.image;
     }
     return *cache_.emplace(path, Cached{std::move(img), revision}).first->second.image;
-}
-
-void SpriteKit::SetCardFace(const std::string& id, CardFaceInfo info) {
-    Context::Current().Service<CardFaceRegistry>().Set(id, std::move(info));
 }
 
 void SpriteKit::SetFontFile(std::string file) {
@@ -776,7 +374,7 @@ TextRenderer* SpriteKit::Font() {
         font_ = TextRenderer::Open(&error, fontFile_);
         if (!font_)
             if (auto* ctx = Context::TryCurrent())
-                ctx->log().Warning("Card faces are drawn without their text: " + error);
+                ctx->log().Warning("Sprites are drawn without their text: " + error);
     }
     return font_.get();
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Procedural sprites, so the game ships no binary art: card faces, frames and backs, level marks, icons,
-// buttons, badges, backgrounds and effect particles, drawn once on first use and cached by path. Unknown
-// paths give a visible placeholder (magenta checks) and one log line per path. A card face whose id the
-// game registered (see CardFaceRegistry) also shows the monster's name, level marks and stats; its text
+// Procedural sprites, so the game ships no binary art: drawn once on first use and cached by path. The
+// kit paints the generic ones itself (icons, buttons, badges, backgrounds, panels, effect particles); the
+// painters the context registered by path prefix (SpritePainters) paint the rest, before the kit's own.
+// Unknown paths give a visible placeholder (magenta checks) and one log line per path. Text on sprites
 // comes from the CJK system font.
 #include <cstdint>
 #include <map>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/render/card_face_registry.h"
 
 namespace eng {
 
@@ -36,27 +35,25 @@ public:
     SpriteKit(const SpriteKit&) = delete;
     SpriteKit& operator=(const SpriteKit&) = delete;
 
-    // The sprite at `path` ("Icons/Coin", "CardFace/101", "CardSign/Lv3", "Button/Green", ...). A card face
-    // whose registry entry changed since it was drawn is drawn again into the same image (new `id`), so
-    // references to it stay valid.
+    // The sprite at `path` ("Icons/Coin", "Button/Green", ... or a registered painter's). A sprite whose
+    // painter reports a new revision for it since it was drawn is drawn again into the same image (new
+    // `id`), so references to it stay valid.
     const SpriteImage& Get(const std::string& path);
     // Whether `path` names a sprite the kit draws (no placeholder, nothing logged).
     static bool Knows(const std::string& path);
     // A 1 x 1 white image for untextured drawing.
     const SpriteImage& White();
 
-    // Registers what "CardFace/<id>" shows, in the current context's CardFaceRegistry.
-    static void SetCardFace(const std::string& id, CardFaceInfo info);
-    // The font file card text is written with; empty (the default) finds the system CJK font. Takes effect
-    // for faces drawn from now on.
+    // The font file sprite text is written with; empty (the default) finds the system CJK font. Takes
+    // effect for sprites drawn from now on.
     void SetFontFile(std::string file);
 
 private:
     struct Cached {
         std::unique_ptr<SpriteImage> image;
-        uint64_t revision = 0;  // of the card face entry it was drawn from
+        uint64_t revision = 0;  // the painter's, when it was drawn
     };
-    // Opened on the first registered face; a failure is logged once and faces are drawn without text.
+    // Opened when a painter first asks for it; a failure is logged once and sprites are drawn without text.
     TextRenderer* Font();
 
     std::map<std::string, Cached> cache_;

@@ -91,6 +91,7 @@ void TextRenderer::ClearAtlas() {
     glyphs_.clear();
     shelfX_ = shelfY_ = shelfH_ = 0;
     ++atlas_.version;
+    ++atlas_.generation;
 }
 
 const TextRenderer::Glyph* TextRenderer::GetGlyph(char32_t cp, int px) {

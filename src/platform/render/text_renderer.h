@@ -47,7 +47,8 @@ struct TextLayout {
 struct GlyphAtlas {
     static constexpr int kSize = 2048;
     std::vector<uint8_t> alpha = std::vector<uint8_t>(static_cast<size_t>(kSize) * kSize, 0);
-    uint64_t version = 1;  // changes whenever pixels change
+    uint64_t version = 1;     // changes whenever pixels change
+    uint64_t generation = 1;  // changes when the atlas is cleared (glyphs laid out before moved)
 };
 
 class TextRenderer {

@@ -57,8 +57,9 @@ std::shared_ptr<eng::Mesh> Ring() {
     auto m = std::make_shared<eng::Mesh>();
     const float tube = CharacterMeshes::ringTube * 0.5f, centre = 0.5f - tube;
     std::vector<Vector2> p, n;
+    // Round the tube downwards on its inner side, so the lathe's triangles face out of the tube.
     for (int i = 0; i <= 16; ++i) {
-        float a = 2 * kPi * static_cast<float>(i) / 16;
+        float a = -2 * kPi * static_cast<float>(i) / 16;
         n.push_back({-std::cos(a), std::sin(a)});
         p.push_back({centre - tube * std::cos(a), tube * std::sin(a)});
     }
@@ -79,8 +80,14 @@ std::shared_ptr<eng::Mesh> Star() {
         auto centre = static_cast<uint32_t>(m->vertices.size());
         m->vertices.push_back({0, 0, z});
         for (auto& v : rim) m->vertices.push_back({v.x, v.y, z * 0.4f});
-        for (uint32_t i = 0; i < 10; ++i)
-            m->triangles.insert(m->triangles.end(), {centre, centre + 1 + i, centre + 1 + (i + 1) % 10});
+        // Counter-clockwise seen from the side each face looks to (front +z, back -z).
+        for (uint32_t i = 0; i < 10; ++i) {
+            uint32_t a = centre + 1 + i, b = centre + 1 + (i + 1) % 10;
+            if (z > 0)
+                m->triangles.insert(m->triangles.end(), {centre, a, b});
+            else
+                m->triangles.insert(m->triangles.end(), {centre, b, a});
+        }
     }
     m->RecalculateNormals();
     return m;

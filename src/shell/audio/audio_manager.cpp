@@ -82,6 +82,20 @@ void AudioManager::StopLoopBySource(eng::AudioSource* player) {
         }
 }
 
+void AudioManager::StartMusic(const std::string& name) {
+    wantedMusic_ = name;
+    eng::Context::Current().Service<eng::AudioClipLibrary>().Request(
+        "Sound/" + name, this, [this, name](std::shared_ptr<const eng::AudioClip> clip) {
+            eng::AudioSource* music = bkAudio.get();
+            if (wantedMusic_ != name || !music) return;
+            wantedMusic_.clear();
+            music->SetClip(std::move(clip));
+            music->SetLoop(true);
+            music->SetVolume(1);
+            music->Play();
+        });
+}
+
 void AudioManager::SetBkMusic(const std::string& name) {
     eng::AudioSource* music = bkAudio.get();
     if (!music) return;
@@ -89,14 +103,13 @@ void AudioManager::SetBkMusic(const std::string& name) {
         music->SetEnabled(true);
         if (bkMusic() != name) {
             music->Stop();
-            music->SetClip(Clip(name));
-            music->SetLoop(true);
-            music->SetVolume(1);
-            music->Play();
+            music->SetClip(nullptr);
+            StartMusic(name);
         } else if (!music->isPlaying()) {
             music->Play();
         }
     } else {
+        wantedMusic_.clear();
         music->Stop();
         music->SetClip(nullptr);
     }
@@ -107,11 +120,10 @@ void AudioManager::CheckBkMusic() {
     if (!music) return;
     int sound = SoundSetting();
     if (sound == 1) {
-        music->SetClip(Clip("Bgm"));
-        music->SetLoop(true);
         music->SetEnabled(true);
-        music->Play();
+        StartMusic("Bgm");
     } else if (sound == 0) {
+        wantedMusic_.clear();
         music->Stop();
         music->SetClip(nullptr);
         music->SetEnabled(false);
@@ -119,6 +131,7 @@ void AudioManager::CheckBkMusic() {
 }
 
 std::string AudioManager::bkMusic() const {
+    if (!wantedMusic_.empty()) return wantedMusic_;
     eng::AudioSource* music = bkAudio.get();
     return music && music->clip() ? music->clip()->name : std::string();
 }

@@ -34,7 +34,7 @@ public:
     // Applies the sound setting to the music (after the settings switch).
     void CheckBkMusic();
 
-    // The name of the music clip loaded, empty for none.
+    // The name of the music playing or being made, empty for none.
     std::string bkMusic() const;
 
     std::deque<eng::Ref<eng::AudioSource>> audios;
@@ -47,6 +47,9 @@ protected:
 private:
     eng::AudioSource* NewPlayer(const std::string& name);
     std::shared_ptr<const eng::AudioClip> Clip(const std::string& name);
+    // Starts music `name` looping once its clip is made (at once when it is); a later choice wins.
+    void StartMusic(const std::string& name);
+    std::string wantedMusic_;  // music asked for whose clip is still being made
     int created_ = 0;
 };
 

@@ -208,10 +208,14 @@ void Melody(Track& t, float start, float eighth, const std::vector<float>& notes
     }
 }
 
+// Eight bars of four beats: 120 beats a minute for the light loop, 150 for the battle.
+constexpr float kBgmBeat = 0.5f, kBattleBeat = 0.4f;
+constexpr float kBgmSeconds = kBgmBeat * 4 * 8, kBattleSeconds = kBattleBeat * 4 * 8;
+
 AudioClip Bgm() {
     // A light, cheerful loop: C, A minor, F, G over eight bars at 120 beats a minute.
-    const float beat = 0.5f, eighth = beat / 2, bar = beat * 4;
-    Track t(bar * 8, kRate, true);
+    const float beat = kBgmBeat, eighth = beat / 2, bar = beat * 4;
+    Track t(kBgmSeconds, kRate, true);
     const float roots[] = {C4 - 12, A4 - 24, F4 - 12, G4 - 12, C4 - 12, A4 - 24, F4 - 12, G4 - 12};
     const float chords[][3] = {{C4, E4, G4},           {A4 - 12, C4, E4},     {F4 - 12, A4 - 12, C4},
                                {G4 - 12, B4 - 12, D4}, {C4, E4, G4},          {A4 - 12, C4, E4},
@@ -239,8 +243,8 @@ AudioClip Bgm() {
 
 AudioClip BgmBattle() {
     // A driving battle loop: A minor, F, G, E at 150 beats a minute with kick and snare.
-    const float beat = 0.4f, eighth = beat / 2, bar = beat * 4;
-    Track t(bar * 8, kRate, true);
+    const float beat = kBattleBeat, eighth = beat / 2, bar = beat * 4;
+    Track t(kBattleSeconds, kRate, true);
     const float roots[] = {A4 - 24, F4 - 24, G4 - 24, E4 - 24, A4 - 24, F4 - 24, G4 - 24, E4 - 24};
     for (int b = 0; b < 8; ++b) {
         for (int e = 0; e < 8; ++e) {
@@ -302,9 +306,18 @@ const std::vector<std::string>& GameSoundNames() {
 }
 
 void RegisterGameSounds(eng::AudioClipLibrary& library) {
+    namespace A = Config::Audios;
     for (const auto& [name, make] : Makers()) {
         std::string path = std::string("Sound/") + name;
-        if (!library.Has(path)) library.Register(path, make);
+        if (library.Has(path)) continue;
+        // The music takes far longer to make than a frame lasts: it is made off the frame.
+        std::string_view n = name;
+        if (n == A::Bgm)
+            library.RegisterBackground(path, make, kBgmSeconds);
+        else if (n == A::BgmBattle)
+            library.RegisterBackground(path, make, kBattleSeconds);
+        else
+            library.Register(path, make);
     }
 }
 

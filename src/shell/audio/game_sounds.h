@@ -9,7 +9,8 @@ namespace cr {
 
 // Every sound name the game plays (the names of Config::Audios).
 const std::vector<std::string>& GameSoundNames();
-// Registers a maker for each sound not yet in the library; clips are synthesised on first load.
+// Registers a maker for each sound not yet in the library; clips are synthesised on first load, the
+// music on the library's worker thread.
 void RegisterGameSounds(eng::AudioClipLibrary& library);
 
 }  // namespace cr

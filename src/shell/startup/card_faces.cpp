@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/data_manager.h"
-#include "platform/render/card_face_registry.h"
+#include "shell/art/card_face_registry.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 void RegisterTable(eng::Context& ctx) {
     constexpr std::string_view kFace = "CardFace/";
-    auto& registry = ctx.Service<eng::CardFaceRegistry>();
+    auto& registry = ctx.Service<CardFaceRegistry>();
     // Every face wears the card frame the player has chosen.
     const std::string frame = "CardFrame/" + DataManager::Instance().GetPlayerData().cardSkin;
     for (const CardInfos& level : DataManager::Instance().cardList.list)
@@ -24,7 +24,7 @@ void RegisterTable(eng::Context& ctx) {
             std::string id =
                 card.card.rfind(kFace, 0) == 0 ? card.card.substr(kFace.size()) : std::to_string(card.id);
             if (id.empty()) continue;
-            eng::CardFaceInfo info;
+            CardFaceInfo info;
             info.name = card.name;
             info.level = card.lv;
             info.hp = card.hp, info.atk = card.atk, info.def = card.def;

@@ -12,6 +12,7 @@
 #include "platform/ui/ui.h"
 #include "runner/characters/character_templates.h"
 #include "runner/game_manager.h"
+#include "shell/art/card_painters.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -174,6 +175,7 @@ void InstallGame(eng::Context& ctx) {
         EventManager::Instance().EventTrigger<std::string, int>(EventName::AchieveTask, task, amount);
     };
     hooks.notify = [](const std::string& name) { GameFacade::Send(name); };
+    RegisterCardArt(ctx);
     RegisterCardFaces(ctx);
     RegisterCharacterTemplates(ctx);
 

@@ -52,6 +52,35 @@ INSTANTIATE_TEST_SUITE_P(All, PrimitiveTest,
                                          PrimitiveCase{PrimitiveType::Sphere, {1, 1, 1}, true},
                                          PrimitiveCase{PrimitiveType::Capsule, {1, 2, 1}, true}));
 
+TEST_P(PrimitiveTest, EveryLevelOfDetailWindsCounterClockwiseAboutItsNormals) {
+    // Back ends cull back faces, so a triangle wound the other way would vanish from the front.
+    const auto& c = GetParam();
+    for (int level = 0; level < Mesh::kLevelsOfDetail; ++level) {
+        SCOPED_TRACE(level);
+        const Mesh& mesh = *Mesh::Primitive(c.type, level);
+        int wound = 0;
+        for (size_t t = 0; t < mesh.triangles.size(); t += 3) {
+            uint32_t i = mesh.triangles[t], j = mesh.triangles[t + 1], k = mesh.triangles[t + 2];
+            Vector3 face =
+                glm::cross(mesh.vertices[j] - mesh.vertices[i], mesh.vertices[k] - mesh.vertices[i]);
+            if (glm::length(face) < 1e-7f) continue;  // a pole's sliver
+            Vector3 n = mesh.normals[i] + mesh.normals[j] + mesh.normals[k];
+            ASSERT_GT(glm::dot(face, n), 0) << ToString(c.type) << " triangle " << t / 3;
+            ++wound;
+        }
+        EXPECT_GT(wound, 0);
+        if (level > 0 && c.type != PrimitiveType::Box && c.type != PrimitiveType::Quad &&
+            c.type != PrimitiveType::Plane) {
+            EXPECT_LT(mesh.triangles.size(), Mesh::Primitive(c.type, level - 1)->triangles.size());
+        }
+        auto [mn, mx] = mesh.Bounds();
+        EXPECT_NEAR(mx.y - mn.y, c.size.y, 1e-3f) << "every level has the primitive's size";
+    }
+    EXPECT_EQ(Mesh::ForScreenSize(Mesh::Primitive(c.type).get(), 1000), Mesh::Primitive(c.type).get());
+    auto own = Mesh::CreatePrimitive(c.type);
+    EXPECT_EQ(Mesh::ForScreenSize(own.get(), 1), own.get()) << "only the shared primitives are swapped";
+}
+
 TEST(MeshTest, RecalculatedNormalsFollowTheWindingAndBumpTheVersion) {
     Mesh m;
     m.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
@@ -116,15 +145,13 @@ std::pair<float, size_t> Coverage(const SpriteImage& s) {
     return {static_cast<float>(inked) / static_cast<float>(s.width * s.height), hash};
 }
 
-TEST(SpriteKitTest, GamePathsDrawDistinctVisibleSprites) {
+TEST(SpriteKitTest, KitPathsDrawDistinctVisibleSprites) {
     Context ctx;
     SpriteKit kit;
-    const char* paths[] = {"Icons/Coin",   "Icons/Key",     "Icons/Gem",       "Icons/Lock",
-                           "Icons/Tick",   "Icons/Video",   "Icons/ArrowLeft", "Icons/ArrowRight",
-                           "Icons/Hand",   "Icons/Star",    "CardFrame/Gold",  "CardBk/CardBk_White",
-                           "CardFace/101", "CardFace/524",  "CardSign/Lv1",    "CardSign/Lv5",
-                           "Button/Green", "Button/Yellow", "Badge/Dot",       "Bg/Blue",
-                           "UI/Panel",     "Fx/Particle"};
+    const char* paths[] = {"Icons/Coin", "Icons/Key",   "Icons/Gem",       "Icons/Lock",
+                           "Icons/Tick", "Icons/Video", "Icons/ArrowLeft", "Icons/ArrowRight",
+                           "Icons/Hand", "Icons/Star",  "Button/Green",    "Button/Yellow",
+                           "Badge/Dot",  "Bg/Blue",     "UI/Panel",        "Fx/Particle"};
     std::vector<size_t> hashes;
     for (const char* p : paths) {
         SCOPED_TRACE(p);
@@ -138,8 +165,7 @@ TEST(SpriteKitTest, GamePathsDrawDistinctVisibleSprites) {
         hashes.push_back(hash);
     }
     EXPECT_TRUE(ctx.log().TakeNew().empty());
-    // More stars for a higher level, and a panel meant for nine-slicing says where its corners end.
-    EXPECT_GT(kit.Get("CardSign/Lv5").width, kit.Get("CardSign/Lv1").width);
+    // A panel meant for nine-slicing says where its corners end.
     EXPECT_GT(kit.Get("UI/Panel").border.x, 0);
     // Cached: the same image every time.
     EXPECT_EQ(&kit.Get("Icons/Coin"), &kit.Get("Icons/Coin"));
@@ -148,7 +174,7 @@ TEST(SpriteKitTest, GamePathsDrawDistinctVisibleSprites) {
 TEST(SpriteKitTest, UnknownPathsDrawAPlaceholderAndLogOnce) {
     Context ctx;
     SpriteKit kit;
-    for (const char* p : {"Icons/NoSuchIcon", "Nowhere/Thing", "CardSign/LvX", "CardFace/"}) {
+    for (const char* p : {"Icons/NoSuchIcon", "Nowhere/Thing", "Button/", "CardFace/101"}) {
         SCOPED_TRACE(p);
         EXPECT_TRUE(kit.Get(p).placeholder);
         kit.Get(p);
@@ -157,6 +183,48 @@ TEST(SpriteKitTest, UnknownPathsDrawAPlaceholderAndLogOnce) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].text.find(p), std::string::npos);
     }
+}
+
+// A painter that counts its calls and draws a square of the grey its name gives.
+struct CountingPainter {
+    int calls = 0;
+    uint64_t revision = 1;
+    SpritePainter Make() {
+        return {[this](std::string_view name,
+                       const std::function<TextRenderer*()>&) -> std::unique_ptr<SpriteImage> {
+                    if (name.empty() || name == "none") return nullptr;
+                    ++calls;
+                    SpriteCanvas c(8, 8);
+                    float g = static_cast<float>(name.size()) / 10;
+                    c.Fill([](Vector2) { return -1.f; }, Color(g, g, g));
+                    return c.Finish();
+                },
+                [this](std::string_view) { return revision; }};
+    }
+};
+
+TEST(SpriteKitTest, RegisteredPaintersDrawTheirPrefixFirstAndRedrawOnANewRevision) {
+    Context ctx;
+    CountingPainter painter;
+    ctx.Service<SpritePainters>().Register("Icons", painter.Make());
+    SpriteKit kit;
+    const SpriteImage& a = kit.Get("Icons/Coin");
+    EXPECT_EQ(painter.calls, 1) << "the registered painter comes before the kit's own icons";
+    EXPECT_EQ(a.width, 8);
+    EXPECT_TRUE(SpriteKit::Knows("Icons/Coin"));
+    EXPECT_FALSE(SpriteKit::Knows("Icons/none"));
+    EXPECT_TRUE(kit.Get("Icons/none").placeholder) << "a name the painter does not know";
+    ctx.log().TakeNew();
+    const uint64_t firstId = a.id;
+    EXPECT_EQ(&kit.Get("Icons/Coin"), &a);
+    EXPECT_EQ(painter.calls, 1 + 1) << "cached (Knows painted once more)";
+    painter.revision = 2;
+    const SpriteImage& again = kit.Get("Icons/Coin");
+    EXPECT_EQ(&again, &a) << "redrawn in place";
+    EXPECT_NE(again.id, firstId);
+    EXPECT_EQ(painter.calls, 3);
+    // Other prefixes keep the kit's painters.
+    EXPECT_FALSE(kit.Get("Button/Green").placeholder);
 }
 
 TEST(PngTest, RoundTripKeepsEveryPixelAndBadFilesAreErrors) {

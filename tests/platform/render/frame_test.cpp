@@ -186,6 +186,56 @@ TEST(FrameUiTest, TextsBecomeGlyphQuadsWithOutlinesBelow) {
     EXPECT_EQ(o.ui.vertices.back().color, t->color());
 }
 
+// Positions of a stream's vertices, to compare two frames' glyphs.
+std::vector<Vector3> Positions(const TriangleStream& s) {
+    std::vector<Vector3> out;
+    for (auto& v : s.vertices) out.push_back(v.position);
+    return out;
+}
+
+TEST(FrameUiTest, KeptTextLayoutsFollowEveryChangeOfTextSizeAndBox) {
+    // Layouts are kept between frames; each of these changes must still show at once.
+    using Change = void (*)(Text*, RectTransform*);
+    const std::pair<const char*, Change> changes[] = {
+        {"text", [](Text* t, RectTransform*) { t->SetText("卡牌跑酷 金币"); }},
+        {"font size", [](Text* t, RectTransform*) { t->fontSize = 30; }},
+        {"box",
+         [](Text*, RectTransform* rt) {
+             rt->SetAnchoredBox({0.5f, 0.5f}, {0, 0}, {120, 400});
+         }},
+        {"alignment", [](Text* t, RectTransform*) { t->alignment = TextAnchor::UpperLeft; }},
+        {"scale", [](Text*, RectTransform* rt) { rt->SetLocalScale(Vector3(2)); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Context ctx;
+        std::string error;
+        auto text = TextRenderer::Open(&error);
+        ASSERT_TRUE(text) << error;
+        Frame f(ctx, std::move(text));
+        GameObject* canvas = CreateCanvas("C", 1);
+        GameObject* g = GameObject::Create<RectTransform>("label", canvas->transform()->GetChild(0));
+        Rt(g)->SetAnchoredBox({0.5f, 0.5f}, {0, 0}, {800, 400});
+        auto* t = g->AddComponent<Text>();
+        t->SetText("卡牌跑酷");
+        t->fontSize = 60;
+        t->alignment = TextAnchor::MiddleCenter;
+        const std::vector<Vector3> first = Positions(f.Draw().ui);
+        EXPECT_EQ(Positions(f.Draw().ui), first) << "the same text draws the same";
+        change(t, Rt(g));
+        EXPECT_NE(Positions(f.Draw().ui), first);
+        // A text that goes and a new one in its place (perhaps at the same address) is laid out anew.
+        Destroy(g);
+        GameObject* h = GameObject::Create<RectTransform>("other", canvas->transform()->GetChild(0));
+        Rt(h)->SetAnchoredBox({0.5f, 0.5f}, {0, 0}, {800, 400});
+        auto* u = h->AddComponent<Text>();
+        u->SetText("跑");
+        u->fontSize = 60;
+        f.Draw();
+        EXPECT_EQ(f.Draw().ui.vertices.size(), 4u);
+    }
+}
+
 TEST(FrameWorldTest, MeshesDrawThroughTheMainCameraOnly) {
     Context ctx;
     Frame f(ctx);

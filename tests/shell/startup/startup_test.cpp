@@ -10,10 +10,10 @@
 #include "frontend/guide_manager.h"
 #include "platform/host/host.h"
 #include "platform/prefs/prefs.h"
-#include "platform/render/card_face_registry.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 #include "runner/game_manager.h"
+#include "shell/art/card_face_registry.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/panels/game_facade.h"
@@ -236,7 +236,7 @@ TEST(Startup, EveryCardOfTheTableGetsItsFaceOnceTheDataIsLoaded) {
     size_t cards = 0;
     for (const CardInfos& level : DataManager::Instance().cardList.list) cards += level.cards.size();
     ASSERT_GT(cards, 0u);
-    auto& faces = run.ctx.Service<eng::CardFaceRegistry>();
+    auto& faces = run.ctx.Service<cr::CardFaceRegistry>();
     EXPECT_EQ(faces.size(), cards);
     const CardInfo& first = DataManager::Instance().cardList.list.front().cards.front();
     const auto* info = faces.Find(std::to_string(first.id));

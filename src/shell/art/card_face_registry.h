@@ -1,7 +1,7 @@
 #pragma once
-// What the game tells the sprite kit about its cards, so "CardFace/<id>" shows the monster's name, level
-// marks and stats. Kept as a context service: every kit of the run (and one created later) reads the same
-// entries, and nothing outlives the run.
+// What each card shows on its face, so "CardFace/<id>" shows the monster's name, level marks and stats.
+// Kept as a context service: every sprite kit of the run (and one created later) reads the same entries,
+// and nothing outlives the run.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,13 +10,13 @@
 
 #include "platform/core/math.h"
 
-namespace eng {
+namespace cr {
 
 struct CardFaceInfo {
     std::string name;  // UTF-8
     int level = 1;     // 1 to 5 marks
     int hp = 0, atk = 0, def = 0;
-    Color frameColor{0.6f, 0.6f, 0.64f};
+    eng::Color frameColor{0.6f, 0.6f, 0.64f};
     // Optional frame the card is shown in, as "CardFrame/<name>" (or the bare name): tints the frame colour.
     std::string frame;
 
@@ -33,6 +33,9 @@ public:
     uint64_t Revision(std::string_view id) const;
     size_t size() const { return entries_.size(); }
 
+    // Stores the entry in the current context's registry.
+    static void SetCurrent(const std::string& id, CardFaceInfo info);
+
 private:
     struct Entry {
         CardFaceInfo info;
@@ -41,4 +44,4 @@ private:
     std::map<std::string, Entry, std::less<>> entries_;
 };
 
-}  // namespace eng
+}  // namespace cr

@@ -1,12 +1,27 @@
-// Card faces the game registered: name, level marks and stats drawn into the sprite's own pixels.
+// The game's card art: faces the game registered (name, level marks and stats drawn into the sprite's own
+// pixels), plain faces, frames, backs and level signs, painted through the sprite kit.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/core/core.h"
 #include "platform/render/render.h"
+#include "shell/art/card_face_registry.h"
+#include "shell/art/card_painters.h"
 
 using namespace eng;
+using cr::CardFaceInfo;
 
 namespace {
+
+// A context with the card painters installed, as the game's start-up does.
+struct ArtContext : Context {
+    ArtContext() { cr::RegisterCardArt(*this); }
+};
+
+void SetCardFace(const std::string& id, CardFaceInfo info) {
+    cr::CardFaceRegistry::SetCurrent(id, std::move(info));
+}
 
 // Bands of the 256 x 320 face, as image rows from the top.
 constexpr int kNameRows[2] = {11, 41}, kStatRows[2] = {244, 300};
@@ -56,13 +71,13 @@ int Marks(const SpriteImage& s) {
 TEST(CardFaceTest, RegisteredCardShowsItsNameAndUnregisteredOnesKeepTheirDrawing) {
     std::vector<uint8_t> plain;
     {
-        Context before;
+        ArtContext before;
         SpriteKit kit;
         plain = kit.Get("CardFace/102").rgba;
     }
-    Context ctx;
-    SpriteKit::SetCardFace("101", Info("泡泡史莱姆", 1, 88, 11, 2));
-    SpriteKit::SetCardFace("103", Info("绿皮哥布林", 1, 88, 11, 2));
+    ArtContext ctx;
+    SetCardFace("101", Info("泡泡史莱姆", 1, 88, 11, 2));
+    SetCardFace("103", Info("绿皮哥布林", 1, 88, 11, 2));
     SpriteKit kit;
     const SpriteImage& named = kit.Get("CardFace/101");
     const SpriteImage& other = kit.Get("CardFace/103");
@@ -77,46 +92,46 @@ TEST(CardFaceTest, RegisteredCardShowsItsNameAndUnregisteredOnesKeepTheirDrawing
 }
 
 TEST(CardFaceTest, LevelGivesOneToFiveMarks) {
-    Context ctx;
+    ArtContext ctx;
     SpriteKit kit;
     const std::pair<int, int> cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {0, 1}, {9, 5}};
     for (auto [level, marks] : cases) {
         SCOPED_TRACE(level);
         std::string id = "L" + std::to_string(level);
-        SpriteKit::SetCardFace(id, Info("怪", level, 1, 1, 1));
+        SetCardFace(id, Info("怪", level, 1, 1, 1));
         EXPECT_EQ(Marks(kit.Get("CardFace/" + id)), marks);
     }
 }
 
 TEST(CardFaceTest, StatsBandShowsEachStat) {
-    Context ctx;
+    ArtContext ctx;
     SpriteKit kit;
     // Equal stats give the same band on different cards; a change in any one stat shows.
-    SpriteKit::SetCardFace("201", Info("甲", 2, 150, 20, 5));
-    SpriteKit::SetCardFace("202", Info("乙", 3, 150, 20, 5));
+    SetCardFace("201", Info("甲", 2, 150, 20, 5));
+    SetCardFace("202", Info("乙", 3, 150, 20, 5));
     uint64_t base = RegionHash(kit.Get("CardFace/201"), kStatRows[0], kStatRows[1]);
     EXPECT_EQ(RegionHash(kit.Get("CardFace/202"), kStatRows[0], kStatRows[1]), base);
     const CardFaceInfo changed[] = {Info("甲", 2, 151, 20, 5), Info("甲", 2, 150, 21, 5),
                                     Info("甲", 2, 150, 20, 6), Info("甲", 2, 20, 150, 5)};
     for (size_t i = 0; i < std::size(changed); ++i) {
         SCOPED_TRACE(i);
-        SpriteKit::SetCardFace("203", changed[i]);
+        SetCardFace("203", changed[i]);
         EXPECT_NE(RegionHash(kit.Get("CardFace/203"), kStatRows[0], kStatRows[1]), base);
     }
 }
 
 TEST(CardFaceTest, ChangedEntryRedrawsInPlaceAndLaterKitsSeeIt) {
-    Context ctx;
+    ArtContext ctx;
     SpriteKit kit;
-    SpriteKit::SetCardFace("301", Info("火龙", 4, 300, 40, 10));
+    SetCardFace("301", Info("火龙", 4, 300, 40, 10));
     const SpriteImage& face = kit.Get("CardFace/301");
     const uint64_t firstId = face.id;
     const std::vector<uint8_t> first = face.rgba;
     // The same entry again is no change: nothing is redrawn.
-    SpriteKit::SetCardFace("301", Info("火龙", 4, 300, 40, 10));
+    SetCardFace("301", Info("火龙", 4, 300, 40, 10));
     EXPECT_EQ(kit.Get("CardFace/301").id, firstId);
 
-    SpriteKit::SetCardFace("301", Info("冰龙", 5, 300, 40, 10));
+    SetCardFace("301", Info("冰龙", 5, 300, 40, 10));
     const SpriteImage& again = kit.Get("CardFace/301");
     EXPECT_EQ(&again, &face) << "references handed out stay valid";
     EXPECT_NE(again.id, firstId) << "back ends must upload it again";
@@ -128,18 +143,18 @@ TEST(CardFaceTest, ChangedEntryRedrawsInPlaceAndLaterKitsSeeIt) {
     // A frame name tints the frame.
     CardFaceInfo framed = Info("冰龙", 5, 300, 40, 10);
     framed.frame = "CardFrame/Purple";
-    SpriteKit::SetCardFace("301", framed);
+    SetCardFace("301", framed);
     EXPECT_NE(std::vector<uint8_t>(later.Get("CardFace/301").Pixel(2, 160),
                                    later.Get("CardFace/301").Pixel(2, 160) + 4),
               std::vector<uint8_t>(again.Pixel(2, 160), again.Pixel(2, 160) + 4));
 }
 
 TEST(CardFaceTest, WithoutAFontFacesAreDrawnWithoutTextAndLoggedOnce) {
-    Context ctx;
+    ArtContext ctx;
     SpriteKit kit;
     kit.SetFontFile("/nonexistent/no-such-font.ttf");
-    SpriteKit::SetCardFace("401", Info("泡泡史莱姆", 3, 88, 11, 2));
-    SpriteKit::SetCardFace("402", Info("蘑菇小精", 2, 107, 10, 3));
+    SetCardFace("401", Info("泡泡史莱姆", 3, 88, 11, 2));
+    SetCardFace("402", Info("蘑菇小精", 2, 107, 10, 3));
     const SpriteImage& a = kit.Get("CardFace/401");
     const SpriteImage& b = kit.Get("CardFace/402");
     auto lines = ctx.log().TakeNew();
@@ -149,6 +164,61 @@ TEST(CardFaceTest, WithoutAFontFacesAreDrawnWithoutTextAndLoggedOnce) {
     EXPECT_EQ(WhiteInk(a, kNameRows[0], kNameRows[1]), 0);
     EXPECT_EQ(Marks(a), 3);
     EXPECT_EQ(Marks(b), 2);
+}
+
+// Share of pixels with some alpha, and the image's content hash (to tell sprites apart).
+std::pair<float, size_t> Coverage(const SpriteImage& s) {
+    size_t inked = 0, hash = 1469598103934665603ull;
+    for (size_t i = 0; i < s.rgba.size(); ++i) hash = (hash ^ s.rgba[i]) * 1099511628211ull;
+    for (size_t i = 3; i < s.rgba.size(); i += 4) inked += s.rgba[i] > 16;
+    return {static_cast<float>(inked) / static_cast<float>(s.width * s.height), hash};
+}
+
+TEST(CardArtTest, CardPathsDrawDistinctVisibleSprites) {
+    ArtContext ctx;
+    SpriteKit kit;
+    const char* paths[] = {"CardFrame/Gold",  "CardBk/CardBk_White", "CardFace/101",
+                           "CardFace/524",    "CardSign/Lv1",        "CardSign/Lv5",
+                           "Icons/Enemy_sea", "Icons/Enemy_castle",  "Icons/Coin"};
+    std::vector<size_t> hashes;
+    for (const char* p : paths) {
+        SCOPED_TRACE(p);
+        const SpriteImage& s = kit.Get(p);
+        EXPECT_FALSE(s.placeholder);
+        EXPECT_TRUE(SpriteKit::Knows(p));
+        ASSERT_EQ(s.rgba.size(), static_cast<size_t>(s.width) * s.height * 4);
+        auto [coverage, hash] = Coverage(s);
+        EXPECT_GT(coverage, 0.1f);
+        EXPECT_EQ(std::count(hashes.begin(), hashes.end(), hash), 0) << "looks like another sprite";
+        hashes.push_back(hash);
+    }
+    EXPECT_TRUE(ctx.log().TakeNew().empty());
+    // More stars for a higher level.
+    EXPECT_GT(kit.Get("CardSign/Lv5").width, kit.Get("CardSign/Lv1").width);
+}
+
+TEST(CardArtTest, BadCardPathsDrawAPlaceholderAndTheEngineAloneKnowsNoCards) {
+    {
+        ArtContext ctx;
+        SpriteKit kit;
+        for (const char* p : {"CardSign/LvX", "CardSign/Lv0", "CardFace/", "CardFrame/"}) {
+            SCOPED_TRACE(p);
+            EXPECT_TRUE(kit.Get(p).placeholder);
+            EXPECT_FALSE(SpriteKit::Knows(p));
+            auto lines = ctx.log().TakeNew();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].text.find(p), std::string::npos);
+        }
+    }
+    // Without the game's painters the engine paints no card art.
+    Context bare;
+    SpriteKit kit;
+    for (const char* p :
+         {"CardFace/101", "CardFrame/Gold", "CardBk/CardBk_White", "CardSign/Lv1", "Icons/Enemy_sea"}) {
+        SCOPED_TRACE(p);
+        EXPECT_FALSE(SpriteKit::Knows(p));
+        EXPECT_TRUE(kit.Get(p).placeholder);
+    }
 }
 
 }  // namespace

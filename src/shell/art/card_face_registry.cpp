@@ -1,8 +1,10 @@
-#include "platform/render/card_face_registry.h"
+#include "shell/art/card_face_registry.h"
+
+#include "platform/core/context.h"
 
 #include <atomic>
 
-namespace eng {
+namespace cr {
 
 namespace {
 // Process-wide, so a kit that outlives one context never mistakes another context's entry for its cache.
@@ -22,9 +24,13 @@ const CardFaceInfo* CardFaceRegistry::Find(std::string_view id) const {
     return it == entries_.end() ? nullptr : &it->second.info;
 }
 
+void CardFaceRegistry::SetCurrent(const std::string& id, CardFaceInfo info) {
+    eng::Context::Current().Service<CardFaceRegistry>().Set(id, std::move(info));
+}
+
 uint64_t CardFaceRegistry::Revision(std::string_view id) const {
     auto it = entries_.find(id);
     return it == entries_.end() ? 0 : it->second.revision;
 }
 
-}  // namespace eng
+}  // namespace cr

@@ -1,0 +1,119 @@
+// The mesh batcher: what the GL back end draws a frame's meshes with, checked without a GPU.
+#include "platform/render/mesh_batcher.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/mesh.h"
+
+using namespace eng;
+
+namespace {
+
+// A camera at the origin looking down +Z (our convention) at a 540 x 960 screen.
+DrawList Frame() {
+    DrawList f;
+    f.hasCamera = true;
+    f.screenSize = {540, 960};
+    f.view = glm::scale(Matrix4(1), Vector3(1, 1, -1));
+    f.projection = glm::perspective(glm::radians(60.f), 540.f / 960.f, 0.3f, 1000.f);
+    return f;
+}
+
+MeshDraw At(const Mesh* mesh, Vector3 position, Vector3 scale = Vector3(1), Color c = Color::White()) {
+    MeshDraw d;
+    d.mesh = mesh;
+    d.model = glm::scale(glm::translate(Matrix4(1), position), scale);
+    d.color = c;
+    return d;
+}
+
+// A mesh with more vertices than the batcher merges.
+std::shared_ptr<Mesh> BigMesh() {
+    auto m = std::make_shared<Mesh>();
+    for (size_t i = 0; i <= MeshBatcher::kMergeVertices; ++i) m->vertices.push_back({0.001f * i, 0, 0});
+    m->vertices.push_back({0, 1, 0});
+    m->triangles = {0, 1, static_cast<uint32_t>(m->vertices.size() - 1)};
+    m->RecalculateNormals();
+    return m;
+}
+
+TEST(MeshBatcherTest, FarSpheresGetCoarserMeshesAndUnseenOnesAreDropped) {
+    const Mesh* sphere = Mesh::Primitive(PrimitiveType::Sphere).get();
+    auto big = BigMesh();
+    DrawList f = Frame();
+    f.meshes = {At(big.get(), {0, 0, 2}), At(big.get(), {0, 0, -5}), At(big.get(), {0, 0, 500}),
+                At(big.get(), {400, 0, 20})};
+    MeshBatcher b;
+    b.Build(f, 960);
+    ASSERT_EQ(b.batches().size(), 1u);
+    EXPECT_EQ(b.batches()[0].count, 2u) << "behind the camera and far off to the side are dropped";
+
+    // The level of detail follows the size on screen: near spheres are the full primitive.
+    std::vector<size_t> vertices;
+    for (float z : {1.5f, 8.f, 20.f, 60.f}) {
+        f.meshes = {At(sphere, {0, 0, z})};
+        b.Build(f, 960);
+        ASSERT_EQ(b.batches().size(), 1u);
+        vertices.push_back(b.vertices().size());
+    }
+    EXPECT_EQ(vertices[0], sphere->vertices.size());
+    for (size_t i = 1; i < vertices.size(); ++i) EXPECT_LT(vertices[i], vertices[i - 1]) << "at step " << i;
+}
+
+TEST(MeshBatcherTest, SmallMeshesOfOneLookMergeInWorldSpaceAndBigOnesInstance) {
+    const Mesh* box = Mesh::Primitive(PrimitiveType::Box).get();
+    const Mesh* cylinder = Mesh::Primitive(PrimitiveType::Cylinder).get();
+    auto big = BigMesh();
+    DrawList f = Frame();
+    f.meshes = {At(box, {1, 0, 10}, Vector3(1), Color(1, 0, 0)), At(cylinder, {-1, 0, 10}),
+                At(big.get(), {0, 0, 12}), At(box, {0, 2, 10}, Vector3(2)), At(big.get(), {0, 1, 12})};
+    MeshBatcher b;
+    b.Build(f, 960);
+    size_t merged = 0, instanced = 0;
+    for (const MeshBatch& batch : b.batches()) {
+        if (batch.mesh) {
+            ++instanced;
+            EXPECT_EQ(batch.mesh, big.get());
+            EXPECT_EQ(batch.count, 2u);
+        } else {
+            ++merged;
+            EXPECT_EQ(batch.count, b.indices().size());
+        }
+    }
+    EXPECT_EQ(merged, 1u) << "boxes and the cylinder share one draw";
+    EXPECT_EQ(instanced, 1u);
+    EXPECT_EQ(b.instances().size(), 2u);
+    // The red box's vertices are placed in the world and keep its colour.
+    bool foundRed = false;
+    for (const WorldVertex& v : b.vertices())
+        if (v.color == Color(1, 0, 0)) {
+            foundRed = true;
+            EXPECT_NEAR(v.position.x, 1, 0.5f + 1e-4f);
+            EXPECT_NEAR(v.position.z, 10, 0.5f + 1e-4f);
+        }
+    EXPECT_TRUE(foundRed);
+}
+
+TEST(MeshBatcherTest, MirroringTransformsFlipTheFrontFaceAndTransparentDrawsKeepTheirOrder) {
+    const Mesh* box = Mesh::Primitive(PrimitiveType::Box).get();
+    DrawList f = Frame();
+    MeshDraw glassA = At(box, {0, 0, 10}), glassB = At(box, {0, 0, 5});
+    glassA.transparent = glassB.transparent = true;
+    glassA.color = Color(1, 0, 0, 0.5f), glassB.color = Color(0, 0, 1, 0.5f);
+    f.meshes = {glassA, At(box, {0, 0, 10}, Vector3(-1, 1, 1)), glassB, At(box, {2, 0, 10})};
+    MeshBatcher b;
+    b.Build(f, 960);
+    ASSERT_EQ(b.batches().size(), 3u);
+    EXPECT_FALSE(b.batches()[0].transparent);
+    EXPECT_FALSE(b.batches()[1].transparent);
+    EXPECT_NE(b.batches()[0].mirrored, b.batches()[1].mirrored) << "a negative scale turns the winding round";
+    const MeshBatch& glass = b.batches()[2];
+    ASSERT_TRUE(glass.transparent);
+    ASSERT_EQ(glass.count, 2u) << "one box, drawn twice in one call";
+    EXPECT_EQ(b.instances()[glass.first].color, glassA.color) << "in the list's order, not by depth";
+    EXPECT_EQ(b.instances()[glass.first + 1].color, glassB.color);
+}
+
+}  // namespace
