@@ -17,9 +17,13 @@
 #include "platform/app/driver_extensions.h"
 #include "platform/render/render.h"
 #include "platform/resources/resources.h"
+#include "runner/battle/battle_place.h"
+#include "runner/battle/battle_place_handler.h"
 #include "runner/level/level_handler.h"
 #include "runner/level/road_layout.h"
 #include "runner/level/road_plan.h"
+#include "runner/level/road_scenery.h"
+#include "runner/level/road_theme.h"
 
 namespace {
 
@@ -66,6 +70,34 @@ void Preview(const std::vector<std::string>& args, nlohmann::ordered_json& answe
     answer["length"] = plan.length;
 }
 
+// `tiles THEME`: a straight run of a theme's road tiles ending in its battle place, seen from behind.
+void Tiles(const std::vector<std::string>& args, nlohmann::ordered_json& answer) {
+    if (args.size() != 1) throw eng::DriverError("usage: tiles THEME");
+    const int theme = std::stoi(args[0]);
+    auto& ctx = eng::Context::Current();
+    auto& shown = ctx.Service<PreviewState>().shown;
+    if (shown) eng::Destroy(shown.get());
+    cr::DataManager::Instance().playerData.Lv = theme * 5 + 1;
+    auto* root = eng::GameObject::Create("Tiles");
+    shown = root;
+    for (int k = 0; k < 12; ++k) {
+        auto* tile = ctx.Service<eng::Resources>().Instantiate("Models/RoadBlock_" + std::to_string(theme),
+                                                               root->transform());
+        tile->transform()->SetLocalPosition({0, 0, cr::kRoadTileLength * static_cast<float>(k)});
+    }
+    auto* place = eng::GameObject::Create("BattlePlace", root->transform());
+    place->transform()->SetLocalPosition({0, 0, 48});
+    cr::BattlePlace built = cr::BuildBattlePlace(place);
+    built.handler->InitBattlePlace();
+    for (int i = 0; i < built.bossPlaceRoot->childCount(); ++i)
+        built.bossPlaceRoot->GetChild(i)->gameObject()->SetActive(i == theme);
+    cr::RoadPlan plan;
+    plan.boundsMax = {0, 0, 60};
+    cr::scenery::Water(root->transform(), plan);
+    Look(eng::Camera::main()->transform(), {0, 9, -8}, {0, 0, 18});
+    answer["theme"] = theme;
+}
+
 void Install(eng::Context& ctx) {
     cr::RegisterRoadTemplates(ctx.Service<eng::Resources>());
     ctx.scenes().Register("Preview", [](eng::Scene&) {
@@ -79,6 +111,7 @@ void Install(eng::Context& ctx) {
         sun->transform()->SetEulerAngles({50, 30, 0});
     });
     ctx.Service<eng::DriverExtensions>().RegisterCommand("preview", Preview);
+    ctx.Service<eng::DriverExtensions>().RegisterCommand("tiles", Tiles);
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ Color Scale(Color c, float k) {
 bool Near(float v, float at, float half) {
     return std::abs(v - at) < half;
 }
+// Texture v runs up from the image's bottom row; the atlas is painted from its top row.
+float RowV(float row) {
+    return 1 - row / kCellH;
+}
 float CellU(int theme, float px) {
     return (static_cast<float>(theme) * kCellW + px) / kAtlasW;
 }
@@ -104,16 +108,16 @@ Color ThemeSurface(int theme, float x, float y) {
 }
 
 UvRect ThemeTopPatch(int theme) {
-    return {CellU(theme, 2), 1 / kCellH, CellU(theme, kCellW - 2), 127 / kCellH};
+    return {CellU(theme, 2), RowV(1), CellU(theme, kCellW - 2), RowV(127)};
 }
 eng::Vector2 ThemeCurbA(int theme) {
-    return {CellU(theme, kCellW / 2), 144 / kCellH};
+    return {CellU(theme, kCellW / 2), RowV(144)};
 }
 eng::Vector2 ThemeCurbB(int theme) {
-    return {CellU(theme, kCellW / 2), 164 / kCellH};
+    return {CellU(theme, kCellW / 2), RowV(164)};
 }
 eng::Vector2 ThemeSide(int theme) {
-    return {CellU(theme, kCellW / 2), 184 / kCellH};
+    return {CellU(theme, kCellW / 2), RowV(184)};
 }
 
 }  // namespace cr

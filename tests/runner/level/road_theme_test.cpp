@@ -29,7 +29,8 @@ TEST(RoadTheme, TilesAreStraightAlongZAndPickTheirOwnPatch) {
         // The road's top, where the runner looks, differs from theme to theme.
         const UvRect top = ThemeTopPatch(t);
         const int x = static_cast<int>(top.At(0.3f, 0.3f).x * atlas.width);
-        const int y = static_cast<int>(top.At(0.3f, 0.3f).y * atlas.height);
+        // Texture v runs up from the bottom row.
+        const int y = static_cast<int>((1 - top.At(0.3f, 0.3f).y) * atlas.height);
         const uint8_t* p = atlas.Pixel(x, y);
         surfaceColours.insert({p[0] / 16, p[1] / 16, p[2] / 16});
     }
