@@ -72,7 +72,7 @@ Color ThemeSurface(int theme, float x, float y) {
         }
         case 3: {  // pastel checks
             bool odd = (static_cast<int>(x / 32) + static_cast<int>(y / 32)) % 2;
-            return Scale(odd ? Rgb(255, 190, 220) : Rgb(210, 190, 255), 0.97f + 0.03f * Noise(x, y));
+            return Scale(odd ? Rgb(255, 150, 200) : Rgb(180, 150, 255), 0.97f + 0.03f * Noise(x, y));
         }
         case 4: {  // dark panels with glowing seams and a chevron
             if (std::fmod(x, 64.f) < 2 || std::fmod(y, 64.f) < 2) return Rgb(60, 220, 255);

@@ -11,6 +11,7 @@
 #include "runner/pickups/onstacle_base4_holder.h"
 #include "runner/pickups/pickup_models.h"
 #include "runner/pickups/random_trap_holder.h"
+#include "shell/widgets/collider_event.h"
 
 namespace cr {
 
@@ -42,6 +43,7 @@ void BuildTurnstile(GameObject* root, bool moving) {
 void BuildHammer(GameObject* root) {
     GameObject* strike = pickup_models::Hammer(root->transform());
     auto* holder = root->AddComponent<OnstacleBase4Holder>();
+    strike->AddComponent<ColliderEvent>();
     auto* dust = strike->AddComponent<eng::ParticleEffect>();
     dust->playOnAwake = false;
     dust->startColor = props::Rgb(255, 236, 190);
