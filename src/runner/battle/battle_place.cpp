@@ -14,7 +14,7 @@ using eng::PrimitiveType;
 using props::Part;
 using props::Rgb;
 
-const eng::Color kDeck = Rgb(238, 226, 200), kRim = Rgb(190, 160, 120), kPad = Rgb(250, 250, 250);
+const eng::Color kDeck = Rgb(206, 168, 118), kRim = Rgb(160, 112, 72), kPad = Rgb(250, 250, 250);
 const eng::Color kEnemyPad = Rgb(240, 90, 90);
 
 void Pad(eng::Transform* parent, const char* name, float x, float z, float w, eng::Color colour) {
@@ -49,6 +49,9 @@ BattlePlace BuildBattlePlace(GameObject* place) {
     eng::Transform* t = place->transform();
     Part(PrimitiveType::Box, "Deck", kDeck, t, {{0, -0.28f, 9}, {15, 0.6f, 26}});
     Part(PrimitiveType::Box, "Rim", kRim, t, {{0, -0.45f, 9}, {15.6f, 0.5f, 26.6f}});
+    for (float x : {-7.2f, 7.2f})
+        Part(PrimitiveType::Box, "Edge", Rgb(250, 236, 200), t, {{x, 0.05f, 9}, {0.5f, 0.1f, 26}});
+    Part(PrimitiveType::Box, "StartLine", Rgb(250, 236, 200), t, {{0, 0.05f, 4.6f}, {14, 0.05f, 0.25f}});
     BattlePlace out;
     GameObject* lanes = props::Group("Lanes", t);
     out.handler = lanes->AddComponent<BattlePlaceHandler>();

@@ -5,6 +5,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/resources/resources.h"
 #include "runner/battle/battle_place.h"
+#include "runner/battle/battle_place_handler.h"
 #include "runner/level/level_handler.h"
 #include "runner/level/player_parent.h"
 #include "runner/level/prop_kit.h"

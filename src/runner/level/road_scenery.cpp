@@ -34,12 +34,13 @@ void Label(eng::Transform* parent, const std::string& text, Vector3 pos, float s
 }
 
 void Arch(eng::Transform* t, eng::Color pillar, eng::Color banner, const std::string& text) {
+    // High enough that a camera behind and above the runner looks under the banner.
     for (float x : {-3.7f, 3.7f}) {
-        Part(PrimitiveType::Cylinder, "Pillar", pillar, t, {{x, 2.1f, 0}, {0.5f, 2.1f, 0.5f}}, true);
-        Part(PrimitiveType::Sphere, "Knob", banner, t, {{x, 4.4f, 0}, {0.7f, 0.7f, 0.7f}});
+        Part(PrimitiveType::Cylinder, "Pillar", pillar, t, {{x, 3.2f, 0}, {0.5f, 3.2f, 0.5f}}, true);
+        Part(PrimitiveType::Sphere, "Knob", banner, t, {{x, 6.7f, 0}, {0.7f, 0.7f, 0.7f}});
     }
-    Part(PrimitiveType::Box, "Banner", banner, t, {{0, 3.9f, 0}, {7.4f, 1.1f, 0.3f}});
-    Label(t, text, {0, 3.9f, -0.2f}, 0.8f, eng::Color::White());
+    Part(PrimitiveType::Box, "Banner", banner, t, {{0, 6.1f, 0}, {7.4f, 1.0f, 0.3f}});
+    Label(t, text, {0, 6.1f, -0.2f}, 0.75f, eng::Color::White());
 }
 
 }  // namespace

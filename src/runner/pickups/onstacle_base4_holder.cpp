@@ -7,9 +7,8 @@ namespace cr {
 
 void OnstacleBase4Holder::Awake() {
     if (colliderEvent)
-        colliderEvent->AddTriggerEnter(this, [this](eng::Collider* other) {
-            Touch(other ? other->gameObject() : nullptr);
-        });
+        colliderEvent->AddTriggerEnter(
+            this, [this](eng::Collider* other) { Touch(other ? other->gameObject() : nullptr); });
 }
 
 void OnstacleBase4Holder::HammerEffect() {
