@@ -42,6 +42,7 @@ void Preview(const std::vector<std::string>& args, nlohmann::ordered_json& answe
     const int layout = std::stoi(args[0]), theme = std::stoi(args[1]);
     auto& ctx = eng::Context::Current();
     auto& shown = ctx.Service<PreviewState>().shown;
+    eng::Camera::main()->transform()->SetParent(nullptr);
     if (shown) eng::Destroy(shown.get());
     cr::DataManager::Instance().playerData.Lv = theme * 5 + 1;
     eng::GameObject* road =
@@ -98,6 +99,21 @@ void Tiles(const std::vector<std::string>& args, nlohmann::ordered_json& answer)
     answer["theme"] = theme;
 }
 
+// `run`: the runner sets off along the road shown, with the camera riding behind it.
+void Run(const std::vector<std::string>&, nlohmann::ordered_json& answer) {
+    auto& ctx = eng::Context::Current();
+    auto* road = ctx.Service<PreviewState>().shown.get();
+    auto* level = road ? road->GetComponent<cr::LevelHandler>() : nullptr;
+    if (!level) throw eng::DriverError("preview a layout first");
+    level->runingHolder->IsRunning = true;
+    level->CharacterRunState();
+    eng::Transform* cam = eng::Camera::main()->transform();
+    cam->SetParent(level->runingHolder->transform(), false);
+    cam->SetLocalPosition({0, 6.5f, -7.5f});
+    cam->SetLocalEulerAngles({30, 0, 0});
+    answer["distance"] = level->runingHolder->distance();
+}
+
 void Install(eng::Context& ctx) {
     cr::RegisterRoadTemplates(ctx.Service<eng::Resources>());
     ctx.scenes().Register("Preview", [](eng::Scene&) {
@@ -112,6 +128,7 @@ void Install(eng::Context& ctx) {
     });
     ctx.Service<eng::DriverExtensions>().RegisterCommand("preview", Preview);
     ctx.Service<eng::DriverExtensions>().RegisterCommand("tiles", Tiles);
+    ctx.Service<eng::DriverExtensions>().RegisterCommand("run", Run);
 }
 
 }  // namespace
