@@ -61,6 +61,42 @@ void FinishLine(eng::Transform* parent, const RoadFrame& at) {
     Arch(g->transform(), Rgb(60, 200, 110), Rgb(40, 150, 255), "终点");
 }
 
+namespace {
+
+void PalmIsland(eng::Transform* t, int k) {
+    const float r = 2.2f + static_cast<float>(k % 3) * 0.6f;
+    Part(PrimitiveType::Sphere, "Sand", Rgb(250, 226, 160), t, {{0, -0.9f, 0}, {r * 2, 1.6f, r * 2}});
+    Part(PrimitiveType::Sphere, "Grass", Rgb(110, 200, 90), t, {{0, -0.45f, 0}, {r * 1.5f, 0.9f, r * 1.5f}});
+    Part(PrimitiveType::Cylinder, "Trunk", Rgb(150, 100, 60), t,
+         {{0.3f, 1.0f, 0}, {0.3f, 1.4f, 0.3f}, {0, 0, 8}});
+    for (int leaf = 0; leaf < 4; ++leaf)
+        Part(PrimitiveType::Sphere, "Leaf", Rgb(60, 170, 80), t,
+             {{0.5f + 0.8f * std::cos(leaf * 1.57f), 2.4f, 0.8f * std::sin(leaf * 1.57f)},
+              {1.6f, 0.35f, 0.7f},
+              {0, leaf * 90.f, -15}});
+}
+
+void Boat(eng::Transform* t, int k) {
+    const eng::Color hull = k % 2 ? Rgb(240, 90, 80) : Rgb(80, 140, 240);
+    Part(PrimitiveType::Box, "Hull", hull, t, {{0, -0.55f, 0}, {1.4f, 0.6f, 3.2f}});
+    Part(PrimitiveType::Box, "Deck", Rgb(250, 240, 220), t, {{0, -0.2f, 0}, {1.2f, 0.12f, 3.0f}});
+    Part(PrimitiveType::Cylinder, "Mast", Rgb(120, 90, 60), t, {{0, 1.2f, 0.2f}, {0.12f, 1.4f, 0.12f}});
+    Part(PrimitiveType::Box, "Sail", Rgb(255, 255, 255), t, {{0, 1.4f, -0.45f}, {0.06f, 2.0f, 1.2f}});
+}
+
+void Rocks(eng::Transform* t, int k) {
+    for (int i = 0; i < 3; ++i)
+        Part(PrimitiveType::Sphere, "Rock", i % 2 ? Rgb(150, 150, 160) : Rgb(120, 124, 136), t,
+             {{(i - 1) * 1.3f, -0.6f + 0.2f * static_cast<float>((k + i) % 2),
+               0.4f * static_cast<float>(i % 2)},
+              {1.8f - 0.3f * static_cast<float>(i), 1.6f, 1.5f},
+              {0, 30.f * static_cast<float>(i + k), 0}});
+    Part(PrimitiveType::Cylinder, "Buoy", Rgb(255, 80, 60), t, {{2.6f, -0.5f, 1.2f}, {0.5f, 0.5f, 0.5f}});
+    Part(PrimitiveType::Sphere, "BuoyTop", Rgb(255, 255, 255), t, {{2.6f, 0.15f, 1.2f}, {0.4f, 0.4f, 0.4f}});
+}
+
+}  // namespace
+
 void Islands(eng::Transform* parent, const RoadPlan& plan) {
     GameObject* root = GameObject::Create("Islands", parent);
     int k = 0;
@@ -70,19 +106,19 @@ void Islands(eng::Transform* parent, const RoadPlan& plan) {
         const float lateral = 9.f + static_cast<float>((k * 7) % 5);
         const Vector3 pos = s.at.pos + s.at.forward() * (6.f + static_cast<float>((k * 5) % 9)) +
                             s.at.right() * (side * lateral);
-        GameObject* isle = props::Group("Island" + std::to_string(k), root->transform(), {pos});
-        const float r = 2.2f + static_cast<float>(k % 3) * 0.6f;
-        Part(PrimitiveType::Sphere, "Sand", Rgb(250, 226, 160), isle->transform(),
-             {{0, -0.9f, 0}, {r * 2, 1.6f, r * 2}});
-        Part(PrimitiveType::Sphere, "Grass", Rgb(110, 200, 90), isle->transform(),
-             {{0, -0.45f, 0}, {r * 1.5f, 0.9f, r * 1.5f}});
-        Part(PrimitiveType::Cylinder, "Trunk", Rgb(150, 100, 60), isle->transform(),
-             {{0.3f, 1.0f, 0}, {0.3f, 1.4f, 0.3f}, {0, 0, 8}});
-        for (int leaf = 0; leaf < 4; ++leaf)
-            Part(PrimitiveType::Sphere, "Leaf", Rgb(60, 170, 80), isle->transform(),
-                 {{0.5f + 0.8f * std::cos(leaf * 1.57f), 2.4f, 0.8f * std::sin(leaf * 1.57f)},
-                  {1.6f, 0.35f, 0.7f},
-                  {0, leaf * 90.f, -15}});
+        GameObject* spot = props::Group("Scenery" + std::to_string(k), root->transform(),
+                                        {pos, {1, 1, 1}, {0, s.at.yaw + 40.f * static_cast<float>(k), 0}});
+        switch (k % 3) {
+            case 0:
+                PalmIsland(spot->transform(), k);
+                break;
+            case 1:
+                Boat(spot->transform(), k);
+                break;
+            default:
+                Rocks(spot->transform(), k);
+                break;
+        }
         ++k;
     }
 }
