@@ -90,13 +90,8 @@ void LevelHandler::OnFinishEnter(eng::Collider* other) {
     if (auto* cams = GCamManager::Instance(); cams && playerParent)
         cams->ChangeCamera(cams->CMIdle.get(), playerParent->transform());
     if (auto* gm = GameManager::Instance()) gm->allowControl = false;
-    eng::Ref<LevelHandler> self(this);
-    eng::Tweens::To([self] { return self ? self->horOffset : 0.f; },
-                    [self](float v) {
-                        if (self) self->horOffset = v;
-                    },
-                    0.f, 0.5f)
-        .SetTarget(gameObject());
+    eng::Tweens::To(
+        this, [this] { return horOffset; }, [this](float v) { horOffset = v; }, 0.f, 0.5f);
     if (playerParent) eng::Tweens::DOLocalMove(playerParent->transform(), {0, 0, 0}, 0.5f);
 }
 

@@ -22,13 +22,8 @@ void FlyControl::FlyCoinTwo(eng::Transform* target, float delay) {
     endpos = target->position();
     eng::Tweens::DOMove(transform(), endpos, 0.6f).SetDelay(delay);
     if (image) eng::DOFade(image.get(), 0, 0.3f).SetDelay(delay + 0.3f);
-    eng::Ref<eng::GameObject> self(gameObject());
-    eng::Tweens::DelayedCall(
-        delay + 0.61f,
-        [self] {
-            if (self) self->SetActive(false);
-        },
-        gameObject());
+    eng::GameObject* self = gameObject();
+    eng::Tweens::DelayedCall(self, delay + 0.61f, [self] { self->SetActive(false); });
 }
 
 }  // namespace cr

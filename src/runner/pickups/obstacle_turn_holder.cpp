@@ -14,11 +14,10 @@ void ObstacleTurnHolder::Awake() {
     legOut_ = 2 + random.Range(-0.5f, 0.5f);
     legBack_ = 2 + random.Range(-0.5f, 0.5f);
     transform()->SetLocalPosition({-side_, 1.34f, 0});
-    auto seq = eng::Tweens::Sequence();
+    auto seq = eng::Tweens::Sequence(gameObject());
     seq.Append(eng::Tweens::DOLocalMoveX(transform(), side_, legOut_).SetEase(eng::Ease::Linear))
         .Append(eng::Tweens::DOLocalMoveX(transform(), -side_, legBack_).SetEase(eng::Ease::Linear))
         .SetLoops(-1, eng::LoopType::Restart);
-    seq.SetTarget(gameObject());
 }
 
 void ObstacleTurnHolder::Touch(eng::GameObject* other) {
