@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "../runner_fixture.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "runner/pickups/fly_control.h"
 #include "runner/pickups/key_holder.h"
 #include "runner/pickups/money_holder.h"
 #include "runner/pickups/obstacle_base2_holder.h"
@@ -143,6 +146,31 @@ TEST_F(Pickups, ASweeperCrossesTheRoadAndComesBack) {
         eng::Destroy(parent);
         Run(0.05f);
     }
+}
+
+TEST_F(Pickups, ACoinPictureBurstsOutThenFliesToItsTargetAndHides) {
+    auto* coin = eng::GameObject::Create<eng::RectTransform>("Coin");
+    auto* fly = coin->AddComponent<FlyControl>();
+    auto* image = coin->AddComponent<eng::Image>();
+    image->SetAlpha(0);
+    fly->image = image;
+    coin->transform()->SetPosition({500, 900, 0});
+    auto* target = eng::GameObject::Create<eng::RectTransform>("Target");
+    target->transform()->SetPosition({100, 1800, 0});
+    fly->FlyCoinOne();
+    EXPECT_EQ(fly->startpos, eng::Vector3(500, 900, 0));
+    Run(0.35f);
+    const eng::Vector3 burst = coin->transform()->position();
+    EXPECT_LE(std::abs(burst.x - 500), 300);
+    EXPECT_LE(std::abs(burst.y - 900), 300);
+    EXPECT_NEAR(image->color().a, 1, 1e-4);
+    fly->FlyCoinTwo(target->transform(), 0.2f);
+    Run(0.2f + 0.58f);
+    EXPECT_TRUE(coin->activeSelf());
+    EXPECT_LT(image->color().a, 0.3f);
+    Run(0.1f);
+    EXPECT_NEAR(glm::distance(coin->transform()->position(), eng::Vector3(100, 1800, 0)), 0, 1e-3);
+    EXPECT_FALSE(coin->activeSelf());
 }
 
 }  // namespace
