@@ -23,7 +23,7 @@ private:
 protected:
     RunnerFixture() {
         ctx.log().SetEcho(false);
-        cr::DataManager::Instance();
+        cr::DataManager::Load();
         auto* main = eng::GameObject::Create("Main");
         gm = main->AddComponent<cr::GameManager>();
         gm->gameState = cr::GameState::Running;

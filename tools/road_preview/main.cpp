@@ -115,6 +115,7 @@ void Run(const std::vector<std::string>&, nlohmann::ordered_json& answer) {
 }
 
 void Install(eng::Context& ctx) {
+    cr::DataManager::Load();
     cr::RegisterRoadTemplates(ctx.Service<eng::Resources>());
     ctx.scenes().Register("Preview", [](eng::Scene&) {
         auto* cam = eng::GameObject::Create("Main Camera");
@@ -141,5 +142,5 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", options.assetsDir, "folder of the shipped assets");
     CLI11_PARSE(cli, argc, argv);
     options.dataDir = "/tmp/road-preview";
-    return eng::RunDesktop(options, eng::GameDefinition{Install, "Preview"});
+    return eng::RunDesktop(options, eng::GameDefinition{Install, "Preview", {}});
 }

@@ -6,8 +6,8 @@
 #include "platform/resources/resources.h"
 #include "platform/tween/tween.h"
 #include "runner/battle/battle_place_handler.h"
-#include "runner/camera/g_cam_manager.h"
 #include "runner/game_manager.h"
+#include "runner/level/level_hand_off.h"
 #include "runner/level/player_parent.h"
 #include "runner/level/road_block_filler.h"
 #include "runner/level/road_block_type.h"
@@ -34,8 +34,7 @@ void LevelHandler::Init() {
         for (int i = 0; i < bossPlaceRoot->childCount(); ++i)
             bossPlaceRoot->GetChild(i)->gameObject()->SetActive(i == theme_);
     FillRoadBlocks();
-    if (auto* cams = GCamManager::Instance(); cams && playerParent)
-        cams->SetTargetToAll(playerParent->transform());
+    if (playerParent) hand_off::PointCamerasAt(playerParent->transform());
     if (finishCollider) finishCollider->AddTriggerEnter(this, [this](eng::Collider* c) { OnFinishEnter(c); });
     if (fightCollider) fightCollider->AddTriggerEnter(this, [this](eng::Collider* c) { OnFightEnter(c); });
     horOffset = verOffset = 0;
@@ -87,8 +86,7 @@ void LevelHandler::PlayerControl() {
 void LevelHandler::OnFinishEnter(eng::Collider* other) {
     if (!other || !other->gameObject()->CompareTag("Player")) return;
     CharacterLookBack();
-    if (auto* cams = GCamManager::Instance(); cams && playerParent)
-        cams->ChangeCamera(cams->CMIdle.get(), playerParent->transform());
+    if (playerParent) hand_off::IdleCamera(playerParent->transform());
     if (auto* gm = GameManager::Instance()) gm->allowControl = false;
     eng::Tweens::To(
         this, [this] { return horOffset; }, [this](float v) { horOffset = v; }, 0.f, 0.5f);
@@ -98,16 +96,23 @@ void LevelHandler::OnFinishEnter(eng::Collider* other) {
 void LevelHandler::OnFightEnter(eng::Collider* other) {
     if (!other || !other->gameObject()->CompareTag("Player")) return;
     CharacterIdle();
-    if (auto* cams = GCamManager::Instance(); cams && playerParent)
-        cams->ChangeCamera(cams->CMPlacement.get(), playerParent->transform());
+    if (playerParent) hand_off::PlacementCamera(playerParent->transform());
     EventManager::DGInvoke(
         1,
         [] {
             GameFacade::HideView(ViewName::CurrencyPanel);
             GameFacade::Send(PNotice::SHOW_FIGHTPANEL);
-            if (auto* gm = GameManager::Instance()) gm->InitBattle();
+            hand_off::InitBattle();
         },
         this);
+}
+
+void LevelHandler::GetCard(CardHolder* cardHolder) {
+    hand_off::KeepCard(cardHolder);
+}
+
+void LevelHandler::ReSetPlayerCards() {
+    hand_off::RestoreHand(playerCardsHodler.get());
 }
 
 void LevelHandler::OnDestroy() {
