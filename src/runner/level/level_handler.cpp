@@ -107,14 +107,6 @@ void LevelHandler::OnFightEnter(eng::Collider* other) {
         this);
 }
 
-void LevelHandler::GetCard(CardHolder* cardHolder) {
-    hand_off::KeepCard(cardHolder);
-}
-
-void LevelHandler::ReSetPlayerCards() {
-    hand_off::RestoreHand(playerCardsHodler.get());
-}
-
 void LevelHandler::OnDestroy() {
     EventManager::Instance().RemoveEventListener(EventName::ChangeCharacter, this,
                                                  &LevelHandler::OnChangeCharacter);

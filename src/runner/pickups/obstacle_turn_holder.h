@@ -1,11 +1,10 @@
 #pragma once
 // A spinning obstacle; with `isMove` it also sweeps from one side of the road to the other and back.
 #include "platform/core/core.h"
-#include "platform/physics/physics.h"
 
 namespace cr {
 
-class ObstacleTurnHolder : public eng::Component, public eng::ContactListener {
+class ObstacleTurnHolder : public eng::Component {
 public:
     const char* TypeName() const override { return "ObstacleTurnHolder"; }
     std::string DescribeJson() const override;
@@ -13,7 +12,6 @@ public:
     bool isMove = false;  // template data
 
     void Touch(eng::GameObject* other);
-    void OnTriggerEnter(eng::Collider* other) override { Touch(other ? other->gameObject() : nullptr); }
 
     // The sweep drawn on creation: starting side and the two leg durations.
     float side() const { return side_; }

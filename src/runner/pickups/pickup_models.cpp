@@ -1,5 +1,6 @@
 #include "runner/pickups/pickup_models.h"
 
+#include "platform/physics/physics.h"
 #include "runner/level/prop_kit.h"
 
 namespace cr::pickup_models {
@@ -70,7 +71,11 @@ eng::GameObject* Hammer(eng::Transform* root) {
     auto* strike = props::Group("StrikeArea", root, {{0.95f, 0, 0}});
     Part(PrimitiveType::Cylinder, "Mark", Rgb(255, 220, 60), strike->transform(),
          {{0, 0.02f, 0}, {1.8f, 0.01f, 1.8f}});
-    AddTouchVolume(strike, {0, 0.8f, 0}, {2.0f, 1.6f, 1.2f});
+    // The hammer hears this volume through its ColliderEvent, so it takes no touch forwarder of its own.
+    auto* box = strike->AddComponent<eng::BoxCollider>();
+    box->isTrigger = true;
+    box->center = {0, 0.8f, 0};
+    box->size = {2.0f, 1.6f, 1.2f};
     return strike;
 }
 

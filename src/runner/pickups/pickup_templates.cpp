@@ -36,7 +36,6 @@ void BuildTurnstile(GameObject* root, bool moving) {
     GameObject* turn = props::Group("Turn", root->transform(), {{0, 1.34f, 0}});
     pickup_models::Turnstile(turn->transform());
     turn->AddComponent<ObstacleTurnHolder>()->isMove = moving;
-    pickup_models::AddTouchVolume(turn, {0, -0.3f, 0}, {1.0f, 2.2f, 1.0f});
     pickup_models::AddTouchVolume(turn, {0, 0, 0}, {3.4f, 0.6f, 0.6f});
 }
 

@@ -12,7 +12,6 @@
 #include "platform/ui/ui.h"
 #include "runner/characters/character_templates.h"
 #include "runner/game_manager.h"
-#include "runner/level/road_layout.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -177,7 +176,6 @@ void InstallGame(eng::Context& ctx) {
     hooks.notify = [](const std::string& name) { GameFacade::Send(name); };
     RegisterCardFaces(ctx);
     RegisterCharacterTemplates(ctx);
-    RegisterRoadTemplates(resources);
 
     InstallDataDriver(ctx);
     InstallGuideDriver(ctx);

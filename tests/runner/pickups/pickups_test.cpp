@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "../runner_fixture.h"
+#include "platform/physics/physics.h"
+#include "platform/resources/resources.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "runner/pickups/fly_control.h"
@@ -10,6 +12,7 @@
 #include "runner/pickups/obstacle_base2_holder.h"
 #include "runner/pickups/obstacle_turn_holder.h"
 #include "runner/pickups/pickup_rules.h"
+#include "runner/pickups/pickup_templates.h"
 #include "runner/pickups/random_trap_holder.h"
 #include "shell/bus/event_name.h"
 
@@ -144,6 +147,46 @@ TEST_F(Pickups, ASweeperCrossesTheRoadAndComesBack) {
         EXPECT_NEAR(go->transform()->localPosition().x, s, 0.3f) << "the sweep repeats";
         EXPECT_FLOAT_EQ(go->transform()->localPosition().z, 0);
         eng::Destroy(parent);
+        Run(0.05f);
+    }
+}
+
+// The runner's collider walking through each item of the road once: every item answers exactly once.
+TEST_F(Pickups, TheRunnerTouchesEachItemThroughItsVolumesOnce) {
+    auto& res = ctx.Service<eng::Resources>();
+    RegisterPickupTemplates(res);
+    auto* body = player->AddComponent<eng::CapsuleCollider>();
+    body->center = {0, 0.9f, 0};
+    body->radius = 0.45f;
+    body->height = 1.8f;
+    struct Case {
+        const char* item;
+        float x;
+        int money, losses;
+        // A spinning obstacle sweeps an approaching runner again and again; one standing in its hub is met
+        // once.
+        float from = 5, to = 15;
+    };
+    D().playerData.Lv = 4;
+    for (Case c : {Case{kItemMoney, 0, 20, 0}, Case{kItemBigMoney, 0, 30, 0}, Case{kItemSpinBar, 0, 0, 1},
+                   Case{kItemHammer, 1, 0, 1}, Case{kItemTurnstile, 0, 0, 1, 10, 10.05f}}) {
+        SCOPED_TRACE(c.item);
+        D().curMoney = 500;
+        auto& gained = Record<int>(EventName::GetMoney);
+        auto& lost = Record<int>(EventName::LossMoney);
+        auto* item = res.Instantiate(c.item);
+        ASSERT_TRUE(item);
+        item->transform()->SetPosition({c.x, 0, 10});
+        for (float z = c.from; z < c.to; z += 0.1f) {  // 5 road units a second, one fixed step at a time
+            player->transform()->SetPosition({c.x, 0, z});
+            ctx.engine().Tick(0.02f);
+        }
+        Run(0.5f);
+        int got = 0;
+        for (int v : gained) got += v;
+        EXPECT_EQ(got, c.money);
+        EXPECT_EQ(static_cast<int>(lost.size()), c.losses);
+        eng::Destroy(item);
         Run(0.05f);
     }
 }
