@@ -19,6 +19,7 @@
 #include "platform/resources/resources.h"
 #include "runner/battle/battle_place.h"
 #include "runner/battle/battle_place_handler.h"
+#include "runner/characters/character_templates.h"
 #include "runner/level/level_handler.h"
 #include "runner/level/road_layout.h"
 #include "runner/level/road_plan.h"
@@ -116,6 +117,7 @@ void Run(const std::vector<std::string>&, nlohmann::ordered_json& answer) {
 
 void Install(eng::Context& ctx) {
     cr::DataManager::Load();
+    cr::RegisterCharacterTemplates(ctx);
     cr::RegisterRoadTemplates(ctx.Service<eng::Resources>());
     ctx.scenes().Register("Preview", [](eng::Scene&) {
         auto* cam = eng::GameObject::Create("Main Camera");
