@@ -5,6 +5,7 @@
 // Unknown paths give a visible placeholder (magenta checks) and one log line per path. Text on sprites
 // comes from the CJK system font.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
