@@ -49,6 +49,10 @@ private:
     bool Drop(Item& item);
 
     std::vector<Item> items_;
+    // Forward passes from `cursorFrom_` on skip the first `cursor_` items: each is dropped or ended
+    // before that position (items are sorted by start; a later position skips them all the more).
+    size_t cursor_ = 0;
+    double cursorFrom_ = 0;
 };
 
 }  // namespace eng::detail

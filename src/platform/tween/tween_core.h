@@ -24,6 +24,17 @@ using Callback = std::shared_ptr<const std::function<void()>>;
 // in frames of 0.1 s would end one frame late.
 constexpr double kTimeSlack = 1e-5;
 
+// What most tweens never set, kept apart so that a plain tween stays small: the callbacks, the id
+// and the back / elastic shape.
+struct TweenExtras {
+    Callback onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill, onPause, onRewind;
+    Callback stepAction;  // a delayed call's own callback, before OnStepComplete
+    std::string id;
+    float overshootOrAmplitude = kDefaultOvershoot;
+    float period = 0;
+};
+using CallbackSlot = Callback TweenExtras::*;
+
 enum class UpdateMode {
     Update,  // a frame step: every callback fires
     Goto     // a jump (Goto, Complete, Rewind): no start, step or sequence callbacks
@@ -55,6 +66,18 @@ public:
     bool Alive();
     // Runs a callback; true when the tween is dead afterwards.
     bool Fire(const Callback& cb);
+    bool Fire(CallbackSlot slot) {
+        return extras_ && extras_.get()->*slot ? Fire(extras_.get()->*slot) : !active;
+    }
+    bool Has(CallbackSlot slot) const { return extras_ && extras_.get()->*slot; }
+    // The rarely set parts, created on first write.
+    TweenExtras& Extra() {
+        if (!extras_) extras_ = std::make_unique<TweenExtras>();
+        return *extras_;
+    }
+    const TweenExtras* extras() const { return extras_.get(); }
+    float overshootOrAmplitude() const { return extras_ ? extras_->overshootOrAmplitude : kDefaultOvershoot; }
+    float period() const { return extras_ ? extras_->period : 0.f; }
     // Whole loops finished before the loop being applied.
     int LoopsBefore() const {
         return position >= duration && completedLoops > 0 ? completedLoops - 1 : completedLoops;
@@ -69,38 +92,33 @@ public:
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
-    float overshootOrAmplitude = kDefaultOvershoot;
-    float period = 0;
-    bool autoKill = true;
-    bool unscaled = false;
-    bool relative = false;
-    bool isFrom = false;
-    std::string id;
-    bool targetLost = false;
-
-    Callback onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill, onPause, onRewind;
-    Callback stepAction;  // a delayed call's own callback, before OnStepComplete
+    bool autoKill : 1 = true;
+    bool unscaled : 1 = false;
+    bool relative : 1 = false;
+    bool isFrom : 1 = false;
+    bool targetLost : 1 = false;
 
     // State.
-    bool active = true;
-    bool isPlaying = true;
-    bool isComplete = false;
-    bool isBackwards = false;  // set by a parent sequence stepping backwards
-    bool startupDone = false;
-    bool playedOnce = false;
-    bool delayComplete = false;
-    bool creationLocked = false;  // settings that shape the timeline are fixed from the first update on
-    double position = 0;          // inside the current loop, 0..duration
+    bool active : 1 = true;
+    bool isPlaying : 1 = true;
+    bool isComplete : 1 = false;
+    bool isBackwards : 1 = false;  // set by a parent sequence stepping backwards
+    bool startupDone : 1 = false;
+    bool playedOnce : 1 = false;
+    bool delayComplete : 1 = false;
+    bool creationLocked : 1 = false;  // settings that shape the timeline are fixed from the first update on
+    double position = 0;              // inside the current loop, 0..duration
     double elapsedDelay = 0;
     int completedLoops = 0;
 
-    // Placement inside a parent sequence.
+    // The parent sequence, if any (which keeps the placement).
     Sequence* parent = nullptr;
-    double sequencedStart = 0;
-    double sequencedEnd = 0;
 
 protected:
     void OnOwnerGone() override;
+
+private:
+    std::unique_ptr<TweenExtras> extras_;
 };
 
 // Moves a tween to a position inside a loop and a loop count, firing callbacks as the mode allows.

@@ -28,7 +28,11 @@ protected:
     virtual void Capture() = 0;
     // Sets the value for normalized time `u` of a loop; `increments` whole changes are added first.
     virtual void ApplyAt(float u, int increments) = 0;
-    float Eased(float u) const { return Evaluate(ease, u, overshootOrAmplitude, period); }
+    float Eased(float u) const {
+        // The default ease inline (the same formula as Evaluate's), the rest through the table.
+        if (ease == Ease::OutQuad && u > 0 && u < 1) return -u * (u - 2);
+        return Evaluate(ease, u, overshootOrAmplitude(), period());
+    }
 };
 
 // A delayed call: a tween with nothing to set; its callback is the step action.
