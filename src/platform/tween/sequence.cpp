@@ -100,6 +100,14 @@ void Sequence::InsertCallback(double at, Callback cb) {
     duration = std::max(duration, at);
 }
 
+// GotoTime of a nested tween, paused, when the move is plain: the same, without the bookkeeping.
+bool Sequence::PlainChildMove(Tween& t, double to, UpdateMode mode) const {
+    if (mode != UpdateMode::Update || loopType == LoopType::Incremental || t.isPlaying || t.delay != 0 ||
+        !t.delayComplete || !IsPlainMove(t, to))
+        return false;
+    return true;
+}
+
 bool Sequence::Startup() {
     startupDone = true;
     creationLocked = true;
@@ -264,7 +272,8 @@ bool Sequence::ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode,
             // Passed entirely in this step: it still gets its end values (and its OnComplete).
             if (toPos >= it.end) gotoPos = std::max(gotoPos, t.FullDuration());
             t.isBackwards = false;
-            if (GotoTime(t, gotoPos, false, mode)) {
+            if (PlainChildMove(t, gotoPos, mode) ? !t.Alive() || MovePlain(t, gotoPos)
+                                                 : GotoTime(t, gotoPos, false, mode)) {
                 if (!active) return true;
                 if (Drop(it)) return true;
             }

@@ -45,6 +45,7 @@ private:
     bool ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode, bool useInverse,
                             bool prevPosIsInverse, bool multiCycleStep);
     void Shift(double by);
+    bool PlainChildMove(Tween& t, double to, UpdateMode mode) const;
     // Drops an item whose tween died; true when nothing is left and the sequence died with it.
     bool Drop(Item& item);
 

@@ -25,7 +25,7 @@ void Tween::OnOwnerGone() {
     Despawn(*this, true);
 }
 
-bool Tween::Alive() {
+bool Tween::AliveSlow() {
     if (!active) return false;
     if (TargetLost()) {
         Despawn(*this, true);
@@ -140,27 +140,7 @@ bool GotoTime(Tween& t, double to, bool andPlay, UpdateMode mode) {
     return dead;
 }
 
-namespace {
-
-// The ordinary frame in the middle of a plain tween (started, past its delay, playing forward, one
-// loop, not reaching its end this frame) needs none of DoGoto's loop, rewind and completion
-// bookkeeping: it gives the same result as the general step, which the tests hold it to.
-bool IsPlainMidFrame(const Tween& t, double to) {
-    return t.delayComplete & t.playedOnce & t.startupDone & !t.isBackwards & !t.isComplete & (t.loops == 1) &
-               (t.completedLoops == 0) & (t.parent == nullptr) & (t.position > 0) &&
-           to + kTimeSlack < t.duration;
-}
-
-}  // namespace
-
-bool Advance(Tween& t, double dt) {
-    double to = t.position + dt;
-    if (dt > 0 && IsPlainMidFrame(t, to)) {
-        double prev = t.position;
-        t.position = to;
-        if (t.ApplyTween(prev, 0, 0, false, UpdateMode::Update)) return true;
-        return t.Fire(&TweenExtras::onUpdate);
-    }
+bool AdvanceGeneral(Tween& t, double dt) {
     if (!t.delayComplete) {
         t.elapsedDelay += dt;
         if (t.elapsedDelay + kTimeSlack < t.delay) return false;

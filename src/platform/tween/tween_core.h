@@ -63,7 +63,12 @@ public:
     // Matches Kill(target) / IsTweening(target).
     Object* target() const { return owner(); }
     // True while active and with its target (if any) alive; a lost target kills it silently.
-    bool Alive();
+    bool Alive() { return active && !targetLost ? true : AliveSlow(); }
+    // One ordinary frame of a plain tween (see Advance): applies the values at `position`; true
+    // when the tween must die.
+    virtual bool StepPlain(double prevPosition) {
+        return ApplyTween(prevPosition, 0, 0, false, UpdateMode::Update);
+    }
     // Runs a callback; true when the tween is dead afterwards.
     bool Fire(const Callback& cb);
     bool Fire(CallbackSlot slot) {
@@ -84,12 +89,14 @@ public:
     }
 
     TweenManager* manager;
-    const bool isSequence;
+    Sequence* parent = nullptr;  // the parent sequence, if any (which keeps the placement)
 
     // Settings.
     double duration = 0;
     double delay = 0;
     int loops = 1;
+    int completedLoops = 0;
+    const bool isSequence;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     bool autoKill : 1 = true;
@@ -109,13 +116,10 @@ public:
     bool creationLocked : 1 = false;  // settings that shape the timeline are fixed from the first update on
     double position = 0;              // inside the current loop, 0..duration
     double elapsedDelay = 0;
-    int completedLoops = 0;
-
-    // The parent sequence, if any (which keeps the placement).
-    Sequence* parent = nullptr;
 
 protected:
     void OnOwnerGone() override;
+    bool AliveSlow();
 
 private:
     std::unique_ptr<TweenExtras> extras_;
@@ -127,7 +131,27 @@ bool DoGoto(Tween& t, double toPosition, int toCompletedLoops, UpdateMode mode);
 // Moves a tween to a time counted over all its loops (without delay).
 bool GotoTime(Tween& t, double to, bool andPlay, UpdateMode mode);
 // One frame step of a root tween by `dt` seconds.
-bool Advance(Tween& t, double dt);
+bool AdvanceGeneral(Tween& t, double dt);
+// A move of a started tween inside its one loop, forward or back, that reaches neither end: it needs
+// none of DoGoto's loop, rewind and completion bookkeeping and gives the same result (the ordinary
+// frame of a tween; the margin keeps it clear of the loop-end rounding of Advance and GotoTime).
+inline bool IsPlainMove(const Tween& t, double to) {
+    bool plain = t.startupDone & t.playedOnce & !t.isBackwards & !t.isComplete & (t.loops == 1) &
+                 (t.completedLoops == 0) & (t.position > 0) & (to > 0);
+    return plain && to + kTimeSlack + 1e-8 * t.duration < t.duration;
+}
+// Sets the values at `to` after IsPlainMove; true when the tween must die.
+inline bool MovePlain(Tween& t, double to) {
+    double prev = t.position;
+    t.position = to;
+    if (t.StepPlain(prev)) return true;
+    return t.Fire(&TweenExtras::onUpdate);
+}
+inline bool Advance(Tween& t, double dt) {
+    double to = t.position + dt;
+    if (t.delayComplete & (t.parent == nullptr) & (dt > 0) && IsPlainMove(t, to)) return MovePlain(t, to);
+    return AdvanceGeneral(t, dt);
+}
 
 // The operations behind the handle, which first checks that the tween may be controlled.
 void Play(Tween& t);

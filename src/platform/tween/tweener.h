@@ -82,22 +82,26 @@ public:
 
     bool CanFrom() const override { return true; }
     void ApplyFrom() override {
-        fromBase_ = getter_();
-        setter_(relative ? M::Add(fromBase_, endArg_) : endArg_);
+        end_ = getter_();  // From tweens back to the value read now
+        setter_(relative ? M::Add(end_, endArg_) : endArg_);
+    }
+    // A plain frame: one loop, no parent, so no increments (as Tweener::ApplyTween computes them).
+    bool StepPlain(double) override {
+        ApplyAt(static_cast<float>(position / duration), 0);
+        return !Alive();
     }
 
 protected:
     void Capture() override {
         if (isFrom) {
-            start_ = relative ? M::Add(fromBase_, endArg_) : endArg_;
-            end_ = fromBase_;
+            start_ = relative ? M::Add(end_, endArg_) : endArg_;
         } else {
             start_ = getter_();
             end_ = relative ? M::Add(start_, endArg_) : endArg_;
         }
         change_ = M::Sub(end_, start_);
     }
-    void ApplyAt(float u, int increments) override {
+    void ApplyAt(float u, int increments) final {
         float e = Eased(u);
         // The ends are set as captured, not recomputed, so a finished tween sits exactly on them.
         if (increments == 0 && e == 1) return setter_(end_);
@@ -109,7 +113,6 @@ private:
     std::function<T()> getter_;
     std::function<void(T)> setter_;
     T endArg_;
-    T fromBase_{};
     T start_{}, end_{}, change_{};
 };
 
