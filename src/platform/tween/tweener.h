@@ -78,7 +78,7 @@ public:
     using M = ValueMath<T>;
     ValueTweener(TweenManager* manager, std::function<T()> get, std::function<void(T)> set, T end,
                  double seconds)
-        : Tweener(manager, seconds), getter_(std::move(get)), setter_(std::move(set)), endArg_(end) {}
+        : Tweener(manager, seconds), setter_(std::move(set)), endArg_(end), getter_(std::move(get)) {}
 
     bool CanFrom() const override { return true; }
     void ApplyFrom() override {
@@ -110,10 +110,11 @@ protected:
     }
 
 private:
-    std::function<T()> getter_;
+    // What every frame reads first, next to the tween's own state; the getter runs only at start.
     std::function<void(T)> setter_;
-    T endArg_;
     T start_{}, end_{}, change_{};
+    T endArg_;
+    std::function<T()> getter_;
 };
 
 }  // namespace eng::detail
