@@ -15,9 +15,12 @@ void GuidedMask::OnEnable() {
     if (systemId_) return;
     // Graphics take no frame updates of their own; the hole is refreshed after tweens have moved the
     // target, so it never lags a frame behind a moving button.
-    systemId_ = eng::Context::Current().engine().AddSystem(eng::Phase::Tweens, [this] {
-        if (_canRefresh) Refresh();
-    });
+    systemId_ = eng::Context::Current().engine().AddSystem(
+        eng::Phase::Tweens,
+        [this] {
+            if (_canRefresh) Refresh();
+        },
+        eng::SystemPriority::AfterTweens);
     Refresh();
 }
 

@@ -26,9 +26,9 @@ std::string ResolveDataDir(const std::string& option) {
 
 bool InstallRunServices(Context& ctx, const AppOptions& options, std::string& error) {
     // Without a seed every run draws differently; with one, the same script gives the same run.
-    ctx.random().Seed(options.seed
-                          ? *options.seed
-                          : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
+    ctx.SeedRandom(options.seed
+                       ? *options.seed
+                       : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
 
     std::string dir = ResolveDataDir(options.dataDir);
     std::string openError;

@@ -7,8 +7,8 @@ namespace eng {
 
 AudioSystem::AudioSystem() : ctx_(&Context::Current()), backend_(std::make_unique<SilentAudioBackend>()) {
     // Sound runs on real time: a paused game clock does not freeze a click that is already playing.
-    systemId_ = ctx_->engine().AddSystem(Phase::Input,
-                                         [this] { backend_->Update(ctx_->time().unscaledDeltaTime()); });
+    systemId_ = ctx_->engine().AddSystem(
+        Phase::Input, [this] { backend_->Update(ctx_->time().unscaledDeltaTime()); }, SystemPriority::Audio);
 }
 
 AudioSystem::~AudioSystem() {

@@ -6,7 +6,7 @@
 namespace eng {
 
 Component::~Component() {
-    if (registryIndex_ >= 0)
+    if (registrySlots_[0] >= 0 || registrySlots_[1] >= 0 || registrySlots_[2] >= 0)
         if (auto* ctx = Context::TryCurrent()) ctx->engine().Unregister(this);
 }
 

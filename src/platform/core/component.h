@@ -4,6 +4,7 @@
 // OnDisable, OnDestroy.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/object.h"
 
@@ -12,6 +13,7 @@ namespace eng {
 class GameObject;
 class Transform;
 class Engine;
+class Registry;
 
 class Component : public Object {
 public:
@@ -46,6 +48,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Transform;
+    friend class Registry;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -54,12 +57,52 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;      // OnDestroy ran (or the component never woke)
     bool wantsUpdates_ = true;
-    int32_t registryIndex_ = -1;
+    uint8_t updateKinds_ = 7;                  // which of FixedUpdate / Update / LateUpdate it overrides
+    int32_t registrySlots_[3] = {-1, -1, -1};  // its places in the engine's per-kind lists
 
 protected:
     // Components that never need FixedUpdate / Update / LateUpdate (transforms, UI data) opt out of the
     // per-frame registry by calling this in their constructor.
     void NoFrameUpdates() { wantsUpdates_ = false; }
 };
+
+namespace detail {
+// Which frame updates T overrides, found at compile time: the engine lists a component only for
+// those, so no frame calls an empty FixedUpdate or LateUpdate. Where it cannot tell (a final class,
+// an override T keeps private) it assumes an override.
+template <class T>
+struct FrameHooks : T {
+    template <class M>
+    static constexpr bool Own() {
+        return !std::is_same_v<M, void (Component::*)()>;
+    }
+    static constexpr unsigned Kinds() {
+        unsigned k = 0;
+        if constexpr (requires { &FrameHooks::FixedUpdate; }) {
+            if (Own<decltype(&FrameHooks::FixedUpdate)>()) k |= 1u;
+        } else {
+            k |= 1u;
+        }
+        if constexpr (requires { &FrameHooks::Update; }) {
+            if (Own<decltype(&FrameHooks::Update)>()) k |= 2u;
+        } else {
+            k |= 2u;
+        }
+        if constexpr (requires { &FrameHooks::LateUpdate; }) {
+            if (Own<decltype(&FrameHooks::LateUpdate)>()) k |= 4u;
+        } else {
+            k |= 4u;
+        }
+        return k;
+    }
+};
+template <class T>
+constexpr unsigned FrameHookKinds() {
+    if constexpr (std::is_final_v<T>)
+        return 7;
+    else
+        return FrameHooks<T>::Kinds();
+}
+}  // namespace detail
 
 }  // namespace eng

@@ -32,7 +32,16 @@ public:
 
     Engine& engine() { return *engine_; }
     GameTime& time() { return time_; }
+    // Every draw that shapes the game (cards, layouts, missions).
     Random& random() { return random_; }
+    // Draws that only change how things look or sound (pitch, shakes, particles): a stream of its own,
+    // so that muting the sound or adding a shake never changes what a seed gives the game.
+    Random& cosmeticRandom() { return cosmeticRandom_; }
+    // Seeds both streams from one seed.
+    void SeedRandom(uint64_t seed) {
+        random_.Seed(seed);
+        cosmeticRandom_.Seed(seed ^ 0x9E3779B97F4A7C15ull);
+    }
     Log& log() { return log_; }
     SceneManager& scenes() { return *scenes_; }
     // The owner of deferred work that belongs to no scene object (a listener for the whole run): it
@@ -81,6 +90,7 @@ private:
     Context* previous_ = nullptr;
     GameTime time_;
     Random random_;
+    Random cosmeticRandom_{5489u ^ 0x9E3779B97F4A7C15ull};
     Log log_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SceneManager> scenes_;

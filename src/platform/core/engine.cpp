@@ -7,64 +7,99 @@
 
 namespace eng {
 
-int Engine::AddSystem(Phase phase, std::function<void()> fn) {
+int Engine::AddSystem(Phase phase, std::function<void()> fn, int priority) {
     int id = nextSystemId_++;
-    systems_.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(fn))});
+    System s{id, priority, std::make_shared<std::function<void()>>(std::move(fn))};
+    // While a phase runs its list must not move: the new system waits and joins after the phase.
+    if (runningPhases_ > 0)
+        addedWhileRunning_.push_back({phase, std::move(s)});
+    else
+        Insert(phase, std::move(s));
     return id;
 }
 
+void Engine::Insert(Phase phase, System s) {
+    auto& list = systems_[static_cast<int>(phase)];
+    // After every system of the same or a lower priority: equal ones keep the order they were added in.
+    auto at = std::upper_bound(list.begin(), list.end(), s.priority,
+                               [](int p, const System& x) { return p < x.priority; });
+    list.insert(at, std::move(s));
+}
+
+void Engine::SettleSystems() {
+    for (auto& list : systems_) std::erase_if(list, [](const System& s) { return s.removed; });
+    auto added = std::move(addedWhileRunning_);
+    addedWhileRunning_.clear();
+    for (auto& [phase, s] : added)
+        if (!s.removed) Insert(phase, std::move(s));
+}
+
 void Engine::RemoveSystem(int id) {
-    // A system may remove itself (or another) while the phase runs: mark it, erase after the phase.
-    for (auto& s : systems_)
+    // A system may remove itself (or another) while a phase runs: mark it, erase after the phase.
+    for (auto& list : systems_)
+        for (auto& s : list)
+            if (s.id == id) s.removed = true;
+    for (auto& [phase, s] : addedWhileRunning_)
         if (s.id == id) s.removed = true;
-    if (runningPhases_ == 0) std::erase_if(systems_, [](const System& s) { return s.removed; });
+    if (runningPhases_ == 0) SettleSystems();
 }
 
 void Engine::RunPhase(Phase p) {
-    // Systems added while running join next frame. The callback is copied so that removal cannot
-    // destroy it mid-call.
+    // The callback is copied so that removal cannot destroy it mid-call.
     ++runningPhases_;
-    size_t n = systems_.size();
-    for (size_t i = 0; i < n && i < systems_.size(); ++i) {
-        if (systems_[i].phase != p || systems_[i].removed) continue;
-        auto fn = systems_[i].fn;
+    auto& list = systems_[static_cast<int>(p)];
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].removed) continue;
+        auto fn = list[i].fn;
         (*fn)();
     }
-    if (--runningPhases_ == 0) std::erase_if(systems_, [](const System& s) { return s.removed; });
+    if (--runningPhases_ == 0 && !addedWhileRunning_.empty()) SettleSystems();
+    if (runningPhases_ == 0)
+        for (auto& l : systems_) std::erase_if(l, [](const System& s) { return s.removed; });
+}
+
+void Registry::Add(Component* c, unsigned kinds) {
+    for (int k = 0; k < kKinds; ++k)
+        if (kinds & (1u << k)) {
+            c->registrySlots_[k] = static_cast<int32_t>(lists_[k].size());
+            lists_[k].push_back(c);
+        }
+}
+
+void Registry::Remove(Component* c) {
+    for (int k = 0; k < kKinds; ++k) {
+        auto i = static_cast<size_t>(c->registrySlots_[k]);
+        if (c->registrySlots_[k] >= 0 && i < lists_[k].size() && lists_[k][i] == c) {
+            lists_[k][i] = nullptr;
+            ++removed_;
+        }
+        c->registrySlots_[k] = -1;
+    }
+}
+
+void Registry::Compact() {
+    size_t total = lists_[0].size() + lists_[1].size() + lists_[2].size();
+    if (removed_ == 0 || removed_ * 4 < total) return;
+    for (int k = 0; k < kKinds; ++k) {
+        auto& list = lists_[k];
+        size_t w = 0;
+        for (Component* c : list)
+            if (c) c->registrySlots_[k] = static_cast<int32_t>(w), list[w++] = c;
+        list.resize(w);
+    }
+    removed_ = 0;
 }
 
 void Engine::Register(Component* c) {
-    c->registryIndex_ = static_cast<int32_t>(behaviours_.size());
-    behaviours_.push_back(c);
+    registry_.Add(c, c->updateKinds_);
 }
 
 void Engine::Unregister(Component* c) {
-    auto i = static_cast<size_t>(c->registryIndex_);
-    if (i < behaviours_.size() && behaviours_[i] == c) {
-        behaviours_[i] = nullptr;
-        ++freeSlots_;
-    }
-    c->registryIndex_ = -1;
+    registry_.Remove(c);
 }
 
 void Engine::CompactRegistry() {
-    if (freeSlots_ == 0 || freeSlots_ * 4 < behaviours_.size()) return;
-    size_t w = 0;
-    for (size_t r = 0; r < behaviours_.size(); ++r)
-        if (Component* c = behaviours_[r]) {
-            c->registryIndex_ = static_cast<int32_t>(w);
-            behaviours_[w++] = c;
-        }
-    behaviours_.resize(w);
-    freeSlots_ = 0;
-}
-
-void Engine::ForEachBehaviour(void (*call)(Component*)) {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->started_ && c->enabled_ && c->IsAlive() && c->gameObject_->activeInHierarchy_) call(c);
-    }
+    registry_.Compact();
 }
 
 void Engine::QueueStart(Component* c) {
@@ -125,50 +160,91 @@ void Engine::FlushDestroys() {
                 if (c->awoken_ && !c->destroyed_) c->destroyed_ = true, c->OnDestroy();
             }
         }
-        // Freeing an object frees its queued descendants too; their destructors null their entries.
-        for (size_t i = 0; i < pendingDestroys_.size(); ++i) {
-            Object* o = pendingDestroys_[i];
-            if (!o) continue;
-            pendingDestroys_[i] = nullptr;
-            o->destroyQueued_ = false;
-            if (auto* g = dynamic_cast<GameObject*>(o)) {
-                g->DetachFromOwner().reset();
-            } else if (auto* c = dynamic_cast<Component*>(o)) {
-                auto& list = c->gameObject_->components_;
-                std::erase_if(list, [c](auto& p) { return p.get() == c; });
+        FreePending();
+    }
+}
+
+void Engine::FreePending() {
+    // Linear in the number of objects: each sibling list holding destroyed objects is swept once,
+    // however many of its entries go (a level restart destroys thousands of roots in one frame).
+    using Siblings = std::vector<std::unique_ptr<GameObject>>;
+    const size_t n = pendingDestroys_.size();
+    std::vector<Siblings*> lists;
+    for (size_t i = 0; i < n; ++i) {
+        Object* o = pendingDestroys_[i];
+        if (!o) continue;
+        if (auto* g = dynamic_cast<GameObject*>(o)) {
+            if (g->parent_)
+                lists.push_back(&g->parent_->children_);
+            else if (g->scene_)
+                lists.push_back(&g->scene_->roots_);
+            continue;
+        }
+        pendingDestroys_[i] = nullptr;
+        o->destroyQueued_ = false;
+        auto* c = static_cast<Component*>(o);
+        std::erase_if(c->gameObject_->components_, [c](auto& p) { return p.get() == c; });
+    }
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    std::vector<std::unique_ptr<GameObject>> graveyard;
+    for (Siblings* list : lists) {
+        auto keep = list->begin();
+        for (auto& p : *list) {
+            if (p->destroyQueued_) {
+                p->destroyQueued_ = false;
+                p->parent_ = nullptr;
+                graveyard.push_back(std::move(p));
+            } else {
+                if (&*keep != &p) *keep = std::move(p);
+                ++keep;
             }
         }
-        pendingDestroys_.clear();
+        list->erase(keep, list->end());
     }
+    // Destroys queued while freeing (by a destructor) stay for the next round.
+    pendingDestroys_.erase(pendingDestroys_.begin(), pendingDestroys_.begin() + static_cast<long>(n));
+    graveyard.clear();
 }
 
 void Engine::Tick(float dt) {
     inTick_ = true;
     GameTime& time = ctx_.time();
+    auto Updates = [](const Component* c) {
+        return c->started_ && c->enabled_ && c->IsAlive() && c->gameObject_->activeInHierarchy_;
+    };
     time.BeginFrame(dt);
     RunPhase(Phase::Input);
 
     RunPendingStarts();
     fixedAccumulator_ += time.deltaTime();
-    while (fixedAccumulator_ + 1e-6f >= GameTime::kFixedDeltaTime) {
+    while (fixedAccumulator_ + 1e-6 >= GameTime::kFixedDeltaTime) {
         fixedAccumulator_ -= GameTime::kFixedDeltaTime;
         time.AdvanceFixed();
         time.SetInFixedStep(true);
         RunPhase(Phase::Physics);
-        ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+        registry_.ForEach(Registry::kFixedUpdate, [&](Component* c) {
+            if (Updates(c)) c->FixedUpdate();
+        });
         time.SetInFixedStep(false);
     }
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+    // What is left of a step: how far the frame is between the last fixed step and the next one.
+    time.SetFixedInterpolation(fixedAccumulator_ / GameTime::kFixedDeltaTime);
 
     RunPendingStarts();
-    ForEachBehaviour([](Component* c) { c->Update(); });
+    registry_.ForEach(Registry::kUpdate, [&](Component* c) {
+        if (Updates(c)) c->Update();
+    });
     RunPhase(Phase::AfterUpdate);
     RunPhase(Phase::Tweens);
-    ForEachBehaviour([](Component* c) { c->LateUpdate(); });
+    registry_.ForEach(Registry::kLateUpdate, [&](Component* c) {
+        if (Updates(c)) c->LateUpdate();
+    });
 
     RunPendingStarts();
     if (!delayedDestroys_.empty()) {
-        float now = time.time();
+        double now = time.time();
         auto due = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
                                          [now](const DelayedDestroy& d) { return d.due > now; });
         std::vector<DelayedDestroy> fire(std::make_move_iterator(due),

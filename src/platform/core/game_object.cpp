@@ -61,7 +61,26 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     if (activeInHierarchy_) WakeComponent(raw);
 }
 
+bool GameObject::InBuild() const {
+    for (const GameObject* g = this; g; g = g->parent_)
+        if (g->building_) return true;
+    return false;
+}
+
+void GameObject::FinishBuild() {
+    building_ = false;
+    if (IsAlive() && activeInHierarchy_ && !InBuild()) WakeTree();
+}
+
+void GameObject::WakeTree() {
+    // As RefreshActivation wakes a tree; index loops, callbacks may add components or children.
+    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) WakeComponent(components_[i].get());
+    for (size_t i = 0; i < children_.size() && activeInHierarchy_; ++i)
+        if (children_[i]->activeInHierarchy_) children_[i]->WakeTree();
+}
+
 void GameObject::WakeComponent(Component* c) {
+    if (InBuild()) return;  // the tree wakes as a whole when its build finishes
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();

@@ -35,21 +35,32 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        SetUpdateKinds(raw, detail::FrameHookKinds<T>());
         Attach(std::move(c));
         return raw;
     }
+    // Lookups scan the transform, then the components in the order added; nothing is allocated.
     template <class T>
     T* GetComponent() const {
-        for (auto* c : componentsView())
-            if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive()) return t;
+        if constexpr (std::is_base_of_v<Transform, T>)
+            if (auto* t = dynamic_cast<T*>(transform_.get())) return t->IsAlive() ? t : nullptr;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto* c : componentsView())
+        ForEachComponent([&out](Component* c) {
             if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive()) out.push_back(t);
+        });
         return out;
+    }
+    // Calls fn(Component*) for the transform and each component, in order; no allocation.
+    template <class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        fn(static_cast<Component*>(transform_.get()));
+        for (size_t i = 0; i < components_.size(); ++i) fn(components_[i].get());
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -64,7 +75,9 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         VisitDepthFirst(includeInactive, [&](GameObject* g) {
-            for (auto* t : g->GetComponents<T>()) out.push_back(t);
+            g->ForEachComponent([&out](Component* c) {
+                if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive()) out.push_back(t);
+            });
             return true;
         });
         return out;
@@ -88,6 +101,14 @@ public:
     void SetActive(bool active);
     // Increases each time the object stops being active in the hierarchy (routines bound to it stop).
     uint32_t deactivationCount() const { return deactivations_; }
+
+    // Building a tree in place (templates): between the two calls nothing in this object's subtree
+    // wakes, although it is placed and active as it will be, so a builder sees its real parent's rect,
+    // finds its own children and may start routines. FinishBuild then wakes the tree in hierarchy
+    // order (Awake, OnEnable per component, parents before children), unless an enclosing build goes on.
+    void BeginBuild() { building_ = true; }
+    void FinishBuild();
+    bool InBuild() const;
 
     const std::string& tag() const { return tag_; }
     void SetTag(std::string t) { tag_ = std::move(t); }
@@ -130,7 +151,11 @@ private:
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> c);
+    static void SetUpdateKinds(Component* c, unsigned kinds) {
+        c->updateKinds_ = static_cast<uint8_t>(kinds);
+    }
     void WakeComponent(Component* c);
+    void WakeTree();
     // Recomputes activeInHierarchy below this object and runs Awake / OnEnable / OnDisable.
     void RefreshActivation(bool parentActive);
     void SetSceneRecursive(Scene* s);
@@ -153,7 +178,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool destroyQueued_ = false;
+    bool building_ = false;
     uint32_t deactivations_ = 0;
 };
 

@@ -25,6 +25,17 @@ bool Color::FromHex(const char* text, Color& out) {
 namespace math {
 
 Quaternion Euler(const Vector3& d) {
+    // A turn about one axis (the common case: a spin, a yaw) is one half-angle sincos, no products.
+    auto about = [](float deg, int axis) {
+        float half = deg * kDeg2Rad * 0.5f;
+        float c = std::cos(half), s = std::sin(half);
+        return axis == 0   ? Quaternion(c, s, 0, 0)
+               : axis == 1 ? Quaternion(c, 0, s, 0)
+                           : Quaternion(c, 0, 0, s);
+    };
+    if (d.x == 0 && d.z == 0) return about(d.y, 1);
+    if (d.y == 0 && d.z == 0) return about(d.x, 0);
+    if (d.x == 0 && d.y == 0) return about(d.z, 2);
     Quaternion qx = glm::angleAxis(d.x * kDeg2Rad, Vector3(1, 0, 0));
     Quaternion qy = glm::angleAxis(d.y * kDeg2Rad, Vector3(0, 1, 0));
     Quaternion qz = glm::angleAxis(d.z * kDeg2Rad, Vector3(0, 0, 1));

@@ -1,5 +1,7 @@
 #include "platform/core/scene_manager.h"
 
+#include <utility>
+
 #include "platform/core/context.h"
 #include "platform/core/game_object.h"
 
@@ -86,7 +88,11 @@ Scene& SceneManager::GetActiveScene() {
 }
 
 std::vector<Scene*> SceneManager::loadedScenes() {
-    return {active_.get(), persistent_.get()};
+    // A scene being unloaded is already out of every lookup.
+    std::vector<Scene*> out;
+    for (Scene* s : {active_.get(), persistent_.get()})
+        if (s->loaded_) out.push_back(s);
+    return out;
 }
 
 void SceneManager::ProcessPendingLoads(int frameCount) {
@@ -128,18 +134,23 @@ void SceneManager::DoLoad(const std::string& name) {
         LogError("Scene '" + name + "' is not registered");
         return;
     }
-    std::unique_ptr<Scene> old = std::move(active_);
+    // The new scene exists before the old one's objects die: OnDestroy may create objects (they join
+    // the new scene) or look the active scene up.
+    std::unique_ptr<Scene> old = std::exchange(active_, std::make_unique<Scene>(name, index));
+    active_->loaded_ = true;
     old->loaded_ = false;
     DestroySceneObjects(old->roots_);
-    active_ = std::make_unique<Scene>(name, index);
-    active_->loaded_ = true;
     builder(*active_);
 }
 
 void SceneManager::UnloadAll() {
     active_->loaded_ = false;
-    DestroySceneObjects(active_->roots_);
-    DestroySceneObjects(persistent_->roots_);
+    persistent_->loaded_ = false;
+    // OnDestroy may create objects even now; they die in the next round.
+    while (!active_->roots_.empty() || !persistent_->roots_.empty()) {
+        DestroySceneObjects(active_->roots_);
+        DestroySceneObjects(persistent_->roots_);
+    }
 }
 
 }  // namespace eng

@@ -29,6 +29,13 @@ Transform* Transform::root() const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* self = gameObject();
+    // A destroyed object stays where it is until it is freed with its parent, and nothing joins a
+    // destroyed parent: either would let an object escape its OnDestroy or outlive its parent.
+    if (!self->IsAlive() || (newParent && !newParent->gameObject()->IsAlive())) {
+        LogError("SetParent: " + self->name() +
+                 (self->IsAlive() ? " cannot join a destroyed parent" : " is destroyed and cannot move"));
+        return;
+    }
     if (newParent == parent() && (newParent || self->scene())) return;
     if (newParent && newParent->IsChildOf(this)) {
         LogError("SetParent: " + self->name() + " cannot become a child of its own descendant");

@@ -67,7 +67,8 @@ void DesktopHost::OpenVideo() {
     Context& ctx = Context::Current();
     if (!ctx_) {
         ctx_ = &ctx;
-        systemId_ = ctx.engine().AddSystem(Phase::Input, [this] { AdvanceVideo(); });
+        systemId_ = ctx.engine().AddSystem(
+            Phase::Input, [this] { AdvanceVideo(); }, SystemPriority::Host);
     }
     videoShowing_ = true;
     videoFrame_ = ctx.time().frameCount();

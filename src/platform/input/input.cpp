@@ -7,7 +7,8 @@
 namespace eng {
 
 Input::Input() : ctx_(&Context::Current()) {
-    systemId_ = ctx_->engine().AddSystem(Phase::Input, [this] { ApplyFrameEvents(); });
+    systemId_ = ctx_->engine().AddSystem(
+        Phase::Input, [this] { ApplyFrameEvents(); }, SystemPriority::InputState);
 }
 
 Input::~Input() {

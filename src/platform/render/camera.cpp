@@ -1,7 +1,9 @@
 #include "platform/render/camera.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/core/context.h"
 #include "platform/core/game_object.h"
@@ -48,17 +50,34 @@ Ray Camera::ScreenPointToRay(Vector2 point, Vector2 screen) const {
     return {nearPoint, glm::normalize(farPoint - nearPoint)};
 }
 
+namespace {
+
+// The enabled cameras of the context, in the order they were enabled.
+struct EnabledCameras {
+    std::vector<Camera*> list;
+};
+
+}  // namespace
+
+void Camera::OnEnable() {
+    Context::Current().Service<EnabledCameras>().list.push_back(this);
+}
+
+void Camera::OnDisable() {
+    if (auto* ctx = Context::TryCurrent())
+        if (auto* cams = ctx->FindService<EnabledCameras>()) std::erase(cams->list, this);
+}
+
 Camera* Camera::main() {
     auto* ctx = Context::TryCurrent();
-    if (!ctx) return nullptr;
+    auto* cams = ctx ? ctx->FindService<EnabledCameras>() : nullptr;
+    if (!cams) return nullptr;
     Camera* first = nullptr;
-    for (Scene* s : ctx->scenes().loadedScenes())
-        for (GameObject* root : s->GetRootGameObjects())
-            for (Camera* c : root->GetComponentsInChildren<Camera>()) {
-                if (!c->isActiveAndEnabled()) continue;
-                if (c->gameObject()->CompareTag("MainCamera")) return c;
-                if (!first) first = c;
-            }
+    for (Camera* c : cams->list) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->gameObject()->CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
     return first;
 }
 

@@ -34,7 +34,12 @@ public:
     // The same for a point in pixels of a screen of the given size (origin bottom-left).
     Ray ScreenPointToRay(Vector2 screenPoint, Vector2 screenSize) const;
 
+    // Kept current as cameras are enabled and disabled: no scene walk per call.
     static Camera* main();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace eng

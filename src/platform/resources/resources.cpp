@@ -138,26 +138,22 @@ GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
     Ref<Transform> parentRef = parent;
     std::string name = LastSegment(path);
 
-    // The root is built active in itself under an inactive holder, so nothing wakes before the tree is
-    // complete and the builder's own SetActive(false) on the root is kept.
-    GameObject* holder = GameObject::Create("(building " + name + ")");
-    holder->SetActive(false);
+    // The root is built in place, under its parent with its own transform type, so the builder sees
+    // what it will be (its parent's rect, its children, an active tree); nothing wakes before the whole
+    // tree exists, and the builder's own SetActive(false) on the root is kept.
     std::unique_ptr<Transform> transform = t.rootFactory ? t.rootFactory() : nullptr;
     if (!transform) transform = std::make_unique<Transform>();
-    GameObject* root = GameObject::CreateWith(name, std::move(transform), holder->transform());
+    GameObject* root = GameObject::CreateWith(name, std::move(transform), parent);
+    Ref<GameObject> rootRef = root;
+    root->BeginBuild();
     if (t.builder) t.builder(root);
-
-    bool parentLost = parent && !parentRef;
-    if (!root->IsAlive() || parentLost) {
-        if (parentLost)
+    if (!rootRef) {
+        if (parent && !parentRef)
             LogError("Cannot instantiate " + path + ": its parent was destroyed while it was built");
-        Destroy(holder);
         return nullptr;
     }
-    root->transform()->SetParent(parent, false);
-    // The empty holder is gone for every lookup now and freed at the end of the frame.
-    Destroy(holder);
-    return root;
+    root->FinishBuild();
+    return rootRef.get();
 }
 
 }  // namespace eng

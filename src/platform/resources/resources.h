@@ -45,10 +45,11 @@ public:
     // a plain Transform.
     void RegisterTemplate(const std::string& path, TemplateBuilder builder, RootFactory rootFactory = {});
     bool HasTemplate(const std::string& path) const { return templates_.count(path) != 0; }
-    // Builds a new instance named after the last path segment. Its root is inactive in the hierarchy while
-    // the builder runs, so every component wakes (Awake) after the whole tree exists; then the root is
-    // placed under `parent` (or at the scene's roots) keeping its local placement, and wakes unless the
-    // builder deactivated it. An unknown path or a destroyed parent logs and answers null.
+    // Builds a new instance named after the last path segment, in place: its root is created under
+    // `parent` (or at the scene's roots) with the template's transform type, so the builder sees its
+    // parent's rect, finds its own children and may start routines. No component of the tree wakes
+    // before the builder returns; then the tree wakes in hierarchy order unless the builder deactivated
+    // it. An unknown path or a destroyed parent logs and answers null.
     GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
 
 private:

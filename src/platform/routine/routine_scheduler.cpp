@@ -62,7 +62,8 @@ void RoutineTask::OnOwnerGone() {
 }
 
 RoutineScheduler::RoutineScheduler() : ctx_(Context::Current()) {
-    systemId_ = ctx_.engine().AddSystem(Phase::AfterUpdate, [this] { ResumeDue(); });
+    systemId_ = ctx_.engine().AddSystem(
+        Phase::AfterUpdate, [this] { ResumeDue(); }, SystemPriority::Routines);
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -151,7 +152,7 @@ void RoutineScheduler::ResumeDue() {
         if (over) Run(t);
     }
     --busy_;
-    Compact();
+    Compact(true);
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
@@ -196,6 +197,7 @@ int RoutineScheduler::RunningCount(const Component* owner) const {
 void RoutineScheduler::Finish(RoutineTask& t) {
     assert(!t.executing && "a routine's frame cannot be destroyed while it runs");
     t.finished = true;
+    ++finished_;
     t.Unlink();
     // Taken out first: destructors of the routine's locals may start or stop routines.
     auto frames = std::move(t.frames);
@@ -205,8 +207,12 @@ void RoutineScheduler::Finish(RoutineTask& t) {
     for (auto it = frames.rbegin(); it != frames.rend(); ++it) it->destroy();
 }
 
-void RoutineScheduler::Compact() {
-    if (busy_ == 0) std::erase_if(tasks_, [](auto& t) { return t->finished; });
+void RoutineScheduler::Compact(bool always) {
+    // Swept once a quarter of the list is finished (or at the end of a pass), so starting or stopping
+    // n routines costs linear time, not a sweep each.
+    if (busy_ != 0 || finished_ == 0 || (!always && finished_ * 4 < tasks_.size())) return;
+    std::erase_if(tasks_, [](auto& t) { return t->finished; });
+    finished_ = 0;
 }
 
 }  // namespace eng

@@ -41,7 +41,7 @@ private:
     void Run(std::shared_ptr<detail::RoutineTask> task);
     void Stop(detail::RoutineTask& task);
     void Finish(detail::RoutineTask& task);
-    void Compact();
+    void Compact(bool always = false);
 
     Context& ctx_;
     int systemId_ = 0;
@@ -49,6 +49,7 @@ private:
     // Depth of passes, resumes and stop loops on the stack; the task list shrinks only at zero,
     // so no loop over it ever sees it move.
     int busy_ = 0;
+    size_t finished_ = 0;  // finished tasks still in the list
 };
 
 }  // namespace eng

@@ -228,7 +228,7 @@ void OffsetTweener::ApplyAt(float u, int) {
 
 void BuildShake(float seconds, Vector3 strength, bool vectorBased, int vibrato, float randomness,
                 bool fadeOut, std::vector<Vector3>& offsets, std::vector<float>& segmentEnds) {
-    Random& random = Context::Current().random();
+    Random& random = Context::Current().cosmeticRandom();  // a shake never shifts the game's draws
     randomness = std::clamp(randomness, 0.f, 180.f);
     float magnitude = vectorBased ? glm::length(strength) : strength.x;
     int count = std::max(2, static_cast<int>(static_cast<float>(vibrato) * seconds));

@@ -27,7 +27,8 @@ bool Counts(const detail::Tween& t) {
 }  // namespace
 
 TweenManager::TweenManager() : ctx_(Context::Current()) {
-    systemId_ = ctx_.engine().AddSystem(Phase::Tweens, [this] { Update(); });
+    systemId_ = ctx_.engine().AddSystem(
+        Phase::Tweens, [this] { Update(); }, SystemPriority::TweenUpdate);
 }
 
 TweenManager::~TweenManager() {

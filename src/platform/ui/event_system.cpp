@@ -14,7 +14,8 @@ namespace eng {
 UIEventSystem::UIEventSystem() : ctx_(&Context::Current()) {
     // Input's hook must run first so this one sees the frame's events.
     ctx_->Service<Input>();
-    systemId_ = ctx_->engine().AddSystem(Phase::Input, [this] { Process(); });
+    systemId_ = ctx_->engine().AddSystem(
+        Phase::Input, [this] { Process(); }, SystemPriority::UIRouting);
 }
 
 UIEventSystem::~UIEventSystem() {
@@ -30,12 +31,16 @@ void UIEventSystem::UnregisterCanvas(Canvas* canvas) {
     std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
 }
 
-std::vector<Canvas*> UIEventSystem::RootCanvases() const {
-    std::vector<Canvas*> out;
+const std::vector<Canvas*>& UIEventSystem::RootCanvases() const {
+    // Refilled in place: once it has grown, a frame allocates nothing here.
+    std::vector<Canvas*>& out = rootCanvases_;
+    out.clear();
     for (auto& ref : canvases_)
         if (Canvas* c = ref.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // A stable insertion sort: few canvases, and no temporary buffer.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j)
+            std::swap(out[j - 1], out[j]);
     return out;
 }
 
@@ -55,7 +60,7 @@ bool UIEventSystem::IsRaycastHit(const Graphic* g, Vector2 screenPoint) {
 
 std::vector<Graphic*> UIEventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<Graphic*> hits;
-    auto roots = RootCanvases();
+    const auto& roots = RootCanvases();
     for (auto c = roots.rbegin(); c != roots.rend(); ++c) {
         auto graphics = (*c)->GraphicsInDrawOrder();
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
@@ -65,7 +70,7 @@ std::vector<Graphic*> UIEventSystem::RaycastAll(Vector2 screenPoint) const {
 }
 
 GameObject* UIEventSystem::Raycast(Vector2 screenPoint) const {
-    auto roots = RootCanvases();
+    const auto& roots = RootCanvases();
     for (auto c = roots.rbegin(); c != roots.rend(); ++c) {
         auto graphics = (*c)->GraphicsInDrawOrder();
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)

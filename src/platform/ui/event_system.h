@@ -36,8 +36,8 @@ public:
 
     bool isPressed() const { return pressed_; }
     const PointerEventData& pointer() const { return pointer_; }
-    // Root canvases, lowest first.
-    std::vector<Canvas*> RootCanvases() const;
+    // Root canvases, lowest first; valid until the next call.
+    const std::vector<Canvas*>& RootCanvases() const;
 
     // The Phase::Input hook: refits the canvases to the screen, then routes this frame's pointer events.
     void Process();
@@ -55,6 +55,7 @@ private:
     Context* ctx_;
     int systemId_ = 0;
     std::vector<Ref<Canvas>> canvases_;
+    mutable std::vector<Canvas*> rootCanvases_;
     PointerEventData pointer_;
     bool pressed_ = false;
     // The object under the pointer and its ancestors, deepest first, as of the last hover update.

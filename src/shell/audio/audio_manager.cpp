@@ -45,7 +45,8 @@ void AudioManager::PlaySound(const std::string& clip) {
     audios.push_back(player);
     if (!player) return;
     player->SetClip(Clip(clip));
-    player->SetPitch(1 + eng::Context::Current().random().Range(-0.15f, 0.15f));
+    // Cosmetic: drawn from the stream that never shapes the game, so sound on or off plays the same.
+    player->SetPitch(1 + eng::Context::Current().cosmeticRandom().Range(-0.15f, 0.15f));
     player->Play();
 }
 

@@ -8,9 +8,16 @@ EventManager& EventManager::Instance() {
     return eng::Context::Current().Service<EventManager>();
 }
 
+const EventManager::ChannelBase* EventManager::FindByKey(const std::string& key) const {
+    for (auto& [name, channels] : byName_)
+        for (auto& c : channels)
+            if (c->key == key) return c.get();
+    return nullptr;
+}
+
 size_t EventManager::ListenerCount(const std::string& key) const {
-    auto it = eventDic.find(key);
-    return it == eventDic.end() ? 0 : it->second->size();
+    const ChannelBase* c = FindByKey(key);
+    return c ? c->Size() : 0;
 }
 
 void EventManager::DGInvoke(float waitTime, std::function<void()> callBack, eng::Object* owner) {

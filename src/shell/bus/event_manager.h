@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -95,126 +96,164 @@ public:
 
     // A listener without a live owner is refused (logged).
     template <class... Args>
-    void AddEventListener(const std::string& name, Listener<Args...> listener) {
+    void AddEventListener(std::string_view name, Listener<Args...> listener) {
         if (!listener.owner || !listener.owner->IsAlive()) {
-            eng::LogWarning("Event " + name + ": a listener needs a live owner");
+            eng::LogWarning("Event " + std::string(name) + ": a listener needs a live owner");
             return;
         }
-        auto* entry = EntryFor<Args...>(name);
-        auto slot = std::make_shared<Slot<Args...>>();
+        auto* channel = ChannelFor<Args...>(name);
+        channel->Compact();
+        auto slot = std::make_unique<Slot<Args...>>();
         eng::Object* owner = listener.owner;
         slot->listener = std::move(listener);
+        slot->channel = channel;
         slot->LinkTo(owner);
-        entry->actions.push_back(std::move(slot));
+        channel->slots.push_back(std::move(slot));
     }
     template <class T, class... Args>
-    void AddEventListener(const std::string& name, T* owner, void (T::*method)(Args...)) {
+    void AddEventListener(std::string_view name, T* owner, void (T::*method)(Args...)) {
         AddEventListener<Args...>(name, Listener<Args...>::Of(owner, method));
     }
 
-    // Removes the most recently added equal listener; nothing when there is none.
+    // Removes the most recently added equal listener; nothing when there is none. A listener removed
+    // during a trigger is not called by it.
     template <class... Args>
-    void RemoveEventListener(const std::string& name, const Listener<Args...>& listener) {
-        auto* entry = FindEntry<Args...>(name);
-        if (!entry) return;
-        auto& list = entry->actions;
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
-            if (!(*it)->gone && (*it)->listener.id == listener.id) {
-                list.erase(std::next(it).base());
-                return;
-            }
+    void RemoveEventListener(std::string_view name, const Listener<Args...>& listener) {
+        auto* channel = FindChannel<Args...>(name);
+        // A dead owner's listeners are gone already; a live one's are found among its own links.
+        if (!channel || !listener.owner || !listener.owner->IsAlive()) return;
+        Slot<Args...>* last = nullptr;
+        listener.owner->ForEachOwned([&](eng::OwnedLink* l) {
+            auto* s = dynamic_cast<Slot<Args...>*>(l);
+            if (s && s->channel == channel && !s->gone && s->listener.id == listener.id) last = s;
+        });
+        if (!last) return;
+        last->Unlink();
+        last->Drop();
+        channel->Compact();
     }
     template <class T, class... Args>
-    void RemoveEventListener(const std::string& name, T* owner, void (T::*method)(Args...)) {
+    void RemoveEventListener(std::string_view name, T* owner, void (T::*method)(Args...)) {
         RemoveEventListener<Args...>(name, Listener<Args...>::Of(owner, method));
     }
 
-    // Calls every listener of the channel in the order they were added, with the arguments; the
-    // listener list is taken as it was when the trigger started. A listener that throws stops the
-    // remaining ones of this trigger (the failure is logged). Text passed as a C string (a literal or
-    // an EventName constant) travels as std::string, so it reaches the listeners of text.
+    // Calls every listener of the channel in the order they were added, with the arguments. Listeners
+    // added during the trigger wait for the next one; listeners removed during it (or whose owner died)
+    // are not called. A listener that throws stops the remaining ones of this trigger (the failure is
+    // logged). Text passed as a C string (a literal or an EventName constant) travels as std::string,
+    // so it reaches the listeners of text. Nothing is allocated or copied per trigger.
     template <class... Args>
-    void EventTrigger(const std::string& name, Args... args) {
+    void EventTrigger(std::string_view name, Args... args) {
         Fire<BusArg<Args>...>(name, ToBusArg(std::move(args))...);
     }
 
-private:
-    template <class... Args>
-    void Fire(const std::string& name, Args... args) {
-        auto* entry = FindEntry<Args...>(name);
-        if (!entry || entry->actions.empty()) return;
-        auto snapshot = entry->actions;
-        bool pruned = false;
-        for (auto& l : snapshot) {
-            if (l->gone) {
-                pruned = true;
-                continue;
-            }
-            try {
-                l->listener.fn(args...);
-            } catch (const std::exception& e) {
-                eng::LogError("Event " + name + ": listener failed: " + e.what());
-                break;
-            }
-        }
-        if (pruned) {
-            if (auto* again = FindEntry<Args...>(name))
-                std::erase_if(again->actions, [](auto& l) { return l->gone; });
-        }
-    }
-
-public:
     // Runs `callBack` once after `waitTime` seconds of game time; never inside this call. Cannot be
     // cancelled; it is dropped when its owner is destroyed first (a null owner runs nothing).
     static void DGInvoke(float waitTime, std::function<void()> callBack, eng::Object* owner);
 
-    // The channel key: the name followed by each argument type's name.
+    // The channel key: the name followed by each argument type's name (for tools and tests).
     template <class... Args>
-    static std::string KeyOf(const std::string& name) {
-        std::string key = name;
+    static std::string KeyOf(std::string_view name) {
+        std::string key(name);
         ((key += EventArgName<Args>::Get()), ...);
         return key;
     }
-    bool HasEntry(const std::string& key) const { return eventDic.count(key) != 0; }
+    bool HasEntry(const std::string& key) const { return FindByKey(key) != nullptr; }
     size_t ListenerCount(const std::string& key) const;
 
 private:
-    struct IEventInfo {
-        virtual ~IEventInfo() = default;
-        virtual size_t size() const = 0;
+    struct ChannelBase {
+        virtual ~ChannelBase() = default;
+        std::string key;
+        const void* type = nullptr;
+        size_t gone = 0;     // slots marked gone and not yet swept
+        int delivering = 0;  // triggers of this channel on the stack
+        virtual size_t Size() const = 0;
     };
     // A listener as the bus keeps it, linked to its owner: the owner's death marks it gone.
     template <class... Args>
-    struct Slot : eng::OwnedLink {
-        Listener<Args...> listener;
-        bool gone = false;
-        void OnOwnerGone() override { gone = true; }
-    };
+    struct Slot;
     template <class... Args>
-    struct EventInfo : IEventInfo {
-        std::vector<std::shared_ptr<Slot<Args...>>> actions;
-        size_t size() const override {
-            size_t n = 0;
-            for (auto& a : actions) n += !a->gone;
-            return n;
+    struct Channel : ChannelBase {
+        std::vector<std::unique_ptr<Slot<Args...>>> slots;
+        size_t Size() const override { return slots.size() - gone; }
+        // Gone slots are swept when no trigger is running and they are at least half the list, so a
+        // removal costs constant time on average and order is kept.
+        void Compact() {
+            if (delivering || gone == 0 || gone * 2 < slots.size()) return;
+            std::erase_if(slots, [](const auto& s) { return s->gone; });
+            gone = 0;
         }
     };
-    // The key names the argument types, so the entry under a key always has the matching type.
     template <class... Args>
-    EventInfo<Args...>* FindEntry(const std::string& name) {
-        auto it = eventDic.find(KeyOf<Args...>(name));
-        return it == eventDic.end() ? nullptr : static_cast<EventInfo<Args...>*>(it->second.get());
+    struct Slot : eng::OwnedLink {
+        Listener<Args...> listener;
+        Channel<Args...>* channel = nullptr;
+        bool gone = false;
+        void Drop() {
+            if (!gone) gone = true, ++channel->gone;
+        }
+        void OnOwnerGone() override { Drop(); }
+    };
+    template <class... Args>
+    struct TypeTag {
+        static constexpr char id = 0;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Channels = std::vector<std::unique_ptr<ChannelBase>>;
+
+    template <class... Args>
+    Channel<Args...>* FindChannel(std::string_view name) {
+        auto it = byName_.find(name);
+        if (it == byName_.end()) return nullptr;
+        for (auto& c : it->second)
+            if (c->type == &TypeTag<Args...>::id) return static_cast<Channel<Args...>*>(c.get());
+        return nullptr;
     }
     template <class... Args>
-    EventInfo<Args...>* EntryFor(const std::string& name) {
-        auto key = KeyOf<Args...>(name);
-        auto it = eventDic.find(key);
-        if (it == eventDic.end()) it = eventDic.emplace(key, std::make_unique<EventInfo<Args...>>()).first;
-        return static_cast<EventInfo<Args...>*>(it->second.get());
+    Channel<Args...>* ChannelFor(std::string_view name) {
+        if (auto* c = FindChannel<Args...>(name)) return c;
+        auto it = byName_.find(name);
+        if (it == byName_.end()) it = byName_.emplace(std::string(name), Channels{}).first;
+        auto channel = std::make_unique<Channel<Args...>>();
+        channel->key = KeyOf<Args...>(name);
+        channel->type = &TypeTag<Args...>::id;
+        auto* raw = channel.get();
+        it->second.push_back(std::move(channel));
+        return raw;
+    }
+    const ChannelBase* FindByKey(const std::string& key) const;
+
+    template <class... Args>
+    void Fire(std::string_view name, Args... args) {
+        auto* channel = FindChannel<Args...>(name);
+        if (!channel) return;
+        struct Delivery {
+            Channel<Args...>* c;
+            ~Delivery() {
+                if (--c->delivering == 0) c->Compact();
+            }
+        } delivery{channel};
+        ++channel->delivering;
+        // By index: slots added meanwhile are past `n`, and no slot is freed while a trigger runs.
+        const size_t n = channel->slots.size();
+        for (size_t i = 0; i < n; ++i) {
+            Slot<Args...>* s = channel->slots[i].get();
+            if (s->gone) continue;
+            try {
+                s->listener.fn(args...);
+            } catch (const std::exception& e) {
+                eng::LogError("Event " + std::string(name) + ": listener failed: " + e.what());
+                break;
+            }
+        }
     }
 
-    // An entry stays once created, even when its last listener is removed.
-    std::unordered_map<std::string, std::unique_ptr<IEventInfo>> eventDic;
+    // A channel stays once created, even when its last listener is removed.
+    std::unordered_map<std::string, Channels, NameHash, std::equal_to<>> byName_;
 };
 
 }  // namespace cr

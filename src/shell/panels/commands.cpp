@@ -29,7 +29,10 @@ void ShowPanelCommand::Execute(const eng::hub::Notification& n) {
     auto& facade = GameFacade::Instance();
     std::string mediatorName = info->megName + "Mediator";
     if (auto* existing = dynamic_cast<ViewMediator*>(facade.RetrieveMediator(mediatorName))) {
-        existing->Show(*info);
+        if (existing->IsBuilding())
+            existing->QueueShow(*info);
+        else
+            existing->Show(*info);
         return;
     }
     std::unique_ptr<ViewMediator> mediator = MediatorFactory::CreateMediator(mediatorName);
@@ -37,11 +40,13 @@ void ShowPanelCommand::Execute(const eng::hub::Notification& n) {
         eng::LogWarning("面板" + info->megName + "不存在");
         return;
     }
+    // The name is taken before the view is built: a show of the same panel from inside its first show
+    // finds this mediator (and waits for it) instead of building a second one.
     ViewMediator* raw = mediator.get();
+    facade.RegisterMediator(std::move(mediator));
     PNoticeInfo copy = *info;
-    raw->Init([raw, copy] { raw->Show(copy); });
-    // A panel whose view could not be built is not registered, so a later show tries again.
-    if (raw->view()) facade.RegisterMediator(std::move(mediator));
+    // A panel whose view could not be built leaves the hub again, so a later show tries again.
+    if (!raw->BuildAndShow(copy)) facade.RemoveMediator(mediatorName).reset();
 }
 
 void HidePanelCommand::Execute(const eng::hub::Notification& n) {

@@ -31,6 +31,17 @@ void ViewMediator::Init(std::function<void()> callBack) {
     LaterInit();
 }
 
+bool ViewMediator::BuildAndShow(const PNoticeInfo& info) {
+    building_ = true;
+    Init([this, info] { Show(info); });
+    building_ = false;
+    auto queued = std::move(queuedShows_);
+    queuedShows_.clear();
+    if (!view()) return false;
+    for (auto& q : queued) Show(std::move(q));
+    return true;
+}
+
 void ViewMediator::Show(PNoticeInfo info) {
     if (auto* v = view_.get()) v->gameObject()->SetActive(true);
     if (info.callback) info.callback();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/hub/hub.h"
 #include "shell/panels/p_notice_info.h"
@@ -27,6 +28,12 @@ public:
     void HandleNotification(const eng::hub::Notification& notification) override;
 
     ViewComponent* view() const { return view_.get(); }
+    // From the start of the first show until its Init returns. A show asked for meanwhile (by code the
+    // first show runs) waits and runs once the panel is built.
+    bool IsBuilding() const { return building_; }
+    void QueueShow(PNoticeInfo info) { queuedShows_.push_back(std::move(info)); }
+    // Builds the view and shows it (the show command's first show); false when no view could be built.
+    bool BuildAndShow(const PNoticeInfo& info);
     const std::string& templateName() const { return viewTemplateName; }
     // Shown means the view exists and its root is active.
     bool IsShown() const;
@@ -44,6 +51,8 @@ protected:
 
 private:
     eng::Ref<ViewComponent> view_;
+    bool building_ = false;
+    std::vector<PNoticeInfo> queuedShows_;
 };
 
 }  // namespace cr

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "platform/core/core.h"
 
 using namespace eng;
@@ -52,4 +55,93 @@ TEST(Random, SameSeedSameSequenceAndRangesHold) {
         EXPECT_LE(f, 1.f);
     }
     EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+// Systems run by their priority inside a phase, whenever they were added; equal priorities keep the
+// order they were added in, and a system added while its phase runs waits for the next frame.
+TEST(Frame, SystemsRunByPriorityNotByWhenTheyWereAdded) {
+    Context ctx;
+    std::string order;
+    ctx.engine().AddSystem(
+        Phase::Input, [&] { order += "r"; }, SystemPriority::UIRouting);
+    ctx.engine().AddSystem(
+        Phase::Input, [&] { order += "a"; }, SystemPriority::Audio);
+    ctx.engine().AddSystem(Phase::Input, [&] { order += "1"; });
+    ctx.engine().AddSystem(Phase::Input, [&] { order += "2"; });
+    bool added = false;
+    ctx.engine().AddSystem(
+        Phase::Input,
+        [&] {
+            order += "s";
+            if (!std::exchange(added, true))
+                ctx.engine().AddSystem(
+                    Phase::Input, [&] { order += "late"; }, SystemPriority::InputState - 1);
+        },
+        SystemPriority::InputState);
+    ctx.engine().Tick(0.01f);
+    EXPECT_EQ(order, "sr12a");
+    order.clear();
+    ctx.engine().Tick(0.01f);
+    EXPECT_EQ(order, "latesr12a");
+}
+
+// The part of a fixed step the frame has run past the last step, for smooth display of bodies the
+// fixed step moves: with 1/60 s frames one frame in six runs no step, and the factor says where it is.
+TEST(Frame, FixedStepRemainderIsExposedAsInterpolation) {
+    Context ctx;
+    int steps = 0;
+    ctx.engine().AddSystem(Phase::Physics, [&] { ++steps; });
+    double accumulated = 0;
+    int expectedSteps = 0;
+    for (int i = 0; i < 12; ++i) {
+        ctx.engine().Tick(1.f / 60);
+        accumulated += static_cast<double>(1.f / 60);
+        while (accumulated + 1e-6 >= 0.02) accumulated -= 0.02, ++expectedSteps;
+        EXPECT_EQ(steps, expectedSteps) << i;
+        EXPECT_NEAR(ctx.time().fixedInterpolation(), accumulated / 0.02, 1e-4) << i;
+        EXPECT_LT(ctx.time().fixedInterpolation(), 1.f);
+    }
+    EXPECT_EQ(steps, 10);
+}
+
+// An idle game runs for hours: the clocks keep frame precision.
+TEST(Frame, ClocksKeepFramePrecisionAfterHours) {
+    Context ctx;
+    const int frames = 4 * 3600 * 60;
+    for (int i = 0; i < frames; ++i) ctx.engine().Tick(1.f / 60);
+    EXPECT_NEAR(ctx.time().time(), 14400.0, 0.01);
+    EXPECT_NEAR(ctx.time().unscaledTime(), 14400.0, 0.01);
+    EXPECT_NEAR(ctx.time().fixedTime(), 14400.0, 0.03);
+}
+
+namespace {
+
+std::string* gCalls = nullptr;
+
+// Overrides reached through an intermediate class, or kept private, still run.
+struct LateBase : Component {
+    void LateUpdate() override { *gCalls += "L"; }
+};
+struct ThroughBase : LateBase {};
+struct PrivateUpdate : Component {
+private:
+    void Update() override { *gCalls += "U"; }
+};
+struct FinalFixed final : Component {
+    void FixedUpdate() override { *gCalls += "F"; }
+};
+
+}  // namespace
+
+TEST(Frame, EveryOverrideOfAFrameUpdateRuns) {
+    std::string calls;
+    gCalls = &calls;
+    Context ctx;
+    auto* g = GameObject::Create("g");
+    g->AddComponent<ThroughBase>();
+    g->AddComponent<PrivateUpdate>();
+    g->AddComponent<FinalFixed>();
+    ctx.engine().Tick(0.02f);
+    EXPECT_EQ(calls, "FUL");
+    gCalls = nullptr;
 }

@@ -134,19 +134,73 @@ TEST(Context, SingletonsLiveInTheContextAndDieWithIt) {
 }
 
 TEST(Context, ShutdownRunsOnDestroyWhileServicesStillExist) {
+    // The store outlives nothing but the context: OnDestroy must meet the same instance, not a new
+    // one made on demand after the services were gone.
     struct Store {
-        std::vector<std::string> saved;
+        int id = 0;
     };
     struct Saver : Component {
-        void OnDestroy() override { eng::Context::Current().Service<Store>().saved.push_back("saved"); }
+        std::vector<std::string>* seen;
+        explicit Saver(std::vector<std::string>* s) : seen(s) {}
+        void OnDestroy() override {
+            Store* store = Context::Current().FindService<Store>();
+            seen->push_back(store ? "store " + std::to_string(store->id) : "no store");
+        }
     };
-    std::vector<std::string>* saved = nullptr;
+    std::vector<std::string> seen;
     Context ctx;
-    saved = &ctx.Service<Store>().saved;
-    auto* g = GameObject::Create("main");
-    g->AddComponent<Saver>();
-    DontDestroyOnLoad(g);
+    ctx.Service<Store>().id = 7;
+    auto* kept = GameObject::Create("main");
+    kept->AddComponent<Saver>(&seen);
+    DontDestroyOnLoad(kept);
+    GameObject::Create("scene object")->AddComponent<Saver>(&seen);
     ctx.Shutdown();
-    SUCCEED();  // the store was alive when OnDestroy ran (a sanitizer build would report otherwise)
-    (void)saved;
+    EXPECT_EQ(seen, (std::vector<std::string>{"store 7", "store 7"}));
+    EXPECT_EQ(ctx.FindService<Store>(), nullptr);  // and the services are gone after
+}
+
+namespace {
+
+// Tries to take its child elsewhere, or to adopt a live object, while it is being destroyed.
+struct Kidnapper : Component {
+    Transform* child = nullptr;
+    Transform* elsewhere = nullptr;
+    Transform* adoptee = nullptr;
+    void OnDestroy() override {
+        if (child) child->SetParent(elsewhere);
+        if (adoptee) adoptee->SetParent(transform());
+    }
+};
+
+}  // namespace
+
+// A dying object cannot move and nothing joins a dying parent: every object of a destroyed tree
+// gets its OnDestroy once and is freed with it, and a live object stays out of it.
+TEST(Destroy, ReparentingDuringDestructionIsRefused) {
+    std::vector<std::string> calls;
+    Context ctx;
+    ctx.log().SetEcho(false);
+    auto* parent = GameObject::Create("parent");
+    auto* child = GameObject::Create("child", parent->transform());
+    child->AddComponent<Probe>(&calls, "child");
+    auto* elsewhere = GameObject::Create("elsewhere");
+    auto* bystander = GameObject::Create("bystander");
+    auto* k = parent->AddComponent<Kidnapper>();
+    k->child = child->transform();
+    k->elsewhere = elsewhere->transform();
+    k->adoptee = bystander->transform();
+    Ref<GameObject> childRef = child;
+    Destroy(parent);
+    calls.clear();
+    ctx.engine().Tick(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"child:OnDisable", "child:OnDestroy"}));
+    EXPECT_EQ(elsewhere->transform()->childCount(), 0);
+    EXPECT_TRUE(bystander->IsAlive());
+    EXPECT_EQ(bystander->transform()->parent(), nullptr);
+    EXPECT_EQ(ctx.scenes().GetActiveScene().GetRootGameObjects(),
+              (std::vector<GameObject*>{elsewhere, bystander}));
+    EXPECT_TRUE(ctx.log().Contains("cannot"));
+    calls.clear();
+    ctx.Shutdown();
+    EXPECT_TRUE(calls.empty());  // the child did not live on to die a second time
 }

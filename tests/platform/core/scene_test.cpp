@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/core.h"
 
 using namespace eng;
@@ -66,4 +69,43 @@ TEST(Scenes, StartupHookCanRedirectTheFirstScene) {
     });
     sm.BeginApplication("Game");
     EXPECT_EQ(built, std::vector<std::string>{"health"});
+}
+
+namespace {
+
+// Looks around and leaves something behind when it is destroyed.
+struct Mourner : Component {
+    std::vector<std::string>* log;
+    explicit Mourner(std::vector<std::string>* l) : log(l) {}
+    void OnDestroy() override {
+        auto& sm = Context::Current().scenes();
+        log->push_back("active " + sm.GetActiveScene().name());
+        log->push_back(GameObject::Find("old") ? "old found" : "old gone");
+        log->push_back(std::to_string(sm.loadedScenes().size()) + " loaded");
+        GameObject::Create("left behind");
+    }
+};
+
+}  // namespace
+
+// The old scene's objects die with the new, empty scene already active: OnDestroy may look things up
+// (the dying scene is out of every lookup) and create objects, which join the new scene.
+TEST(Scenes, OnDestroyDuringALoadSeesTheNewSceneAndMayCreateObjects) {
+    std::vector<std::string> log;
+    Context ctx;
+    auto& sm = ctx.scenes();
+    sm.Register("A", [&](Scene&) { GameObject::Create("old")->AddComponent<Mourner>(&log); });
+    sm.Register("B", [&](Scene&) { GameObject::Create("inB")->AddComponent<Mourner>(&log); });
+    sm.BeginApplication("A");
+    sm.LoadScene("B");
+    ctx.engine().Tick(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"active B", "old gone", "2 loaded"}));
+    GameObject* left = GameObject::Find("left behind");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->scene(), &sm.GetActiveScene());
+    EXPECT_NE(GameObject::Find("inB"), nullptr);
+
+    log.clear();
+    ctx.Shutdown();  // the same at the end of the application, and what it leaves dies too
+    EXPECT_EQ(log, (std::vector<std::string>{"active B", "old gone", "0 loaded"}));
 }

@@ -10,6 +10,8 @@
 
 #include "platform/core/core.h"
 #include "platform/resources/resources.h"
+#include "platform/routine/routine.h"
+#include "platform/ui/ui.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -184,7 +186,7 @@ TEST(Resources, InstanceWakesAfterItsTreeIsBuiltAndKeepsItsLocalPlacement) {
         "UI/Panel",
         [&](GameObject* root) {
             EXPECT_TRUE(root->activeSelf());
-            EXPECT_FALSE(root->activeInHierarchy());
+            EXPECT_TRUE(root->activeInHierarchy());  // placed as it will be; nothing has woken yet
             root->AddComponent<Waker>(&journal);
             auto* a = GameObject::Create("A", root->transform());
             a->AddComponent<Waker>(&journal);
@@ -283,4 +285,49 @@ TEST(Resources, UnknownTemplateOrDestroyedParentAnswersNull) {
     EXPECT_EQ(LogTexts(ctx).size(), 1u);
     ctx.engine().Tick(0.02f);
     EXPECT_EQ(ctx.scenes().GetActiveScene().rootCount(), 0u);
+}
+
+namespace {
+
+struct Marker : Component {};
+
+Routine Idle() {
+    while (true) co_await NextFrame{};
+}
+
+}  // namespace
+
+// A builder sees what the instance will be: its root's transform type laid out against the real
+// parent's rect, its own children through the lookups, an active tree where routines may start.
+TEST(Resources, TheBuilderSeesItsInstanceAsItWillBe) {
+    Context ctx;
+    auto& res = ctx.Service<Resources>();
+    GameObject* canvas = CreateCanvas("Canvas");
+    struct Seen {
+        float width = -1, height = -1;
+        bool foundChild = false, foundByPath = false, routineRuns = false;
+    } seen;
+    res.RegisterTemplate(
+        "UI/Stretched",
+        [&](GameObject* root) {
+            auto* rt = static_cast<RectTransform*>(root->transform());
+            rt->SetAnchors({0, 0}, {1, 1});
+            rt->SetSizeDelta({0, 0});
+            seen.width = rt->rect().width;
+            seen.height = rt->rect().height;
+            auto* child = GameObject::Create<RectTransform>("Child", root->transform());
+            auto* marker = child->AddComponent<Marker>();
+            seen.foundChild = root->GetComponentInChildren<Marker>() == marker;
+            seen.foundByPath = GameObject::Find("Canvas/Stretched/Child") == child;
+            seen.routineRuns = StartRoutine(marker, Idle()).IsRunning();
+        },
+        [] { return std::make_unique<RectTransform>(); });
+    GameObject* panel = res.Instantiate("UI/Stretched", canvas->transform());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(seen.width, 1080);
+    EXPECT_EQ(seen.height, 1920);
+    EXPECT_TRUE(seen.foundChild);
+    EXPECT_TRUE(seen.foundByPath);
+    EXPECT_TRUE(seen.routineRuns);
+    EXPECT_EQ(RunningRoutineCount(), 1);
 }

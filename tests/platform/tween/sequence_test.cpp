@@ -32,7 +32,7 @@ TEST(Sequence, PlacesTweensIntervalsAndCallbacksOnItsTimeline) {
     Context ctx;
     std::vector<Event> events;
     std::array<float, 6> values{};
-    auto note = [&](std::string what) { events.push_back({std::move(what), ctx.time().time()}); };
+    auto note = [&](std::string what) { events.push_back({std::move(what), static_cast<float>(ctx.time().time())}); };
     auto probe = [&](int i, const char* name, float duration) {
         std::string n = name;
         return Linear(values[static_cast<size_t>(i)], 1, duration)
@@ -231,4 +231,43 @@ TEST(Sequence, DestroyedNestedTargetsAreLeftOutAndTheLastOneEndsTheSequence) {
     other.Kill();
     EXPECT_EQ(nestedKills, 1);
     EXPECT_EQ(seqKills, 1);
+}
+
+namespace {
+
+struct Tally : Component {
+    int* calls;
+    explicit Tally(int* c) : calls(c) {}
+    void Hit() { ++*calls; }
+};
+
+}  // namespace
+
+// A sequence belongs to its owner: once the owner is destroyed none of its callbacks runs, whatever
+// its nested tweens target (the callbacks reach into the owner's memory, so a late one would be a
+// use-after-free); while the owner lives it plays on past targets that died.
+TEST(Sequence, DiesWithItsOwnerWhateverItsTweensTarget) {
+    enum class Death { Owner, Targets, Both };
+    for (Death death : {Death::Owner, Death::Targets, Death::Both}) {
+        SCOPED_TRACE(static_cast<int>(death));
+        Context ctx;
+        int calls = 0;
+        auto* owner = GameObject::Create("owner");
+        Tally* tally = owner->AddComponent<Tally>(&calls);
+        auto* a = GameObject::Create("a");
+        auto* b = GameObject::Create("b");
+        auto seq = Tweens::Sequence(owner);
+        seq.Append(Tweens::DOMoveX(a->transform(), 1, 0.5f))
+            .Join(Tweens::DOMoveX(b->transform(), 1, 0.5f))
+            .AppendCallback([tally] { tally->Hit(); })
+            .AppendInterval(0.5f)
+            .AppendCallback([tally] { tally->Hit(); });
+        Step(ctx, 0.25f);
+        if (death != Death::Targets) Destroy(owner);
+        if (death != Death::Owner) Destroy(a), Destroy(b);
+        EXPECT_EQ(seq.IsActive(), death == Death::Targets);
+        Step(ctx, 2);
+        EXPECT_EQ(calls, death == Death::Targets ? 2 : 0);
+        EXPECT_EQ(Tweens::TotalCount(), 0);
+    }
 }

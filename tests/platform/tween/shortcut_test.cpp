@@ -155,7 +155,7 @@ namespace {
 
 std::vector<Vector3> ShakeTrace(uint64_t seed, float randomness, int vibrato = 10, bool fadeOut = true) {
     Context ctx;
-    ctx.random().Seed(seed);
+    ctx.SeedRandom(seed);
     Transform* t = MakeObject("shaky", {1, 2, 3});
     Tweens::DOShakePosition(t, 1, 0.5f, vibrato, randomness, fadeOut);
     std::vector<Vector3> trace;
@@ -163,6 +163,8 @@ std::vector<Vector3> ShakeTrace(uint64_t seed, float randomness, int vibrato = 1
         ctx.engine().Tick(1.f / 256);
         trace.push_back(t->localPosition() - Vector3(1, 2, 3));
     }
+    // A shake is cosmetic: the game's own stream is where the seed left it.
+    EXPECT_EQ(ctx.random().NextBits(), Random(seed).NextBits());
     return trace;
 }
 

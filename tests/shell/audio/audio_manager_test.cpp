@@ -192,3 +192,21 @@ TEST(GameSounds, EveryConfiguredSoundIsAnAudibleClip) {
     }
     EXPECT_EQ(GameSoundNames().size(), 17u);
 }
+
+// Sound pitches come from the cosmetic stream: with the same seed the game's own draws are the same
+// whether the sound is on or off.
+TEST(AudioManager, SoundOnOrOffLeavesTheGamesDrawsAsTheSeedGives) {
+    std::vector<int> draws[2];
+    for (int on : {0, 1}) {
+        eng::Context ctx;
+        ctx.SeedRandom(42);
+        AudioManager* audio = MakeManager(ctx);
+        ctx.Service<DataManager>().GetPlayerData().sound = on;
+        for (int i = 0; i < 5; ++i) {
+            audio->PlaySound(Config::Audios::Click);
+            draws[on].push_back(ctx.random().Range(0, 1000000));
+        }
+        EXPECT_EQ(Silent().playCount(), on ? 5 : 0);
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+}

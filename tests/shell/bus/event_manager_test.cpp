@@ -69,7 +69,8 @@ TEST(EventBus, DuplicateListenersRunPerRegistrationAndRemovalTakesOne) {
     EXPECT_EQ(bus.ListenerCount("ClickStartGame"), 0u);
 }
 
-TEST(EventBus, TriggerUsesTheListAsItWasWhenItStarted) {
+// As in the hub: a listener removed during a trigger is not called by it; one added waits.
+TEST(EventBus, ListenersRemovedDuringATriggerAreSkippedAndAddedOnesWait) {
     eng::Context ctx;
     auto& bus = EventManager::Instance();
     auto* owner = eng::GameObject::Create("o");
@@ -79,12 +80,12 @@ TEST(EventBus, TriggerUsesTheListAsItWasWhenItStarted) {
     auto b = Listener<>::Bound(owner, &keyB, [&] { calls.push_back("b"); });
     bus.AddEventListener<>("E", Listener<>::Bound(owner, &keyA, [&] {
                                calls.push_back("a");
-                               bus.RemoveEventListener<>("E", b);  // still runs in this trigger
+                               bus.RemoveEventListener<>("E", b);  // not called by this trigger
                                bus.AddEventListener<>("E", late);  // joins from the next trigger
                            }));
     bus.AddEventListener<>("E", b);
     bus.EventTrigger("E");
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
     calls.clear();
     bus.EventTrigger("E");
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "late"}));

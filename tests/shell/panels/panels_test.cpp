@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/resources/resources.h"
 #include "platform/ui/ui.h"
 #include "shell/bus/event_manager.h"
@@ -150,4 +152,31 @@ TEST_F(PanelsTest, FacadeOperationsBeforeTheFacadeExistDoNothing) {
     EXPECT_FALSE(GameFacade::Exists());
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(TestMediator::created, 0);
+}
+
+// A show of a panel asked for by code its own first show runs (a "ShowPanel" listener) waits for the
+// panel to be built and then runs on the same mediator and view: one of each, the first one kept.
+TEST_F(PanelsTest, AShowFromInsideTheFirstShowWaitsAndBuildsNothingTwice) {
+    GameFacade::Instance();
+    std::vector<std::string> log;
+    bool again = true;
+    static const int key = 0;
+    EventManager::Instance().AddEventListener<std::string>(
+        "ShowPanel", Listener<std::string>::Bound(&ctx.root(), &key, [&](std::string name) {
+            log.push_back("shown " + name);
+            if (std::exchange(again, false))
+                GameFacade::ShowView(ViewName::MenuPanel, [&] { log.push_back("second"); });
+        }));
+    GameFacade::ShowView(ViewName::MenuPanel, [&] { log.push_back("first"); });
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "shown MenuPanel", "second", "shown MenuPanel"}));
+    EXPECT_EQ(TestMediator::created, 1);
+    TestMediator* m = Mediator();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->calls,
+              (std::vector<std::string>{"RegisterListenEvent", "BindUIEvent", "Show", "LaterInit", "Show"}));
+    EXPECT_EQ(SCanvasManager::Instance()->GetViewParent(0)->childCount(), 1);
+    auto* view = dynamic_cast<TestView*>(m->view());
+    int before = view->refreshes;
+    GameFacade::Send(PNotice::UPDATE_PLAYER_INFO);  // reaches the view through the kept mediator
+    EXPECT_EQ(view->refreshes, before + 1);
 }
