@@ -2,7 +2,7 @@
 // Easing curves: the standard in / out / in-out families, back, elastic and bounce.
 namespace eng {
 
-enum class Ease {
+enum class Ease : unsigned char {
     Unset,  // the default of whoever is eased: OutQuad for tweens, Linear for sequence timelines
     Linear,
     InSine,

@@ -54,13 +54,11 @@ void Sequence::Insert(double at, std::shared_ptr<Tween> t) {
     t->delayComplete = true;
     t->isPlaying = false;
     t->parent = this;
-    t->sequencedStart = at;
-    t->sequencedEnd = at + t->duration * t->loops;
-    duration = std::max(duration, t->sequencedEnd);
-    if (manager) manager->MarkDirty();  // it leaves the manager's list of root tweens
     Item item;
-    item.start = t->sequencedStart;
-    item.end = t->sequencedEnd;
+    item.start = at;
+    item.end = at + t->duration * t->loops;
+    duration = std::max(duration, item.end);
+    if (manager) manager->MarkDirty();  // it leaves the manager's list of root tweens
     item.tween = std::move(t);
     items_.push_back(std::move(item));
 }
@@ -69,7 +67,6 @@ void Sequence::Shift(double by) {
     for (auto& it : items_) {
         it.start += by;
         it.end += by;
-        if (it.tween) it.tween->sequencedStart += by, it.tween->sequencedEnd += by;
     }
 }
 
@@ -103,6 +100,14 @@ void Sequence::InsertCallback(double at, Callback cb) {
     duration = std::max(duration, at);
 }
 
+// GotoTime of a nested tween, paused, when the move is plain: the same, without the bookkeeping.
+bool Sequence::PlainChildMove(Tween& t, double to, UpdateMode mode) const {
+    if (mode != UpdateMode::Update || loopType == LoopType::Incremental || t.isPlaying || t.delay != 0 ||
+        !t.delayComplete || !IsPlainMove(t, to))
+        return false;
+    return true;
+}
+
 bool Sequence::Startup() {
     startupDone = true;
     creationLocked = true;
@@ -111,6 +116,8 @@ bool Sequence::Startup() {
     for (size_t i = 1; i < items_.size(); ++i)
         for (size_t j = i; j > 0 && items_[j - 1].start > items_[j].start; --j)
             std::swap(items_[j - 1], items_[j]);
+    cursor_ = 0;
+    cursorFrom_ = 0;
     if (relative)
         for (auto& it : items_)
             if (it.tween && !it.tween->startupDone) it.tween->relative = true;
@@ -138,10 +145,10 @@ bool Sequence::ApplyTween(double prevPosition, int prevCompletedLoops, int newCo
     double prevPos = prevPosition;
     double newPos = position;
     if (ease != Ease::Linear && duration > 0) {
-        prevPos =
-            duration * Evaluate(ease, static_cast<float>(prevPos / duration), overshootOrAmplitude, period);
-        newPos =
-            duration * Evaluate(ease, static_cast<float>(newPos / duration), overshootOrAmplitude, period);
+        prevPos = duration *
+                  Evaluate(ease, static_cast<float>(prevPos / duration), overshootOrAmplitude(), period());
+        newPos = duration *
+                 Evaluate(ease, static_cast<float>(newPos / duration), overshootOrAmplitude(), period());
     }
     double from = 0, to = 0;
     bool prevPosIsInverse = HasLoops() && loopType == LoopType::Yoyo &&
@@ -237,13 +244,23 @@ bool Sequence::ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode,
             }
         }
     } else {
-        for (int i = 0; i < count; ++i) {
+        int first = fromPos >= cursorFrom_ ? static_cast<int>(cursor_) : 0;
+        if (first > 0 && !active) return true;
+        bool inPrefix = true;
+        for (int i = first; i < count; ++i) {
             if (!active) return true;
             if (!isPlaying && wasPlaying) return false;
             Item& it = items_[static_cast<size_t>(i)];
-            if (it.dropped || it.start > toPos || (it.start > 0 && it.end <= fromPos) ||
-                (it.start <= 0 && it.end < fromPos))
-                continue;
+            bool ended =
+                it.dropped || (it.start > 0 && it.end <= fromPos) || (it.start <= 0 && it.end < fromPos);
+            if (inPrefix && ended) {
+                cursor_ = static_cast<size_t>(i) + 1;
+                cursorFrom_ = fromPos;
+            }
+            inPrefix = inPrefix && ended;
+            if (ended) continue;
+            // Sorted by start: nothing after this one has begun either.
+            if (it.start > toPos) break;
             if (it.callback) {
                 bool fire = (!isBackwards && !useInverse && !prevPosIsInverse) ||
                             (isBackwards && useInverse && !prevPosIsInverse);
@@ -255,7 +272,8 @@ bool Sequence::ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode,
             // Passed entirely in this step: it still gets its end values (and its OnComplete).
             if (toPos >= it.end) gotoPos = std::max(gotoPos, t.FullDuration());
             t.isBackwards = false;
-            if (GotoTime(t, gotoPos, false, mode)) {
+            if (PlainChildMove(t, gotoPos, mode) ? !t.Alive() || MovePlain(t, gotoPos)
+                                                 : GotoTime(t, gotoPos, false, mode)) {
                 if (!active) return true;
                 if (Drop(it)) return true;
             }

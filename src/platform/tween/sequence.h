@@ -45,10 +45,15 @@ private:
     bool ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode, bool useInverse,
                             bool prevPosIsInverse, bool multiCycleStep);
     void Shift(double by);
+    bool PlainChildMove(Tween& t, double to, UpdateMode mode) const;
     // Drops an item whose tween died; true when nothing is left and the sequence died with it.
     bool Drop(Item& item);
 
     std::vector<Item> items_;
+    // Forward passes from `cursorFrom_` on skip the first `cursor_` items: each is dropped or ended
+    // before that position (items are sorted by start; a later position skips them all the more).
+    size_t cursor_ = 0;
+    double cursorFrom_ = 0;
 };
 
 }  // namespace eng::detail

@@ -25,7 +25,7 @@ void Tween::OnOwnerGone() {
     Despawn(*this, true);
 }
 
-bool Tween::Alive() {
+bool Tween::AliveSlow() {
     if (!active) return false;
     if (TargetLost()) {
         Despawn(*this, true);
@@ -53,7 +53,7 @@ bool DoGoto(Tween& t, double toPosition, int toCompletedLoops, UpdateMode mode) 
     }
     if (!t.playedOnce && mode == UpdateMode::Update) {
         t.playedOnce = true;
-        if (t.Fire(t.onStart) || t.Fire(t.onPlay)) return true;
+        if (t.Fire(&TweenExtras::onStart) || t.Fire(&TweenExtras::onPlay)) return true;
     }
 
     double prevPosition = t.position;
@@ -97,15 +97,17 @@ bool DoGoto(Tween& t, double toPosition, int toCompletedLoops, UpdateMode mode) 
     if (t.ApplyTween(prevPosition, prevCompletedLoops, newCompletedSteps, useInversePosition, mode))
         return true;
 
-    if (t.Fire(t.onUpdate)) return true;
-    if (t.position <= 0 && t.completedLoops <= 0 && !wasRewound && t.Fire(t.onRewind)) return true;
+    if (t.Fire(&TweenExtras::onUpdate)) return true;
+    if (t.position <= 0 && t.completedLoops <= 0 && !wasRewound && t.Fire(&TweenExtras::onRewind))
+        return true;
     for (int i = 0; i < actionSteps; ++i)
-        if (t.Fire(t.stepAction)) return true;
+        if (t.Fire(&TweenExtras::stepAction)) return true;
     if (mode == UpdateMode::Update)
         for (int i = 0; i < newCompletedSteps; ++i)
-            if (t.Fire(t.onStepComplete)) return true;
-    if (t.isComplete && !wasComplete && t.Fire(t.onComplete)) return true;
-    if (!t.isPlaying && wasPlaying && (!t.isComplete || !t.autoKill) && t.Fire(t.onPause)) return true;
+            if (t.Fire(&TweenExtras::onStepComplete)) return true;
+    if (t.isComplete && !wasComplete && t.Fire(&TweenExtras::onComplete)) return true;
+    if (!t.isPlaying && wasPlaying && (!t.isComplete || !t.autoKill) && t.Fire(&TweenExtras::onPause))
+        return true;
     return t.autoKill && t.isComplete;
 }
 
@@ -134,18 +136,18 @@ bool GotoTime(Tween& t, double to, bool andPlay, UpdateMode mode) {
         }
     }
     bool dead = DoGoto(t, toPosition, toLoops, mode);
-    if (!andPlay && wasPlaying && !dead && t.Fire(t.onPause)) return true;
+    if (!andPlay && wasPlaying && !dead && t.Fire(&TweenExtras::onPause)) return true;
     return dead;
 }
 
-bool Advance(Tween& t, double dt) {
+bool AdvanceGeneral(Tween& t, double dt) {
     if (!t.delayComplete) {
         t.elapsedDelay += dt;
         if (t.elapsedDelay + kTimeSlack < t.delay) return false;
         dt = std::max(0.0, t.elapsedDelay - t.delay);
         t.elapsedDelay = t.delay;
         t.delayComplete = true;
-        if (t.playedOnce && t.Fire(t.onPlay)) return true;
+        if (t.playedOnce && t.Fire(&TweenExtras::onPlay)) return true;
     }
     double toPosition = t.position;
     int toLoops = t.completedLoops;
@@ -171,13 +173,13 @@ bool Advance(Tween& t, double dt) {
 void Play(Tween& t) {
     if (t.isPlaying || t.isComplete) return;
     t.isPlaying = true;
-    if (t.playedOnce && t.delayComplete) t.Fire(t.onPlay);
+    if (t.playedOnce && t.delayComplete) t.Fire(&TweenExtras::onPlay);
 }
 
 void Pause(Tween& t) {
     if (!t.isPlaying) return;
     t.isPlaying = false;
-    t.Fire(t.onPause);
+    t.Fire(&TweenExtras::onPause);
 }
 
 void Rewind(Tween& t) {
@@ -189,7 +191,7 @@ void Rewind(Tween& t) {
     }
     if (t.position > 0 || t.completedLoops > 0 || !t.startupDone) {
         if (DoGoto(t, 0, 0, UpdateMode::Goto)) return;
-        if (wasPlaying) t.Fire(t.onPause);
+        if (wasPlaying) t.Fire(&TweenExtras::onPause);
     }
 }
 
@@ -199,7 +201,7 @@ void Restart(Tween& t) {
     Rewind(t);
     if (!t.Alive()) return;
     t.isPlaying = true;
-    if (wasPaused && t.playedOnce && t.delayComplete) t.Fire(t.onPlay);
+    if (wasPaused && t.playedOnce && t.delayComplete) t.Fire(&TweenExtras::onPlay);
 }
 
 bool Complete(Tween& t) {
@@ -223,8 +225,8 @@ void Despawn(Tween& t, bool silent) {
     t.isPlaying = false;
     if (t.manager) t.manager->MarkDirty();
     // Never a callback for a tween whose target is gone: it would reach a destroyed object.
-    if (!silent && !t.TargetLost() && t.onKill) {
-        Callback keep = t.onKill;
+    if (!silent && !t.TargetLost() && t.Has(&TweenExtras::onKill)) {
+        Callback keep = t.extras()->onKill;
         (*keep)();
     }
     if (t.isSequence) static_cast<Sequence&>(t).KillChildren(silent);

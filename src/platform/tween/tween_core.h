@@ -24,6 +24,17 @@ using Callback = std::shared_ptr<const std::function<void()>>;
 // in frames of 0.1 s would end one frame late.
 constexpr double kTimeSlack = 1e-5;
 
+// What most tweens never set, kept apart so that a plain tween stays small: the callbacks, the id
+// and the back / elastic shape.
+struct TweenExtras {
+    Callback onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill, onPause, onRewind;
+    Callback stepAction;  // a delayed call's own callback, before OnStepComplete
+    std::string id;
+    float overshootOrAmplitude = kDefaultOvershoot;
+    float period = 0;
+};
+using CallbackSlot = Callback TweenExtras::*;
+
 enum class UpdateMode {
     Update,  // a frame step: every callback fires
     Goto     // a jump (Goto, Complete, Rewind): no start, step or sequence callbacks
@@ -52,55 +63,66 @@ public:
     // Matches Kill(target) / IsTweening(target).
     Object* target() const { return owner(); }
     // True while active and with its target (if any) alive; a lost target kills it silently.
-    bool Alive();
+    bool Alive() { return active && !targetLost ? true : AliveSlow(); }
+    // One ordinary frame of a plain tween (see Advance): applies the values at `position`; true
+    // when the tween must die.
+    virtual bool StepPlain(double prevPosition) {
+        return ApplyTween(prevPosition, 0, 0, false, UpdateMode::Update);
+    }
     // Runs a callback; true when the tween is dead afterwards.
     bool Fire(const Callback& cb);
+    bool Fire(CallbackSlot slot) {
+        return extras_ && extras_.get()->*slot ? Fire(extras_.get()->*slot) : !active;
+    }
+    bool Has(CallbackSlot slot) const { return extras_ && extras_.get()->*slot; }
+    // The rarely set parts, created on first write.
+    TweenExtras& Extra() {
+        if (!extras_) extras_ = std::make_unique<TweenExtras>();
+        return *extras_;
+    }
+    const TweenExtras* extras() const { return extras_.get(); }
+    float overshootOrAmplitude() const { return extras_ ? extras_->overshootOrAmplitude : kDefaultOvershoot; }
+    float period() const { return extras_ ? extras_->period : 0.f; }
     // Whole loops finished before the loop being applied.
     int LoopsBefore() const {
         return position >= duration && completedLoops > 0 ? completedLoops - 1 : completedLoops;
     }
 
     TweenManager* manager;
-    const bool isSequence;
+    Sequence* parent = nullptr;  // the parent sequence, if any (which keeps the placement)
 
     // Settings.
     double duration = 0;
     double delay = 0;
     int loops = 1;
+    int completedLoops = 0;
+    const bool isSequence;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
-    float overshootOrAmplitude = kDefaultOvershoot;
-    float period = 0;
-    bool autoKill = true;
-    bool unscaled = false;
-    bool relative = false;
-    bool isFrom = false;
-    std::string id;
-    bool targetLost = false;
-
-    Callback onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill, onPause, onRewind;
-    Callback stepAction;  // a delayed call's own callback, before OnStepComplete
+    bool autoKill : 1 = true;
+    bool unscaled : 1 = false;
+    bool relative : 1 = false;
+    bool isFrom : 1 = false;
+    bool targetLost : 1 = false;
 
     // State.
-    bool active = true;
-    bool isPlaying = true;
-    bool isComplete = false;
-    bool isBackwards = false;  // set by a parent sequence stepping backwards
-    bool startupDone = false;
-    bool playedOnce = false;
-    bool delayComplete = false;
-    bool creationLocked = false;  // settings that shape the timeline are fixed from the first update on
-    double position = 0;          // inside the current loop, 0..duration
+    bool active : 1 = true;
+    bool isPlaying : 1 = true;
+    bool isComplete : 1 = false;
+    bool isBackwards : 1 = false;  // set by a parent sequence stepping backwards
+    bool startupDone : 1 = false;
+    bool playedOnce : 1 = false;
+    bool delayComplete : 1 = false;
+    bool creationLocked : 1 = false;  // settings that shape the timeline are fixed from the first update on
+    double position = 0;              // inside the current loop, 0..duration
     double elapsedDelay = 0;
-    int completedLoops = 0;
-
-    // Placement inside a parent sequence.
-    Sequence* parent = nullptr;
-    double sequencedStart = 0;
-    double sequencedEnd = 0;
 
 protected:
     void OnOwnerGone() override;
+    bool AliveSlow();
+
+private:
+    std::unique_ptr<TweenExtras> extras_;
 };
 
 // Moves a tween to a position inside a loop and a loop count, firing callbacks as the mode allows.
@@ -109,7 +131,27 @@ bool DoGoto(Tween& t, double toPosition, int toCompletedLoops, UpdateMode mode);
 // Moves a tween to a time counted over all its loops (without delay).
 bool GotoTime(Tween& t, double to, bool andPlay, UpdateMode mode);
 // One frame step of a root tween by `dt` seconds.
-bool Advance(Tween& t, double dt);
+bool AdvanceGeneral(Tween& t, double dt);
+// A move of a started tween inside its one loop, forward or back, that reaches neither end: it needs
+// none of DoGoto's loop, rewind and completion bookkeeping and gives the same result (the ordinary
+// frame of a tween; the margin keeps it clear of the loop-end rounding of Advance and GotoTime).
+inline bool IsPlainMove(const Tween& t, double to) {
+    bool plain = t.startupDone & t.playedOnce & !t.isBackwards & !t.isComplete & (t.loops == 1) &
+                 (t.completedLoops == 0) & (t.position > 0) & (to > 0);
+    return plain && to + kTimeSlack + 1e-8 * t.duration < t.duration;
+}
+// Sets the values at `to` after IsPlainMove; true when the tween must die.
+inline bool MovePlain(Tween& t, double to) {
+    double prev = t.position;
+    t.position = to;
+    if (t.StepPlain(prev)) return true;
+    return t.Fire(&TweenExtras::onUpdate);
+}
+inline bool Advance(Tween& t, double dt) {
+    double to = t.position + dt;
+    if (t.delayComplete & (t.parent == nullptr) & (dt > 0) && IsPlainMove(t, to)) return MovePlain(t, to);
+    return AdvanceGeneral(t, dt);
+}
 
 // The operations behind the handle, which first checks that the tween may be controlled.
 void Play(Tween& t);

@@ -49,8 +49,8 @@ TweenHandle& TweenHandle::SetEase(Ease e) {
 TweenHandle& TweenHandle::SetEase(Ease e, float overshootOrAmplitude, float period) {
     if (auto t = Live()) {
         t->ease = Resolve(e, *t);
-        t->overshootOrAmplitude = overshootOrAmplitude;
-        t->period = period;
+        t->Extra().overshootOrAmplitude = overshootOrAmplitude;
+        t->Extra().period = period;
     }
     return *this;
 }
@@ -88,7 +88,7 @@ TweenHandle& TweenHandle::SetTarget(Object* target) {
 }
 
 TweenHandle& TweenHandle::SetId(std::string id) {
-    if (auto t = Live()) t->id = std::move(id);
+    if (auto t = Live()) t->Extra().id = std::move(id);
     return *this;
 }
 
@@ -108,42 +108,42 @@ TweenHandle& TweenHandle::From() {
 }
 
 TweenHandle& TweenHandle::OnStart(std::function<void()> cb) {
-    if (auto t = Live()) t->onStart = MakeCallback(std::move(cb));
+    if (auto t = Live()) t->Extra().onStart = MakeCallback(std::move(cb));
     return *this;
 }
 
 TweenHandle& TweenHandle::OnPlay(std::function<void()> cb) {
-    if (auto t = Live()) t->onPlay = MakeCallback(std::move(cb));
+    if (auto t = Live()) t->Extra().onPlay = MakeCallback(std::move(cb));
     return *this;
 }
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> cb) {
-    if (auto t = Live()) t->onUpdate = MakeCallback(std::move(cb));
+    if (auto t = Live()) t->Extra().onUpdate = MakeCallback(std::move(cb));
     return *this;
 }
 
 TweenHandle& TweenHandle::OnStepComplete(std::function<void()> cb) {
-    if (auto t = Live()) t->onStepComplete = MakeCallback(std::move(cb));
+    if (auto t = Live()) t->Extra().onStepComplete = MakeCallback(std::move(cb));
     return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> cb) {
-    if (auto t = Live()) t->onComplete = MakeCallback(std::move(cb));
+    if (auto t = Live()) t->Extra().onComplete = MakeCallback(std::move(cb));
     return *this;
 }
 
 TweenHandle& TweenHandle::OnKill(std::function<void()> cb) {
-    if (auto t = Live()) t->onKill = MakeCallback(std::move(cb));
+    if (auto t = Live()) t->Extra().onKill = MakeCallback(std::move(cb));
     return *this;
 }
 
 TweenHandle& TweenHandle::OnPause(std::function<void()> cb) {
-    if (auto t = Live()) t->onPause = MakeCallback(std::move(cb));
+    if (auto t = Live()) t->Extra().onPause = MakeCallback(std::move(cb));
     return *this;
 }
 
 TweenHandle& TweenHandle::OnRewind(std::function<void()> cb) {
-    if (auto t = Live()) t->onRewind = MakeCallback(std::move(cb));
+    if (auto t = Live()) t->Extra().onRewind = MakeCallback(std::move(cb));
     return *this;
 }
 

@@ -117,7 +117,7 @@ int TweenManager::Kill(Object* target, bool complete) {
 
 int TweenManager::Kill(const std::string& id, bool complete) {
     if (id.empty()) return 0;
-    return KillWhere([&id](const detail::Tween& t) { return t.id == id; }, complete);
+    return KillWhere([&id](const detail::Tween& t) { return t.extras() && t.extras()->id == id; }, complete);
 }
 
 int TweenManager::KillAll(bool complete) {

@@ -2,7 +2,7 @@
 // Small option types shared by tweens, sequences and the transform shortcuts.
 namespace eng {
 
-enum class LoopType {
+enum class LoopType : unsigned char {
     Restart,     // each loop replays from the start values
     Yoyo,        // odd loops play forward, even loops backward
     Incremental  // each loop continues from where the last one ended, adding the change again

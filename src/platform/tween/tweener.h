@@ -28,7 +28,11 @@ protected:
     virtual void Capture() = 0;
     // Sets the value for normalized time `u` of a loop; `increments` whole changes are added first.
     virtual void ApplyAt(float u, int increments) = 0;
-    float Eased(float u) const { return Evaluate(ease, u, overshootOrAmplitude, period); }
+    float Eased(float u) const {
+        // The default ease inline (the same formula as Evaluate's), the rest through the table.
+        if (ease == Ease::OutQuad && u > 0 && u < 1) return -u * (u - 2);
+        return Evaluate(ease, u, overshootOrAmplitude(), period());
+    }
 };
 
 // A delayed call: a tween with nothing to set; its callback is the step action.
@@ -74,26 +78,30 @@ public:
     using M = ValueMath<T>;
     ValueTweener(TweenManager* manager, std::function<T()> get, std::function<void(T)> set, T end,
                  double seconds)
-        : Tweener(manager, seconds), getter_(std::move(get)), setter_(std::move(set)), endArg_(end) {}
+        : Tweener(manager, seconds), setter_(std::move(set)), endArg_(end), getter_(std::move(get)) {}
 
     bool CanFrom() const override { return true; }
     void ApplyFrom() override {
-        fromBase_ = getter_();
-        setter_(relative ? M::Add(fromBase_, endArg_) : endArg_);
+        end_ = getter_();  // From tweens back to the value read now
+        setter_(relative ? M::Add(end_, endArg_) : endArg_);
+    }
+    // A plain frame: one loop, no parent, so no increments (as Tweener::ApplyTween computes them).
+    bool StepPlain(double) override {
+        ApplyAt(static_cast<float>(position / duration), 0);
+        return !Alive();
     }
 
 protected:
     void Capture() override {
         if (isFrom) {
-            start_ = relative ? M::Add(fromBase_, endArg_) : endArg_;
-            end_ = fromBase_;
+            start_ = relative ? M::Add(end_, endArg_) : endArg_;
         } else {
             start_ = getter_();
             end_ = relative ? M::Add(start_, endArg_) : endArg_;
         }
         change_ = M::Sub(end_, start_);
     }
-    void ApplyAt(float u, int increments) override {
+    void ApplyAt(float u, int increments) final {
         float e = Eased(u);
         // The ends are set as captured, not recomputed, so a finished tween sits exactly on them.
         if (increments == 0 && e == 1) return setter_(end_);
@@ -102,11 +110,11 @@ protected:
     }
 
 private:
-    std::function<T()> getter_;
+    // What every frame reads first, next to the tween's own state; the getter runs only at start.
     std::function<void(T)> setter_;
-    T endArg_;
-    T fromBase_{};
     T start_{}, end_{}, change_{};
+    T endArg_;
+    std::function<T()> getter_;
 };
 
 }  // namespace eng::detail

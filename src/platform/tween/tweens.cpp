@@ -173,7 +173,7 @@ SequenceHandle Sequence(Object* owner) {
 TweenHandle DelayedCall(Object* owner, float seconds, std::function<void()> callback, bool unscaledTime) {
     if (!CheckOwner(owner, "DelayedCall")) return {};
     auto t = Make<detail::CallTweener>(owner, static_cast<double>(seconds));
-    if (callback) t->stepAction = std::make_shared<const std::function<void()>>(std::move(callback));
+    if (callback) t->Extra().stepAction = std::make_shared<const std::function<void()>>(std::move(callback));
     t->ease = Ease::Linear;
     t->unscaled = unscaledTime;
     return HandleAccess::Make(t);

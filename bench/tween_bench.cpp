@@ -1,0 +1,260 @@
+// The tween engine side by side with a plain-array floor loop (and, when built with it, Debian's
+// claw tweeners) on the same work: float tweens eased out-quad, stepped by 1/60 s, each writing its
+// value through the same setter into a slot of one array. Before timing, each engine steps a short
+// tween for a while and its values are checked against the floor's to 1e-6.
+//
+// Reported per tween (or per 3-tween sequence): "ns" the step, "bytes" and "allocs" what one live
+// tween holds on the heap (counted by the replaced global operator new below).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <vector>
+
+#include "platform/core/core.h"
+#include "platform/tween/tween.h"
+#include "platform/tween/tween_manager.h"
+
+#ifdef CARDRUNNER_HAVE_CLAW
+#include <claw/tween/easing/easing_quad.hpp>
+#include <claw/tween/single_tweener.hpp>
+#include <claw/tween/tweener_sequence.hpp>
+#endif
+
+namespace {
+
+std::atomic<long> gBytes{0}, gAllocs{0};
+
+}  // namespace
+
+namespace {
+// Out of line so the compiler does not pair an inlined new with free() and warn about it.
+[[gnu::noinline]] void* Acquire(std::size_t n) {
+    gBytes.fetch_add(static_cast<long>(n), std::memory_order_relaxed);
+    gAllocs.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t n) {
+    return Acquire(n);
+}
+void* operator new[](std::size_t n) {
+    return Acquire(n);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
+
+namespace {
+
+constexpr int kCount = 1000;
+constexpr float kDt = 1.f / 60;
+constexpr float kLong = 1e5f;  // long enough that no timed tween ever ends
+
+float OutQuad(float u) {
+    return -u * (u - 2);
+}
+
+// The shared setter: every engine writes its eased value into slot i.
+struct Sink {
+    std::vector<float> values = std::vector<float>(kCount, 0.f);
+    std::function<void(float)> Setter(int i) {
+        return [this, i](float v) { values[static_cast<size_t>(i)] = v; };
+    }
+};
+
+// The floor: start, change, duration and elapsed in arrays; a direct loop.
+struct Floor {
+    std::vector<float> elapsed, duration;
+    explicit Floor(int n, float d)
+        : elapsed(static_cast<size_t>(n), 0.f), duration(static_cast<size_t>(n), d) {}
+    void Step(Sink& sink) {
+        for (size_t i = 0; i < elapsed.size(); ++i) {
+            elapsed[i] += kDt;
+            float u = std::min(1.f, elapsed[i] / duration[i]);
+            sink.values[i] = OutQuad(u);
+        }
+    }
+};
+
+void Report(benchmark::State& state, long perIteration, long bytes, long allocs, long objects) {
+    state.counters["ns"] = benchmark::Counter(static_cast<double>(state.iterations() * perIteration),
+                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(objects);
+    state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(objects);
+}
+
+// Our engine: the tween manager's pass, driven directly at 1/60 s (the frame's tick sets the clock).
+struct Ours {
+    eng::Context ctx;
+    eng::GameObject* owner;
+    Ours() {
+        ctx.log().SetEcho(false);
+        owner = eng::GameObject::Create("owner");
+        ctx.engine().Tick(kDt);
+    }
+    eng::TweenManager& manager() { return ctx.Service<eng::TweenManager>(); }
+    // Grows the manager's list to `n` first, so that what is counted afterwards is the tweens alone
+    // (the list's slot, one shared pointer a tween, is left out).
+    void Reserve(Sink& sink, int n) {
+        for (int i = 0; i < n; ++i) Add(sink, i, kLong);
+        eng::Tweens::KillAll();
+        manager().Update();
+    }
+    void Add(Sink& sink, int i, float duration) {
+        eng::Tweens::To(
+            owner, [] { return 0.f; }, sink.Setter(i), 1.f, duration);
+    }
+    void AddSequence(Sink& sink, int i, float each) {
+        auto seq = eng::Tweens::Sequence(owner);
+        for (int k = 0; k < 3; ++k)
+            seq.Append(eng::Tweens::To(
+                owner, [] { return 0.f; }, sink.Setter(i), 1.f, each));
+    }
+};
+
+// Steps a short tween in every engine and compares with the floor; false on any difference.
+bool EasedValuesAgree(benchmark::State& state) {
+    Sink floorSink, oursSink;
+    Floor floor(1, 1.f);
+    Ours ours;
+    ours.Add(oursSink, 0, 1.f);
+#ifdef CARDRUNNER_HAVE_CLAW
+    Sink clawSink;
+    claw::tween::single_tweener claw(
+        0, 1, 1, [&](double v) { clawSink.values[0] = static_cast<float>(v); },
+        claw::tween::easing_quad::ease_out);
+#endif
+    for (int f = 0; f < 50; ++f) {
+        floor.Step(floorSink);
+        ours.manager().Update();
+        bool ok = std::fabs(oursSink.values[0] - floorSink.values[0]) <= 1e-6f;
+#ifdef CARDRUNNER_HAVE_CLAW
+        claw.update(kDt);
+        ok = ok && std::fabs(clawSink.values[0] - floorSink.values[0]) <= 1e-6f;
+#endif
+        if (!ok) {
+            std::fprintf(stderr, "frame %d: floor %.7f ours %.7f\n", f, floorSink.values[0],
+                         oursSink.values[0]);
+            state.SkipWithError("eased values differ between the engines");
+            return false;
+        }
+    }
+    return true;
+}
+
+void BM_TweenStep_Floor(benchmark::State& state) {
+    Sink sink;
+    Floor floor(kCount, kLong);
+    for (auto _ : state) floor.Step(sink);
+    benchmark::DoNotOptimize(sink.values.data());
+    Report(state, kCount, 0, 0, 1);
+}
+BENCHMARK(BM_TweenStep_Floor);
+
+void BM_TweenStep_Ours(benchmark::State& state) {
+    if (!EasedValuesAgree(state)) return;
+    Sink sink;
+    Ours ours;
+    ours.Reserve(sink, kCount);
+    long bytes = gBytes, allocs = gAllocs;
+    for (int i = 0; i < kCount; ++i) ours.Add(sink, i, kLong);
+    bytes = gBytes - bytes, allocs = gAllocs - allocs;
+    ours.manager().Update();  // startup pass
+    for (auto _ : state) ours.manager().Update();
+    Report(state, kCount, bytes, allocs, kCount);
+}
+BENCHMARK(BM_TweenStep_Ours);
+
+void BM_SequenceStep_Floor(benchmark::State& state) {
+    // Three segments one after the other: a cursor into the current one.
+    Sink sink;
+    std::vector<float> elapsed(kCount, 0.f);
+    std::vector<int> segment(kCount, 0);
+    const float each = kLong / 3;
+    for (auto _ : state) {
+        for (size_t i = 0; i < elapsed.size(); ++i) {
+            elapsed[i] += kDt;
+            if (elapsed[i] >= each && segment[i] < 2) elapsed[i] -= each, ++segment[i];
+            sink.values[i] = OutQuad(std::min(1.f, elapsed[i] / each));
+        }
+    }
+    benchmark::DoNotOptimize(sink.values.data());
+    Report(state, kCount, 0, 0, 1);
+}
+BENCHMARK(BM_SequenceStep_Floor);
+
+void BM_SequenceStep_Ours(benchmark::State& state) {
+    Sink sink;
+    Ours ours;
+    ours.Reserve(sink, 4 * kCount);
+    long bytes = gBytes, allocs = gAllocs;
+    for (int i = 0; i < kCount; ++i) ours.AddSequence(sink, i, kLong / 3);
+    bytes = gBytes - bytes, allocs = gAllocs - allocs;
+    ours.manager().Update();
+    for (auto _ : state) ours.manager().Update();
+    Report(state, kCount, bytes, allocs, kCount);
+}
+BENCHMARK(BM_SequenceStep_Ours);
+
+#ifdef CARDRUNNER_HAVE_CLAW
+void BM_TweenStep_Claw(benchmark::State& state) {
+    Sink sink;
+    long bytes = gBytes, allocs = gAllocs;
+    std::vector<claw::tween::single_tweener> tweens;
+    tweens.reserve(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        auto set = sink.Setter(i);
+        tweens.emplace_back(
+            0, 1, kLong, [set](double v) { set(static_cast<float>(v)); }, claw::tween::easing_quad::ease_out);
+    }
+    bytes = gBytes - bytes, allocs = gAllocs - allocs;
+    for (auto _ : state)
+        for (auto& t : tweens) t.update(kDt);
+    benchmark::DoNotOptimize(sink.values.data());
+    // The tweens sit inline in the vector: their size counts as held memory too.
+    Report(state, kCount, bytes, allocs, kCount);
+}
+BENCHMARK(BM_TweenStep_Claw);
+
+void BM_SequenceStep_Claw(benchmark::State& state) {
+    Sink sink;
+    long bytes = gBytes, allocs = gAllocs;
+    std::vector<claw::tween::tweener_sequence> seqs(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        auto set = sink.Setter(i);
+        for (int k = 0; k < 3; ++k)
+            seqs[static_cast<size_t>(i)].insert(claw::tween::single_tweener(
+                0, 1, kLong / 3, [set](double v) { set(static_cast<float>(v)); },
+                claw::tween::easing_quad::ease_out));
+    }
+    bytes = gBytes - bytes, allocs = gAllocs - allocs;
+    for (auto _ : state)
+        for (auto& s : seqs) s.update(kDt);
+    benchmark::DoNotOptimize(sink.values.data());
+    Report(state, kCount, bytes, allocs, kCount);
+}
+BENCHMARK(BM_SequenceStep_Claw);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();
