@@ -34,7 +34,7 @@ struct MaskScene {
         Rt(b)->SetAnchoredPosition({400, 800});
         b->AddComponent<Image>();
         button = b->AddComponent<Button>();
-        button->onClick.AddListener([this] { ++clicks; });
+        button->onClick.AddListener(button, [this] { ++clicks; });
         GameObject* m = GameObject::Create<RectTransform>("Mask", canvas->transform()->Find("9"));
         Rt(m)->StretchToParent();
         mask = m->AddComponent<GuidedMask>();

@@ -35,6 +35,9 @@ public:
     Random& random() { return random_; }
     Log& log() { return log_; }
     SceneManager& scenes() { return *scenes_; }
+    // The owner of deferred work that belongs to no scene object (a listener for the whole run): it
+    // lives until Shutdown, where it dies after every scene object and before any service.
+    Object& root() { return *root_; }
 
     // The service of type T, created (default-constructed) on first use. Services are destroyed
     // in reverse order of creation, after every scene object is gone.
@@ -68,6 +71,7 @@ public:
     bool shutDown() const { return shutDown_; }
 
 private:
+    class Root;
     using ErasedPtr = std::unique_ptr<void, void (*)(void*)>;
     struct Slot {
         std::type_index type;
@@ -80,6 +84,7 @@ private:
     Log log_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Object> root_;
     std::vector<Slot> services_;
     bool shutDown_ = false;
 };

@@ -97,11 +97,14 @@ void Engine::QueueDestroy(Object* o, float delaySeconds) {
         return;
     }
     o->destroyQueued_ = true;
-    if (auto* g = dynamic_cast<GameObject*>(o))
-        g->MarkSubtreeDead();
-    else
-        o->MarkDead();
+    // Pushed first: cancelling may queue more destroys.
     pendingDestroys_.push_back(o);
+    if (auto* g = dynamic_cast<GameObject*>(o)) {
+        g->MarkSubtreeDead();
+    } else {
+        o->MarkDead();
+        o->CancelOwned();
+    }
 }
 
 void Engine::ForgetPending(Object* o) {

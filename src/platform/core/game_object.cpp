@@ -52,8 +52,13 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    if (!IsAlive()) {
+        // Added to an object that is already destroyed: dead from the start, never woken.
+        raw->MarkDead();
+        return;
+    }
     if (raw->wantsUpdates_) Context::Current().engine().Register(raw);
-    if (activeInHierarchy_ && IsAlive()) WakeComponent(raw);
+    if (activeInHierarchy_) WakeComponent(raw);
 }
 
 void GameObject::WakeComponent(Component* c) {
@@ -99,10 +104,25 @@ void GameObject::SetSceneRecursive(Scene* s) {
 }
 
 void GameObject::MarkSubtreeDead() {
+    // Every weak reference of the subtree reads empty before any work is cancelled, so the code that
+    // cancelling runs (destructors of routine locals) already sees the whole subtree as gone.
+    MarkTokensDead();
+    CancelSubtreeWork();
+}
+
+void GameObject::MarkTokensDead() {
     MarkDead();
     transform_->MarkDead();
     for (auto& c : components_) c->MarkDead();
-    for (auto& ch : children_) ch->MarkSubtreeDead();
+    for (auto& ch : children_) ch->MarkTokensDead();
+}
+
+void GameObject::CancelSubtreeWork() {
+    // Index loops: cancelled work may add components or children to the dead objects.
+    CancelOwned();
+    transform_->CancelOwned();
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->CancelOwned();
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->CancelSubtreeWork();
 }
 
 void GameObject::RunDestroyCallbacks() {

@@ -134,8 +134,11 @@ private:
     // Recomputes activeInHierarchy below this object and runs Awake / OnEnable / OnDisable.
     void RefreshActivation(bool parentActive);
     void SetSceneRecursive(Scene* s);
-    // Marks this object, its components and its children dead for every weak reference.
+    // Marks this object, its components and its children dead for every weak reference, then cancels
+    // the deferred work each of them owns.
     void MarkSubtreeDead();
+    void MarkTokensDead();
+    void CancelSubtreeWork();
     // Runs OnDisable / OnDestroy for the subtree (children after their parent).
     void RunDestroyCallbacks();
     std::unique_ptr<GameObject> DetachFromOwner();

@@ -1,8 +1,11 @@
 #pragma once
 // Base of everything that lives in a scene, and the weak reference that reads as empty
-// from the moment the object is destroyed.
+// from the moment the object is destroyed. An object owns the deferred work linked to it
+// (owned_link.h) and cancels all of it when it dies.
 #include <memory>
 #include <string>
+
+#include "platform/core/owned_link.h"
 
 namespace eng {
 
@@ -28,14 +31,28 @@ public:
     bool IsAlive() const { return token_->object != nullptr; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 
+    // Calls fn(OwnedLink*) for each link this object owns, oldest first. The list must not change
+    // during the walk: collect first, then act.
+    template <class Fn>
+    void ForEachOwned(Fn&& fn) const {
+        for (OwnedLink* l = firstLink_; l; l = l->next_) fn(l);
+    }
+    bool ownsAnything() const { return firstLink_ != nullptr; }
+
 protected:
     // Marks this object as gone for every weak reference; the memory stays until the end of the frame.
     void MarkDead() { token_->object = nullptr; }
+    // Cancels every piece of deferred work linked to this object (the one place where an owner's
+    // death reaches its work). Work linked meanwhile to the dead object is cancelled on linking.
+    void CancelOwned();
 
 private:
     friend class Engine;
+    friend class OwnedLink;
     std::string name_;
     std::shared_ptr<LifeToken> token_;
+    OwnedLink* firstLink_ = nullptr;
+    OwnedLink* lastLink_ = nullptr;
     bool destroyQueued_ = false;  // waiting in the engine's end-of-frame destroy list
 };
 

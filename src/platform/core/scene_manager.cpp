@@ -5,12 +5,21 @@
 
 namespace eng {
 
-void AsyncOperation::OnCompleted(std::function<void()> fn) {
-    if (!fn) return;
-    if (done_)
-        fn();
-    else
-        completed_.push_back(std::move(fn));
+void AsyncOperation::OnCompleted(Object* owner, std::function<void()> fn) {
+    if (!fn || !owner || !owner->IsAlive()) return;
+    if (done_) return fn();
+    auto p = std::make_unique<Pending>();
+    p->fn = std::move(fn);
+    p->LinkTo(owner);
+    completed_.push_back(std::move(p));
+}
+
+void AsyncOperation::Complete() {
+    done_ = true;
+    auto pending = std::move(completed_);
+    completed_.clear();
+    for (auto& p : pending)
+        if (auto fn = std::move(p->fn)) fn();
 }
 
 SceneManager::SceneManager()
@@ -94,9 +103,7 @@ void SceneManager::ProcessPendingLoads(int frameCount) {
         AsyncLoad load = std::move(asyncLoads_[i]);
         asyncLoads_.erase(asyncLoads_.begin() + static_cast<long>(i));
         DoLoad(load.name);
-        load.op->done_ = true;
-        auto callbacks = std::move(load.op->completed_);
-        for (auto& fn : callbacks) fn();
+        load.op->Complete();
     }
 }
 

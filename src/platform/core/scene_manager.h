@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/object.h"
 #include "platform/core/scene.h"
 
 namespace eng {
@@ -18,15 +19,20 @@ class AsyncOperation {
 public:
     bool isDone() const { return done_; }
     float progress() const { return done_ ? 1.f : 0.9f * started_; }
-    // Runs when the load completes (at once if it already has).
-    void OnCompleted(std::function<void()> fn);
+    // Runs when the load completes (at once if it already has), unless `owner` died first.
+    void OnCompleted(Object* owner, std::function<void()> fn);
 
 private:
     friend class SceneManager;
+    struct Pending : OwnedLink {
+        std::function<void()> fn;
+        void OnOwnerGone() override { fn = nullptr; }
+    };
+    void Complete();
     bool done_ = false;
     bool started_ = false;
     int readyFrame_ = 0;
-    std::vector<std::function<void()>> completed_;
+    std::vector<std::unique_ptr<Pending>> completed_;
 };
 
 class SceneManager {

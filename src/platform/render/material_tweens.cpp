@@ -9,20 +9,20 @@ TweenHandle DOColor(Material* m, Color end, float duration) {
 }
 
 TweenHandle DOColor(Material* m, Color end, const std::string& property, float duration) {
-    return Tweens::To([m, property] { return m->GetColor(property); },
-                      [m, property](Color c) { m->SetColor(property, c); }, end, duration)
-        .SetTarget(m);
+    return Tweens::To(
+        m, [m, property] { return m->GetColor(property); },
+        [m, property](Color c) { m->SetColor(property, c); }, end, duration);
 }
 
 TweenHandle DOFade(Material* m, float endAlpha, float duration) {
-    return Tweens::To([m] { return m->color().a; },
-                      [m](float a) {
-                          Color c = m->color();
-                          c.a = a;
-                          m->SetColor(c);
-                      },
-                      endAlpha, duration)
-        .SetTarget(m);
+    return Tweens::To(
+        m, [m] { return m->color().a; },
+        [m](float a) {
+            Color c = m->color();
+            c.a = a;
+            m->SetColor(c);
+        },
+        endAlpha, duration);
 }
 
 }  // namespace eng

@@ -10,14 +10,15 @@
 //
 // StartRoutine runs the body at once up to its first co_await; the RoutineScheduler service resumes
 // it after Update on the frame its wait is over. No wait ever ends in the frame it began in.
-// A routine stops - its coroutine frame is destroyed, never resumed - when its owner is destroyed
-// or its owner's object is deactivated (even if reactivated in the same frame), on StopRoutine and
-// on StopAllRoutines. Disabling the owner component alone does not stop it. An exception that
-// leaves a routine is logged and stops it; one that leaves a nested routine is rethrown at the
-// co_await that runs it.
-//
-// A stopped frame is destroyed at the latest on the next resume pass, possibly after the owner's
-// memory is gone: destructors of a routine's locals must not touch the owner.
+// A routine belongs to its owner component. It stops - its coroutine frame is destroyed, never
+// resumed - when its owner dies (Destroy of the component, its object or an ancestor, a scene load,
+// the context's shutdown: the frames go at that moment, while the owner's memory is still there, so
+// destructors of a routine's locals may touch the owner), when the owner's object is deactivated
+// (even if reactivated in the same frame; the frames go on the next resume pass), on StopRoutine and
+// on StopAllRoutines. Disabling the owner component alone does not stop it. A routine that destroys
+// its own owner runs on to its next co_await, and its frames go there. An exception that leaves a
+// routine is logged and stops it; one that leaves a nested routine is rethrown at the co_await that
+// runs it.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

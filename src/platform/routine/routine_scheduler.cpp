@@ -57,6 +57,10 @@ bool WaitIsOver(RoutineTask& t, int frame, float dt, float unscaledDt) {
 
 }  // namespace
 
+void RoutineTask::OnOwnerGone() {
+    if (scheduler) scheduler->Stop(*this);
+}
+
 RoutineScheduler::RoutineScheduler() : ctx_(Context::Current()) {
     systemId_ = ctx_.engine().AddSystem(Phase::AfterUpdate, [this] { ResumeDue(); });
 }
@@ -93,6 +97,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     task->deactivations = owner->gameObject()->deactivationCount();
     task->frames.push_back(routine.Release());
     task->frames.front().promise().task = task.get();
+    task->LinkTo(owner);
     tasks_.push_back(task);
     Run(task);
     return RoutineHandle(task);
@@ -165,11 +170,13 @@ void RoutineScheduler::Stop(RoutineTask& t) {
 
 void RoutineScheduler::StopAll(const Component* owner) {
     if (!owner) return;
+    // The owner's own tasks, from its links: stopping is linear in what it owns, not in every routine.
+    std::vector<RoutineTask*> own;
+    owner->ForEachOwned([&own](OwnedLink* l) {
+        if (auto* t = dynamic_cast<RoutineTask*>(l)) own.push_back(t);
+    });
     ++busy_;
-    for (size_t i = 0; i < tasks_.size(); ++i) {
-        auto t = tasks_[i];
-        if (t->ownerToken == owner->lifeToken()) Stop(*t);
-    }
+    for (RoutineTask* t : own) Stop(*t);
     --busy_;
     Compact();
 }
@@ -189,6 +196,7 @@ int RoutineScheduler::RunningCount(const Component* owner) const {
 void RoutineScheduler::Finish(RoutineTask& t) {
     assert(!t.executing && "a routine's frame cannot be destroyed while it runs");
     t.finished = true;
+    t.Unlink();
     // Taken out first: destructors of the routine's locals may start or stop routines.
     auto frames = std::move(t.frames);
     t.frames.clear();

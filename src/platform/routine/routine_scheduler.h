@@ -35,6 +35,7 @@ public:
 
 private:
     friend void StopRoutine(RoutineHandle handle);
+    friend struct detail::RoutineTask;
 
     void ResumeDue();
     void Run(std::shared_ptr<detail::RoutineTask> task);

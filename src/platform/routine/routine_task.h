@@ -9,7 +9,9 @@
 
 namespace eng::detail {
 
-struct RoutineTask {
+// Linked to its owner component: the owner's death stops it and destroys its frames at once, while
+// the owner's memory is still there for the destructors of the routine's locals.
+struct RoutineTask : OwnedLink {
     RoutineScheduler* scheduler = nullptr;
     Context* ctx = nullptr;
     Component* owner = nullptr;
@@ -34,6 +36,9 @@ struct RoutineTask {
         return g->activeInHierarchy() && g->deactivationCount() == deactivations;
     }
     bool Running() const { return !finished && !stopRequested && OwnerActive(); }
+
+protected:
+    void OnOwnerGone() override;
 };
 
 }  // namespace eng::detail

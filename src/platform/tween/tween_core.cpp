@@ -4,17 +4,25 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween_manager.h"
 
 namespace eng::detail {
 
 void Tween::SetTarget(Object* object) {
+    if (!object) {
+        LogWarning("A tween needs an owner: SetTarget(nullptr) is ignored");
+        return;
+    }
     // Transform shortcuts bind to the GameObject; a transform passed here means the same object.
     if (auto* t = dynamic_cast<Transform*>(object)) object = t->gameObject();
-    target = object;
-    targetKey = object;
-    hasTarget = object != nullptr;
+    LinkTo(object);
+}
+
+void Tween::OnOwnerGone() {
+    targetLost = true;
+    Despawn(*this, true);
 }
 
 bool Tween::Alive() {

@@ -29,7 +29,8 @@ enum class UpdateMode {
     Goto     // a jump (Goto, Complete, Rewind): no start, step or sequence callbacks
 };
 
-class Tween {
+// A tween is owned by its target (its link): the target's death kills it silently.
+class Tween : public OwnedLink {
 public:
     Tween(TweenManager* manager, bool isSequence) : manager(manager), isSequence(isSequence) {}
     virtual ~Tween() = default;
@@ -44,9 +45,12 @@ public:
 
     bool HasLoops() const { return loops == -1 || loops > 1; }
     double FullDuration() const { return loops == -1 ? 1e30 : duration * loops; }
-    // The target was set and has been destroyed since.
-    bool TargetLost() const { return hasTarget && !target; }
+    // The target has been destroyed since it was set.
+    bool TargetLost() const { return targetLost; }
+    // Links the tween to its owner; a transform stands for its GameObject. Null is refused.
     void SetTarget(Object* object);
+    // Matches Kill(target) / IsTweening(target).
+    Object* target() const { return owner(); }
     // True while active and with its target (if any) alive; a lost target kills it silently.
     bool Alive();
     // Runs a callback; true when the tween is dead afterwards.
@@ -72,9 +76,7 @@ public:
     bool relative = false;
     bool isFrom = false;
     std::string id;
-    Ref<Object> target;
-    Object* targetKey = nullptr;  // identity for Kill(target), compared but never dereferenced
-    bool hasTarget = false;
+    bool targetLost = false;
 
     Callback onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill, onPause, onRewind;
     Callback stepAction;  // a delayed call's own callback, before OnStepComplete
@@ -96,6 +98,9 @@ public:
     Sequence* parent = nullptr;
     double sequencedStart = 0;
     double sequencedEnd = 0;
+
+protected:
+    void OnOwnerGone() override;
 };
 
 // Moves a tween to a position inside a loop and a loop count, firing callbacks as the mode allows.

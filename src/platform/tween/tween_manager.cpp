@@ -81,10 +81,37 @@ int TweenManager::KillWhere(Match match, bool complete) {
     return killed;
 }
 
-int TweenManager::Kill(Object* target, bool complete) {
+namespace {
+
+// The root tweens owned by `target`; for a GameObject also those owned by its components (a fade of
+// its Graphic or CanvasGroup), so killing an object's tweens leaves none of them running.
+std::vector<detail::Tween*> OwnedRootTweens(Object* target) {
+    std::vector<detail::Tween*> out;
     Object* key = TargetKey(target);
-    if (!key) return 0;
-    return KillWhere([key](const detail::Tween& t) { return t.hasTarget && t.targetKey == key; }, complete);
+    if (!key) return out;
+    auto collect = [&out](const Object* o) {
+        o->ForEachOwned([&out](OwnedLink* l) {
+            if (auto* t = dynamic_cast<detail::Tween*>(l); t && IsRoot(*t)) out.push_back(t);
+        });
+    };
+    collect(key);
+    if (auto* g = dynamic_cast<GameObject*>(key))
+        for (Component* c : g->componentsView()) collect(c);
+    return out;
+}
+
+}  // namespace
+
+int TweenManager::Kill(Object* target, bool complete) {
+    // Collected first: callbacks may start or kill tweens of the same owner. A kill never frees a
+    // tween (the list lets go of dead ones only at the end of a pass), so the pointers stay valid.
+    int killed = 0;
+    for (detail::Tween* t : OwnedRootTweens(target)) {
+        if (!IsRoot(*t)) continue;
+        ++killed;
+        detail::Kill(*t, complete);
+    }
+    return killed;
 }
 
 int TweenManager::Kill(const std::string& id, bool complete) {
@@ -107,11 +134,9 @@ int TweenManager::TotalCount() const {
 }
 
 bool TweenManager::IsTweening(Object* target) const {
-    Object* key = TargetKey(target);
-    if (!key) return false;
-    return std::any_of(tweens_.begin(), tweens_.end(), [key](auto& t) {
-        return Counts(*t) && t->isPlaying && t->hasTarget && t->targetKey == key;
-    });
+    for (detail::Tween* t : OwnedRootTweens(target))
+        if (Counts(*t) && t->isPlaying) return true;
+    return false;
 }
 
 }  // namespace eng

@@ -19,21 +19,36 @@ TweenManager& Manager() {
     return Context::Current().Service<TweenManager>();
 }
 
+bool CheckOwner(Object* owner, const char* what) {
+    if (owner && owner->IsAlive()) return true;
+    LogWarning(std::string("Tweens::") + what + (owner ? " for a destroyed owner" : " without an owner"));
+    return false;
+}
+
+// Every tween is created linked to its owner.
 template <class T, class... Args>
-TweenHandle Spawn(Args&&... args) {
+std::shared_ptr<T> Make(Object* owner, Args&&... args) {
     TweenManager& m = Manager();
     auto t = std::make_shared<T>(&m, std::forward<Args>(args)...);
+    t->SetTarget(owner);
     m.Add(t);
-    return HandleAccess::Make(t);
+    return t;
+}
+
+template <class T, class... Args>
+TweenHandle Spawn(Object* owner, Args&&... args) {
+    return HandleAccess::Make(Make<T>(owner, std::forward<Args>(args)...));
 }
 
 template <class T>
-TweenHandle ValueTween(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+TweenHandle ValueTween(Object* owner, std::function<T()> get, std::function<void(T)> set, T end,
+                       float duration) {
+    if (!CheckOwner(owner, "To")) return {};
     if (!get || !set) {
         LogWarning("Tweens::To needs both a getter and a setter");
         return {};
     }
-    return Spawn<detail::ValueTweener<T>>(std::move(get), std::move(set), end, duration);
+    return Spawn<detail::ValueTweener<T>>(owner, std::move(get), std::move(set), end, duration);
 }
 
 // Every shortcut is bound to the transform's object; the getter and setter go through a weak
@@ -42,10 +57,6 @@ bool Check(Transform* t, const char* what) {
     if (t && t->IsAlive()) return true;
     LogWarning(std::string("Tweens::") + what + " on a missing transform");
     return false;
-}
-
-TweenHandle Bind(TweenHandle h, Transform* t) {
-    return h.SetTarget(t->gameObject());
 }
 
 enum class Slot { Position, LocalPosition, LocalScale };
@@ -80,7 +91,7 @@ TweenHandle VectorShortcut(Transform* t, Slot slot, Vector3 end, float duration,
     auto set = [ref, slot](Vector3 v) {
         if (ref) Write(ref.get(), slot, v);
     };
-    return Bind(ValueTween<Vector3>(get, set, end, duration), t);
+    return ValueTween<Vector3>(t->gameObject(), get, set, end, duration);
 }
 
 // One axis; the other two are read fresh each frame, so other tweens may move them meanwhile.
@@ -94,7 +105,7 @@ TweenHandle AxisShortcut(Transform* t, Slot slot, int axis, float end, float dur
         cur[axis] = v;
         Write(ref.get(), slot, cur);
     };
-    return Bind(ValueTween<float>(get, set, end, duration), t);
+    return ValueTween<float>(t->gameObject(), get, set, end, duration);
 }
 
 detail::TransformAccess Access(Transform* t, bool local) {
@@ -103,9 +114,8 @@ detail::TransformAccess Access(Transform* t, bool local) {
 
 TweenHandle Offsets(Transform* t, detail::OffsetTweener::Channel channel, std::vector<Vector3> offsets,
                     std::vector<float> ends, float duration) {
-    return Bind(Spawn<detail::OffsetTweener>(Ref<Transform>(t), channel, std::move(offsets), std::move(ends),
-                                             static_cast<double>(duration)),
-                t);
+    return Spawn<detail::OffsetTweener>(t->gameObject(), Ref<Transform>(t), channel, std::move(offsets),
+                                        std::move(ends), static_cast<double>(duration));
 }
 
 TweenHandle Shake(Transform* t, detail::OffsetTweener::Channel channel, float duration, Vector3 strength,
@@ -130,41 +140,42 @@ using Channel = detail::OffsetTweener::Channel;
 
 }  // namespace
 
-TweenHandle To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
-    return ValueTween<float>(std::move(get), std::move(set), end, duration);
+TweenHandle To(Object* owner, std::function<float()> get, std::function<void(float)> set, float end,
+               float duration) {
+    return ValueTween<float>(owner, std::move(get), std::move(set), end, duration);
 }
 
-TweenHandle To(std::function<int()> get, std::function<void(int)> set, int end, float duration) {
-    return ValueTween<int>(std::move(get), std::move(set), end, duration);
+TweenHandle To(Object* owner, std::function<int()> get, std::function<void(int)> set, int end,
+               float duration) {
+    return ValueTween<int>(owner, std::move(get), std::move(set), end, duration);
 }
 
-TweenHandle To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration) {
-    return ValueTween<Vector2>(std::move(get), std::move(set), end, duration);
+TweenHandle To(Object* owner, std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end,
+               float duration) {
+    return ValueTween<Vector2>(owner, std::move(get), std::move(set), end, duration);
 }
 
-TweenHandle To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration) {
-    return ValueTween<Vector3>(std::move(get), std::move(set), end, duration);
+TweenHandle To(Object* owner, std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end,
+               float duration) {
+    return ValueTween<Vector3>(owner, std::move(get), std::move(set), end, duration);
 }
 
-TweenHandle To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration) {
-    return ValueTween<Color>(std::move(get), std::move(set), end, duration);
+TweenHandle To(Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color end,
+               float duration) {
+    return ValueTween<Color>(owner, std::move(get), std::move(set), end, duration);
 }
 
-SequenceHandle Sequence() {
-    TweenManager& m = Manager();
-    auto s = std::make_shared<detail::Sequence>(&m);
-    m.Add(s);
-    return HandleAccess::Make(s);
+SequenceHandle Sequence(Object* owner) {
+    if (!CheckOwner(owner, "Sequence")) return {};
+    return HandleAccess::Make(Make<detail::Sequence>(owner));
 }
 
-TweenHandle DelayedCall(float seconds, std::function<void()> callback, Object* owner, bool unscaledTime) {
-    TweenManager& m = Manager();
-    auto t = std::make_shared<detail::CallTweener>(&m, static_cast<double>(seconds));
+TweenHandle DelayedCall(Object* owner, float seconds, std::function<void()> callback, bool unscaledTime) {
+    if (!CheckOwner(owner, "DelayedCall")) return {};
+    auto t = Make<detail::CallTweener>(owner, static_cast<double>(seconds));
     if (callback) t->stepAction = std::make_shared<const std::function<void()>>(std::move(callback));
     t->ease = Ease::Linear;
     t->unscaled = unscaledTime;
-    if (owner) t->SetTarget(owner);
-    m.Add(t);
     return HandleAccess::Make(t);
 }
 
@@ -231,34 +242,36 @@ TweenHandle DOScaleZ(Transform* t, float end, float d) {
 
 TweenHandle DORotate(Transform* t, Vector3 euler, float d, RotateMode mode) {
     if (!Check(t, "DORotate")) return {};
-    return Bind(Spawn<detail::RotateTweener>(Access(t, false), euler, static_cast<double>(d), mode), t);
+    return Spawn<detail::RotateTweener>(t->gameObject(), Access(t, false), euler, static_cast<double>(d),
+                                        mode);
 }
 
 TweenHandle DOLocalRotate(Transform* t, Vector3 euler, float d, RotateMode mode) {
     if (!Check(t, "DOLocalRotate")) return {};
-    return Bind(Spawn<detail::RotateTweener>(Access(t, true), euler, static_cast<double>(d), mode), t);
+    return Spawn<detail::RotateTweener>(t->gameObject(), Access(t, true), euler, static_cast<double>(d),
+                                        mode);
 }
 
 TweenHandle DORotateQuaternion(Transform* t, Quaternion end, float d) {
     if (!Check(t, "DORotateQuaternion")) return {};
-    return Bind(Spawn<detail::QuaternionTweener>(Access(t, false), end, static_cast<double>(d)), t);
+    return Spawn<detail::QuaternionTweener>(t->gameObject(), Access(t, false), end, static_cast<double>(d));
 }
 
 TweenHandle DOLocalRotateQuaternion(Transform* t, Quaternion end, float d) {
     if (!Check(t, "DOLocalRotateQuaternion")) return {};
-    return Bind(Spawn<detail::QuaternionTweener>(Access(t, true), end, static_cast<double>(d)), t);
+    return Spawn<detail::QuaternionTweener>(t->gameObject(), Access(t, true), end, static_cast<double>(d));
 }
 
 TweenHandle DOJump(Transform* t, Vector3 end, float jumpPower, int numJumps, float d) {
     if (!Check(t, "DOJump")) return {};
-    return Bind(
-        Spawn<detail::JumpTweener>(Access(t, false), end, jumpPower, numJumps, static_cast<double>(d)), t);
+    return Spawn<detail::JumpTweener>(t->gameObject(), Access(t, false), end, jumpPower, numJumps,
+                                      static_cast<double>(d));
 }
 
 TweenHandle DOLocalJump(Transform* t, Vector3 end, float jumpPower, int numJumps, float d) {
     if (!Check(t, "DOLocalJump")) return {};
-    return Bind(Spawn<detail::JumpTweener>(Access(t, true), end, jumpPower, numJumps, static_cast<double>(d)),
-                t);
+    return Spawn<detail::JumpTweener>(t->gameObject(), Access(t, true), end, jumpPower, numJumps,
+                                      static_cast<double>(d));
 }
 
 TweenHandle DOShakePosition(Transform* t, float d, Vector3 strength, int vibrato, float randomness,
@@ -302,14 +315,14 @@ TweenHandle DOPunchRotation(Transform* t, Vector3 punch, float d, int vibrato, f
 
 TweenHandle DOPath(Transform* t, std::vector<Vector3> waypoints, float d, PathType type) {
     if (!Check(t, "DOPath")) return {};
-    return Bind(
-        Spawn<detail::PathTweener>(Access(t, false), std::move(waypoints), static_cast<double>(d), type), t);
+    return Spawn<detail::PathTweener>(t->gameObject(), Access(t, false), std::move(waypoints),
+                                      static_cast<double>(d), type);
 }
 
 TweenHandle DOLocalPath(Transform* t, std::vector<Vector3> waypoints, float d, PathType type) {
     if (!Check(t, "DOLocalPath")) return {};
-    return Bind(
-        Spawn<detail::PathTweener>(Access(t, true), std::move(waypoints), static_cast<double>(d), type), t);
+    return Spawn<detail::PathTweener>(t->gameObject(), Access(t, true), std::move(waypoints),
+                                      static_cast<double>(d), type);
 }
 
 }  // namespace eng::Tweens

@@ -3,12 +3,17 @@
 // shortcuts, and killing or counting tweens. Everything lives in the current context's TweenManager.
 //
 //     eng::Tweens::DOScale(panel, 1, 0.3f).SetEase(eng::Ease::OutBack).SetDelay(0.2f);
-//     auto seq = eng::Tweens::Sequence();
+//     auto seq = eng::Tweens::Sequence(this);
 //     seq.Append(eng::Tweens::DOMoveY(card, 2, 0.5f)).Join(eng::Tweens::DOScale(card, 1.2f, 0.5f));
 //     seq.AppendCallback([] { ... }).SetLoops(-1, eng::LoopType::Yoyo);
 //
 // A tween starts on the next tween update (never inside the call that creates it), reads its start
 // values when it starts (after its delay) and eases with OutQuad unless told otherwise.
+//
+// Every tween, sequence and delayed call has an owner (its target): when the owner is destroyed the
+// tween is killed without callbacks. The transform shortcuts are owned by the transform's object;
+// To, Sequence and DelayedCall take the owner first. A null or destroyed owner creates nothing (an
+// empty handle, with a warning). Work that belongs to no scene object takes the context's root.
 #include <concepts>
 #include <functional>
 #include <string>
@@ -25,31 +30,38 @@ class Transform;
 
 namespace Tweens {
 
-TweenHandle To(std::function<float()> get, std::function<void(float)> set, float end, float duration);
-TweenHandle To(std::function<int()> get, std::function<void(int)> set, int end, float duration);
-TweenHandle To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration);
-TweenHandle To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration);
-TweenHandle To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration);
+TweenHandle To(Object* owner, std::function<float()> get, std::function<void(float)> set, float end,
+               float duration);
+TweenHandle To(Object* owner, std::function<int()> get, std::function<void(int)> set, int end,
+               float duration);
+TweenHandle To(Object* owner, std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end,
+               float duration);
+TweenHandle To(Object* owner, std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end,
+               float duration);
+TweenHandle To(Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color end,
+               float duration);
 
 // The value type comes from the getter, so `To(getAlpha, setAlpha, 0, 1)` stays a float tween
 // rather than turning into an int one because of the literal 0.
 template <class Get, class Set, class End>
 requires std::invocable<Get&> &&
     std::convertible_to<const End&, std::remove_cvref_t<std::invoke_result_t<Get&>>>
-        TweenHandle To(Get&& get, Set&& set, const End& end, float duration) {
+        TweenHandle To(Object* owner, Get&& get, Set&& set, const End& end, float duration) {
     using V = std::remove_cvref_t<std::invoke_result_t<Get&>>;
-    return To(std::function<V()>(std::forward<Get>(get)), std::function<void(V)>(std::forward<Set>(set)),
-              static_cast<V>(end), duration);
+    return To(owner, std::function<V()>(std::forward<Get>(get)),
+              std::function<void(V)>(std::forward<Set>(set)), static_cast<V>(end), duration);
 }
 
-SequenceHandle Sequence();
+// The sequence's callbacks belong to `owner`: it dies with it, whatever its nested tweens target.
+SequenceHandle Sequence(Object* owner);
 
-// One-shot timer; never fires inside this call (a delay of 0 fires at the next tween update). With an
-// owner it is dropped unfired when the owner is destroyed. Complete() or Kill(true) fire it at once.
-TweenHandle DelayedCall(float seconds, std::function<void()> callback, Object* owner = nullptr,
+// One-shot timer; never fires inside this call (a delay of 0 fires at the next tween update). It is
+// dropped unfired when the owner is destroyed. Complete() or Kill(true) fire it at once.
+TweenHandle DelayedCall(Object* owner, float seconds, std::function<void()> callback,
                         bool unscaledTime = false);
 
-// Root tweens (a sequence counts, the tweens inside it do not). A transform stands for its GameObject.
+// Root tweens (a sequence counts, the tweens inside it do not). A transform stands for its GameObject;
+// a GameObject covers the tweens of its components too (colour and alpha fades of its graphics).
 int Kill(Object* target, bool complete = false);
 int Kill(const std::string& id, bool complete = false);
 int KillAll(bool complete = false);

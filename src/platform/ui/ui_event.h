@@ -1,6 +1,6 @@
 #pragma once
 // An event that widgets raise (a button's onClick, a slider's onValueChanged): listeners are added
-// with an id and can be removed by it. A listener added with an owner is dropped once the owner is
+// with their owner and an id, and can be removed by the id. A listener is dropped when its owner is
 // destroyed, so it never runs on a destroyed object.
 #include <functional>
 #include <memory>
@@ -14,8 +14,11 @@ template <class... Args>
 class UIEvent {
 public:
     using Listener = std::function<void(Args...)>;
+    UIEvent() = default;
+    UIEvent(const UIEvent&) = delete;  // its entries point back at it
+    UIEvent& operator=(const UIEvent&) = delete;
 
-    int AddListener(Listener fn) { return Add(std::move(fn), nullptr); }
+    // A null or destroyed owner adds nothing (answers 0).
     int AddListener(Object* owner, Listener fn) { return Add(std::move(fn), owner); }
     void RemoveListener(int id) {
         std::erase_if(entries_, [id](const std::shared_ptr<Entry>& e) {
@@ -34,30 +37,33 @@ public:
         auto snapshot = entries_;
         for (auto& e : snapshot) {
             if (e->removed) continue;
-            if (e->hasOwner && !e->owner) {
-                RemoveListener(e->id);
-                continue;
-            }
             e->fn(args...);
         }
     }
     size_t listenerCount() const { return entries_.size(); }
 
 private:
-    struct Entry {
-        int id;
+    // Linked to its owner; the owner's death removes it.
+    struct Entry : OwnedLink {
+        UIEvent* event = nullptr;
+        int id = 0;
         Listener fn;
-        Ref<Object> owner;
-        bool hasOwner;
         bool removed = false;
+        void OnOwnerGone() override {
+            if (!removed) event->RemoveListener(id);
+        }
     };
     int Add(Listener fn, Object* owner) {
-        if (!fn) return 0;
-        int id = nextId_++;
-        entries_.push_back(
-            std::make_shared<Entry>(Entry{id, std::move(fn), Ref<Object>(owner), owner != nullptr}));
-        return id;
+        if (!fn || !owner || !owner->IsAlive()) return 0;
+        auto e = std::make_shared<Entry>();
+        e->event = this;
+        e->id = nextId_++;
+        e->fn = std::move(fn);
+        e->LinkTo(owner);
+        entries_.push_back(e);
+        return e->id;
     }
+    // Entries leave with the event (the widget's death) and unlink from their owners then.
     std::vector<std::shared_ptr<Entry>> entries_;
     int nextId_ = 1;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Tween shortcuts for UI colours and alpha; each tween's target is the component, so it dies with it.
+// Tween shortcuts for UI colours and alpha; each tween is owned by the component, so it dies with it
+// (and Tweens::Kill of the component's GameObject kills it too).
 #include "platform/tween/tween.h"
 
 namespace eng {

@@ -16,9 +16,9 @@ size_t EventManager::ListenerCount(const std::string& key) const {
 void EventManager::DGInvoke(float waitTime, std::function<void()> callBack, eng::Object* owner) {
     // A private number tweened 0 -> 1 over the wait, on the game clock; the callback runs on completion.
     auto value = std::make_shared<float>(0.f);
-    auto tween = eng::Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.f, waitTime);
-    if (owner) tween.SetTarget(owner);
-    tween.OnComplete(std::move(callBack));
+    eng::Tweens::To(
+        owner, [value] { return *value; }, [value](float v) { *value = v; }, 1.f, waitTime)
+        .OnComplete(std::move(callBack));
 }
 
 }  // namespace cr

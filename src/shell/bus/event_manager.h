@@ -1,7 +1,8 @@
 #pragma once
 // The game's publish / subscribe bus. Events are addressed by name and carry zero to three typed
-// arguments; the same name with other argument types is a separate channel. Listeners are bound to
-// an owner object: a listener whose owner has been destroyed is never called again.
+// arguments; the same name with other argument types is a separate channel. Every listener belongs
+// to an owner object and is dropped when the owner is destroyed; a global listener takes the
+// context's root as its owner.
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -59,19 +60,19 @@ struct ListenerId {
 template <class... Args>
 struct Listener {
     ListenerId id;
-    eng::Ref<eng::Object> owner;  // empty for free listeners
-    bool hasOwner = false;
+    eng::Object* owner = nullptr;
     std::function<void(Args...)> fn;
 
     // A member operation of an owner object: `Listener<int>::Of(this, &CurrencyPanel::OnGetMoney)`.
     template <class T>
     static Listener Of(T* owner, void (T::*method)(Args...)) {
+        static_assert(std::is_base_of_v<eng::Object, T>, "a bus listener's owner is a scene object");
         Listener l;
         l.id.owner = owner;
         static_assert(sizeof(method) <= sizeof(l.id.op));
         std::memcpy(l.id.op, &method, sizeof(method));
         l.id.opSize = sizeof(method);
-        if constexpr (std::is_base_of_v<eng::Object, T>) l.owner = owner, l.hasOwner = true;
+        l.owner = owner;
         l.fn = [owner, method](Args... a) { (owner->*method)(a...); };
         return l;
     }
@@ -83,7 +84,6 @@ struct Listener {
         std::memcpy(l.id.op, &key, sizeof(key));
         l.id.opSize = sizeof(key);
         l.owner = owner;
-        l.hasOwner = owner != nullptr;
         l.fn = std::move(fn);
         return l;
     }
@@ -93,10 +93,19 @@ class EventManager {
 public:
     static EventManager& Instance();
 
+    // A listener without a live owner is refused (logged).
     template <class... Args>
     void AddEventListener(const std::string& name, Listener<Args...> listener) {
+        if (!listener.owner || !listener.owner->IsAlive()) {
+            eng::LogWarning("Event " + name + ": a listener needs a live owner");
+            return;
+        }
         auto* entry = EntryFor<Args...>(name);
-        entry->actions.push_back(std::make_shared<Listener<Args...>>(std::move(listener)));
+        auto slot = std::make_shared<Slot<Args...>>();
+        eng::Object* owner = listener.owner;
+        slot->listener = std::move(listener);
+        slot->LinkTo(owner);
+        entry->actions.push_back(std::move(slot));
     }
     template <class T, class... Args>
     void AddEventListener(const std::string& name, T* owner, void (T::*method)(Args...)) {
@@ -110,7 +119,7 @@ public:
         if (!entry) return;
         auto& list = entry->actions;
         for (auto it = list.rbegin(); it != list.rend(); ++it)
-            if ((*it)->id == listener.id) {
+            if (!(*it)->gone && (*it)->listener.id == listener.id) {
                 list.erase(std::next(it).base());
                 return;
             }
@@ -137,12 +146,12 @@ private:
         auto snapshot = entry->actions;
         bool pruned = false;
         for (auto& l : snapshot) {
-            if (l->hasOwner && !l->owner) {
+            if (l->gone) {
                 pruned = true;
                 continue;
             }
             try {
-                l->fn(args...);
+                l->listener.fn(args...);
             } catch (const std::exception& e) {
                 eng::LogError("Event " + name + ": listener failed: " + e.what());
                 break;
@@ -150,14 +159,14 @@ private:
         }
         if (pruned) {
             if (auto* again = FindEntry<Args...>(name))
-                std::erase_if(again->actions, [](auto& l) { return l->hasOwner && !l->owner; });
+                std::erase_if(again->actions, [](auto& l) { return l->gone; });
         }
     }
 
 public:
     // Runs `callBack` once after `waitTime` seconds of game time; never inside this call. Cannot be
-    // cancelled; with an owner it is dropped when the owner is destroyed first.
-    static void DGInvoke(float waitTime, std::function<void()> callBack, eng::Object* owner = nullptr);
+    // cancelled; it is dropped when its owner is destroyed first (a null owner runs nothing).
+    static void DGInvoke(float waitTime, std::function<void()> callBack, eng::Object* owner);
 
     // The channel key: the name followed by each argument type's name.
     template <class... Args>
@@ -174,10 +183,21 @@ private:
         virtual ~IEventInfo() = default;
         virtual size_t size() const = 0;
     };
+    // A listener as the bus keeps it, linked to its owner: the owner's death marks it gone.
+    template <class... Args>
+    struct Slot : eng::OwnedLink {
+        Listener<Args...> listener;
+        bool gone = false;
+        void OnOwnerGone() override { gone = true; }
+    };
     template <class... Args>
     struct EventInfo : IEventInfo {
-        std::vector<std::shared_ptr<Listener<Args...>>> actions;
-        size_t size() const override { return actions.size(); }
+        std::vector<std::shared_ptr<Slot<Args...>>> actions;
+        size_t size() const override {
+            size_t n = 0;
+            for (auto& a : actions) n += !a->gone;
+            return n;
+        }
     };
     // The key names the argument types, so the entry under a key always has the matching type.
     template <class... Args>

@@ -55,7 +55,7 @@ void RegisterCardFaces(eng::Context& ctx) {
     // A new frame choice redraws every face (only the entries that changed are redrawn).
     static const int kFrameChangeKey = 0;
     EventManager::Instance().AddEventListener<>(EventName::ChangeCardFrame,
-                                                Listener<>::Bound(nullptr, &kFrameChangeKey, [&ctx] {
+                                                Listener<>::Bound(&ctx.root(), &kFrameChangeKey, [&ctx] {
                                                     if (DataLoaded()) RegisterTable(ctx);
                                                 }));
     if (DataLoaded()) {

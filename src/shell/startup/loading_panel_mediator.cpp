@@ -35,7 +35,7 @@ void LoadingPanelMediator::BuildIndicator() {
     auto scale = [&](int i, float to) {
         return eng::Tweens::DOScale(v->gems[static_cast<size_t>(i)].get(), to, kStep);
     };
-    loadAni = eng::Tweens::Sequence();
+    loadAni = eng::Tweens::Sequence(v);
     for (float to : {1.f, 0.f}) {
         loadAni.Append(scale(2, to));
         loadAni.Append(scale(1, to)).Join(scale(3, to));

@@ -40,8 +40,8 @@ void TransitionPanelMediator::Show(PNoticeInfo info) {
     std::function<void()> callback = std::move(info.callback);
     info.callback = nullptr;
     ViewMediator::Show(std::move(info));
-    FadeBackdrop(0, 1, [callback] {
-        if (callback) EventManager::DGInvoke(kLoadDelaySeconds, callback);
+    FadeBackdrop(0, 1, [this, callback] {
+        if (callback) EventManager::DGInvoke(kLoadDelaySeconds, callback, view());
     });
 }
 

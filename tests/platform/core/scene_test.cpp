@@ -43,7 +43,7 @@ TEST(Scenes, AsyncLoadCompletesOnALaterFrame) {
     bool completed = false;
     int id = ctx.engine().AddSystem(Phase::AfterUpdate, [&] {
         op = sm.LoadSceneAsync("B");
-        op->OnCompleted([&] { completed = true; });
+        op->OnCompleted(&ctx.root(), [&] { completed = true; });
     });
     ctx.engine().Tick(0.016f);  // started inside this frame: not done by its end
     ctx.engine().RemoveSystem(id);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/core.h"
 #include "platform/routine/routine.h"
@@ -441,15 +442,50 @@ TEST(Routine, StoppingAndStartingFromInsideARoutineIsSafe) {
     }
 }
 
-TEST(Routine, StopAllFromOnDestroyFreesFramesBeforeTheOwnerIsFreed) {
-    int destroyed = 0, resumes = 0;
-    Context ctx;
-    Owner* owner = MakeOwner("owner");
-    owner->onDestroy = [&] { StopAllRoutines(owner); };
-    StartRoutine(owner, Outer(&resumes, &destroyed));
-    Destroy(owner->gameObject());
-    EXPECT_EQ(destroyed, 0);
-    ctx.engine().Tick(0.1f);
-    EXPECT_EQ(destroyed, 2);
-    EXPECT_EQ(resumes, 0);
+namespace {
+
+// A local whose destructor touches its owner, as RAII guards of a routine do: freed after the
+// owner's memory it would be a use-after-free (ASan), and `ownerAlive` tells when it ran.
+struct TouchesOwner {
+    Owner* owner;
+    std::vector<std::string>* log;
+    ~TouchesOwner() { log->push_back(owner->gameObject()->name() + (owner->IsAlive() ? " alive" : " dead")); }
+};
+
+Routine Touching(Owner* owner, std::vector<std::string>* log) {
+    TouchesOwner guard{owner, log};
+    while (true) co_await NextFrame{};
+}
+
+}  // namespace
+
+// However the owner dies, its routines' frames are destroyed at its death, while its memory is
+// still there, and a StopAllRoutines of its own from OnDestroy finds nothing left to stop.
+TEST(Routine, AnOwnersDeathFreesItsFramesWhileItsMemoryIsStillThere) {
+    enum class Death { DestroyObject, DestroyComponent, DestroyParent, SceneLoad, Shutdown };
+    for (Death death : {Death::DestroyObject, Death::DestroyComponent, Death::DestroyParent, Death::SceneLoad,
+                        Death::Shutdown}) {
+        SCOPED_TRACE(static_cast<int>(death));
+        std::vector<std::string> log;
+        Context ctx;
+        ctx.scenes().Register("S", [](Scene&) {});
+        ctx.scenes().BeginApplication("S");
+        GameObject* parent = GameObject::Create("parent");
+        Owner* owner = MakeOwner("owner", parent->transform());
+        owner->onDestroy = [&] {
+            log.push_back("OnDestroy");
+            StopAllRoutines(owner);
+        };
+        StartRoutine(owner, Touching(owner, &log));
+        StartRoutine(owner, Touching(owner, &log));
+        ctx.engine().Tick(0.1f);
+        if (death == Death::DestroyObject) Destroy(owner->gameObject());
+        if (death == Death::DestroyComponent) Destroy(owner);
+        if (death == Death::DestroyParent) Destroy(parent);
+        if (death == Death::SceneLoad) ctx.scenes().LoadScene("S");
+        if (death == Death::Shutdown) ctx.Shutdown();
+        if (death != Death::Shutdown) ctx.engine().Tick(0.1f);  // the owner's memory goes here
+        EXPECT_EQ(log, (std::vector<std::string>{"owner dead", "owner dead", "OnDestroy"}));
+        EXPECT_EQ(RunningRoutineCount(), 0);
+    }
 }

@@ -57,8 +57,9 @@ TEST(Performance, FiveHundredRunningTweensAllocateNothingPerFrame) {
     }
     for (int i = 0; i < 60; ++i) {
         float* v = &values[static_cast<size_t>(i)];
-        auto seq = Tweens::Sequence();
-        seq.Append(Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.f, 0.25f))
+        auto seq = Tweens::Sequence(&ctx.root());
+        seq.Append(Tweens::To(
+                       &ctx.root(), [v] { return *v; }, [v](float x) { *v = x; }, 1.f, 0.25f))
             .AppendCallback([&updates] { ++updates; })
             .Append(Tweens::DORotate(objects[static_cast<size_t>(i)], {0, 360, 0}, 0.5f,
                                      RotateMode::FastBeyond360))

@@ -11,6 +11,7 @@
 using namespace eng;
 using eng::test::kDt;
 using eng::test::Linear;
+using eng::test::Owner;
 using eng::test::Step;
 
 namespace {
@@ -39,7 +40,7 @@ TEST(Sequence, PlacesTweensIntervalsAndCallbacksOnItsTimeline) {
             .OnStepComplete([=, &note] { note(n + "~"); })
             .OnComplete([=, &note] { note(n + "-"); });
     };
-    auto seq = Tweens::Sequence();
+    auto seq = Tweens::Sequence(Owner());
     seq.Append(probe(0, "A", 0.5f))
         .AppendInterval(0.25f)
         .Append(probe(1, "B", 0.5f).SetDelay(0.25f))  // its delay counts on the timeline
@@ -74,7 +75,7 @@ TEST(Sequence, LoadingIndicatorCyclesForeverAcrossPauseAndPlay) {
     }
     constexpr float kStep = 0.3f;
     auto scale = [&](int i, float to) { return Tweens::DOScale(gems[static_cast<size_t>(i)], to, kStep); };
-    auto seq = Tweens::Sequence();
+    auto seq = Tweens::Sequence(Owner());
     for (float to : {1.f, 0.f}) {
         seq.Append(scale(2, to));
         seq.Append(scale(1, to)).Join(scale(3, to));
@@ -131,7 +132,7 @@ TEST(Sequence, LoopsRestartYoyoAndIncremental) {
         Context ctx;
         float x = 0, y = 0;
         int steps = 0, completes = 0, middles = 0;
-        auto seq = Tweens::Sequence();
+        auto seq = Tweens::Sequence(Owner());
         // The loop ends land exactly on a frame: nothing may replay twice there.
         seq.Append(Linear(x, 1, 0.5f)).AppendCallback([&] { ++middles; }).Append(Linear(y, 1, 0.5f));
         seq.SetLoops(2, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
@@ -154,7 +155,7 @@ TEST(Sequence, LoopsRestartYoyoAndIncremental) {
 TEST(Sequence, NestedTweensCaptureStartValuesWhenFirstReachedAndReplayThem) {
     Context ctx;
     float v = 0;
-    auto seq = Tweens::Sequence();
+    auto seq = Tweens::Sequence(Owner());
     seq.AppendInterval(0.5f).Append(Linear(v, 10, 0.5f)).SetLoops(2);
     Step(ctx, 0.25f);
     v = 4;  // before the tween is reached: it starts from here
@@ -174,7 +175,7 @@ TEST(Sequence, NestedTweensAreDrivenOnlyByTheirSequence) {
     auto started = Linear(c, 1, 1);
     Step(ctx, 0.25f);
     auto nested = Linear(a, 1, 1);
-    auto seq = Tweens::Sequence();
+    auto seq = Tweens::Sequence(Owner());
     seq.Append(nested);
     seq.Append(nested);   // already nested: ignored
     seq.Append(started);  // already running on its own: ignored
@@ -201,7 +202,7 @@ TEST(Sequence, DestroyedNestedTargetsAreLeftOutAndTheLastOneEndsTheSequence) {
     auto* left = GameObject::Create("left");
     auto* right = GameObject::Create("right");
     int kills = 0;
-    auto seq = Tweens::Sequence();
+    auto seq = Tweens::Sequence(Owner());
     seq.Append(Tweens::DOMoveX(left->transform(), 4, 1)).Join(Tweens::DOMoveX(right->transform(), 4, 1));
     seq.SetLoops(-1).OnKill([&] { ++kills; });
     Step(ctx, 0.5f);
@@ -220,9 +221,11 @@ TEST(Sequence, DestroyedNestedTargetsAreLeftOutAndTheLastOneEndsTheSequence) {
     auto* gone = GameObject::Create("gone");
     int nestedKills = 0, seqKills = 0;
     float v = 0;
-    auto other = Tweens::Sequence();
+    auto other = Tweens::Sequence(Owner());
     other.Append(Tweens::DOScale(gone->transform(), 2, 1).OnKill([&] { ++nestedKills; }))
-        .Append(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1, 1).OnKill([&] { ++nestedKills; }))
+        .Append(Tweens::To(
+                    Owner(), [&] { return v; }, [&](float x) { v = x; }, 1, 1)
+                    .OnKill([&] { ++nestedKills; }))
         .OnKill([&] { ++seqKills; });
     Destroy(gone);
     other.Kill();

@@ -10,6 +10,7 @@
 using namespace eng;
 using eng::test::kDt;
 using eng::test::Linear;
+using eng::test::Owner;
 using eng::test::Step;
 
 TEST(Timing, StartsOnTheNextTweenUpdateAndFollowsItsClock) {
@@ -34,11 +35,11 @@ TEST(Timing, TweensAndCallsCreatedDuringTheTweenUpdateStartOnTheNextOne) {
     Context ctx;
     float first = 0, second = 0;
     bool fired = false, firedOutside = false;
-    Tweens::DelayedCall(0, [&] { firedOutside = true; });
+    Tweens::DelayedCall(Owner(), 0, [&] { firedOutside = true; });
     EXPECT_FALSE(firedOutside);  // never inside the call that creates it
     Linear(first, 1, 0.25f).OnComplete([&] {
         Linear(second, 1, 1);
-        Tweens::DelayedCall(0, [&] { fired = true; });
+        Tweens::DelayedCall(Owner(), 0, [&] { fired = true; });
     });
     Step(ctx, 0.25f);
     EXPECT_TRUE(firedOutside);
@@ -53,9 +54,9 @@ TEST(Timing, TweensAndCallsCreatedDuringTheTweenUpdateStartOnTheNextOne) {
 TEST(Timing, DelayedCallFiresOnceOnItsClock) {
     Context ctx;
     int scaled = 0, unscaled = 0;
-    Tweens::DelayedCall(0.5f, [&] { ++scaled; });
+    Tweens::DelayedCall(Owner(), 0.5f, [&] { ++scaled; });
     Tweens::DelayedCall(
-        0.5f, [&] { ++unscaled; }, nullptr, true);
+        Owner(), 0.5f, [&] { ++unscaled; }, true);
     ctx.time().SetTimeScale(0.5f);
     Step(ctx, 0.5f - kDt);
     EXPECT_EQ(scaled + unscaled, 0);
@@ -101,7 +102,8 @@ TEST(StartValues, FromRelativeAndTheDefaultEase) {
     for (const Case& c : cases) {
         Context ctx;
         float v = 2;
-        auto h = Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 10, 1);  // default ease: OutQuad
+        auto h = Tweens::To(
+            Owner(), [&v] { return v; }, [&v](float x) { v = x; }, 10, 1);  // default ease: OutQuad
         if (c.relative) h.SetRelative();
         if (c.from) h.From();
         EXPECT_FLOAT_EQ(v, c.atFrom) << c.relative << c.from;
@@ -272,8 +274,7 @@ TEST(Target, ADestroyedTargetKillsItsTweensAtOnceAndSilently) {
         Linear(v, 1, 1).SetTarget(go).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; }).OnKill([&] {
             ++calls;
         });
-    Tweens::DelayedCall(
-        0.5f, [&] { ++calls; }, go);
+    Tweens::DelayedCall(go, 0.5f, [&] { ++calls; });
     Tweens::DOMoveX(go->transform(), 5, 1).OnUpdate([&] { ++calls; });
     ctx.engine().Tick(kDt);
     int before = calls;
@@ -315,13 +316,23 @@ TEST(Values, EveryTypeInterpolatesAndTheGetterDecidesTheType) {
     Vector2 v2(0);
     Vector3 v3(0);
     float alpha = 1, fade = 0.7f;
-    Tweens::To([&] { return i; }, [&](int x) { i = x; }, 5, 1).SetEase(Ease::Linear);
-    Tweens::To([&] { return col; }, [&](Color x) { col = x; }, Color(1, 0.5f, 0, 0), 1).SetEase(Ease::Linear);
-    Tweens::To([&] { return v2; }, [&](Vector2 x) { v2 = x; }, Vector2(2, -2), 1).SetEase(Ease::Linear);
-    Tweens::To([&] { return v3; }, [&](Vector3 x) { v3 = x; }, Vector3(4), 1).SetEase(Ease::Linear);
-    Tweens::To([&] { return alpha; }, [&](float x) { alpha = x; }, 0, 1)
+    Tweens::To(
+        Owner(), [&] { return i; }, [&](int x) { i = x; }, 5, 1)
+        .SetEase(Ease::Linear);
+    Tweens::To(
+        Owner(), [&] { return col; }, [&](Color x) { col = x; }, Color(1, 0.5f, 0, 0), 1)
+        .SetEase(Ease::Linear);
+    Tweens::To(
+        Owner(), [&] { return v2; }, [&](Vector2 x) { v2 = x; }, Vector2(2, -2), 1)
+        .SetEase(Ease::Linear);
+    Tweens::To(
+        Owner(), [&] { return v3; }, [&](Vector3 x) { v3 = x; }, Vector3(4), 1)
+        .SetEase(Ease::Linear);
+    Tweens::To(
+        Owner(), [&] { return alpha; }, [&](float x) { alpha = x; }, 0, 1)
         .SetEase(Ease::Linear);  // int literal
-    Tweens::To([&] { return fade; }, [&](float x) { fade = x; }, 0.1f, 1);
+    Tweens::To(
+        Owner(), [&] { return fade; }, [&](float x) { fade = x; }, 0.1f, 1);
     Step(ctx, 0.5f);
     EXPECT_EQ(i, 2);  // 2.5 rounds half to even
     EXPECT_EQ(col, Color(0.5f, 0.25f, 0, 0.5f));
@@ -343,7 +354,7 @@ TEST(Handles, EmptyAndStaleHandlesAreHarmless) {
         Context ctx;
         float v = 0;
         stale = Linear(v, 1, 1);
-        staleSeq = Tweens::Sequence();
+        staleSeq = Tweens::Sequence(Owner());
         EXPECT_TRUE(stale.IsActive());
     }
     Context ctx;

@@ -8,6 +8,11 @@ namespace eng::test {
 // Binary fractions keep the manual clock exact.
 constexpr float kDt = 1.f / 64;
 
+// The owner of tweens that belong to no object of the test: the context's root.
+inline Object* Owner() {
+    return &Context::Current().root();
+}
+
 // Advances the game by `seconds` in frames of `dt`.
 inline void Step(Context& ctx, float seconds, float dt = kDt) {
     int frames = static_cast<int>(seconds / dt + 0.5f);
@@ -16,7 +21,9 @@ inline void Step(Context& ctx, float seconds, float dt = kDt) {
 
 // A linear float tween of `v`.
 inline TweenHandle Linear(float& v, float end, float duration) {
-    return Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, end, duration).SetEase(Ease::Linear);
+    return Tweens::To(
+               Owner(), [&v] { return v; }, [&v](float x) { v = x; }, end, duration)
+        .SetEase(Ease::Linear);
 }
 
 }  // namespace eng::test

@@ -29,7 +29,7 @@ void BuildClickScene(ClickScene& s) {
     auto button = [&](const char* name, Transform* parent, Vector2 min, int& counter) {
         Image* img = ImageBox(name, parent, min, {200, 100});
         auto* btn = img->gameObject()->AddComponent<Button>();
-        btn->onClick.AddListener([&counter] { ++counter; });
+        btn->onClick.AddListener(btn, [&counter] { ++counter; });
         return btn;
     };
     s.a = button("A", layer, {100, 100}, s.clicksA);
@@ -128,7 +128,7 @@ TEST(UIRouting, HoleInAnOverlayLetsThePressThroughToTheButtonBelow) {
     Image* img = ImageBox("Buy", canvas->transform()->Find("2"), {400, 800}, {200, 100});
     auto* button = img->gameObject()->AddComponent<Button>();
     int clicks = 0;
-    button->onClick.AddListener([&] { ++clicks; });
+    button->onClick.AddListener(button, [&] { ++clicks; });
     GameObject* guide = GameObject::Create<RectTransform>("Guide", canvas->transform()->Find("9"));
     Rt(guide)->StretchToParent();
     auto* overlay = guide->AddComponent<HoleOverlay>();
@@ -229,7 +229,7 @@ TEST(UIRouting, DraggingAScrollViewCancelsTheClickOfTheButtonPressed) {
     scroll->inertia = false;
     Image* item = ImageBox("Item", content->transform(), {100, 2500}, {300, 200});
     int clicks = 0;
-    item->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    item->gameObject()->AddComponent<Button>()->onClick.AddListener(item, [&] { ++clicks; });
 
     Pointer pointer{ctx};
     Vector2 centre = ScreenCenterOf(item->rectTransform());
@@ -249,19 +249,19 @@ TEST(UIRouting, ListenersAndPressesSurviveDestroyedObjects) {
     std::vector<std::string> calls;
     GameObject* owner = GameObject::Create("Owner");
     Ref<GameObject> ownerRef(owner);
-    button->onClick.AddListener([&] {
+    button->onClick.AddListener(button, [&] {
         calls.push_back("close");
         Destroy(ownerRef);
     });
     button->onClick.AddListener(owner, [&] { calls.push_back("owned"); });
     int removable = 0;
     int late = 0;
-    button->onClick.AddListener([&] {
+    button->onClick.AddListener(button, [&] {
         calls.push_back("remover");
         button->onClick.RemoveListener(late);
-        button->onClick.AddListener([&] { calls.push_back("added"); });
+        button->onClick.AddListener(button, [&] { calls.push_back("added"); });
     });
-    late = button->onClick.AddListener([&] { ++removable; });
+    late = button->onClick.AddListener(button, [&] { ++removable; });
 
     Pointer pointer{ctx};
     pointer.Tap({100, 100});
@@ -274,7 +274,7 @@ TEST(UIRouting, ListenersAndPressesSurviveDestroyedObjects) {
     // The pressed button goes away before the release: nothing is sent to it.
     int clicks = 0;
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([&] { ++clicks; });
+    button->onClick.AddListener(button, [&] { ++clicks; });
     pointer.Down({100, 100});
     Destroy(panel);
     pointer.Up({100, 100});

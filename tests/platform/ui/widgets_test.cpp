@@ -71,7 +71,7 @@ TEST(SliderWidget, ValueIsClampedAndRoundedAndTheFillAndHandleFollow) {
     Context ctx;
     SliderScene s = BuildSlider(CreateCanvas("Canvas", 1)->transform()->GetChild(0));
     std::vector<float> seen;
-    s.slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    s.slider->onValueChanged.AddListener(s.slider, [&](float v) { seen.push_back(v); });
     s.slider->SetValue(8);
     s.slider->SetValue(8);
     s.slider->SetValueWithoutNotify(9);
@@ -127,7 +127,7 @@ TEST(ToggleWidget, ClickFlipsAndAGroupKeepsOneOn) {
         t->SetIsOnWithoutNotify(i == 0);
         t->SetGroup(group);
         t->onValueChanged.AddListener(
-            [&events, name](bool on) { events.push_back(name + (on ? "+" : "-")); });
+            t, [&events, name](bool on) { events.push_back(name + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     auto on = [&] {
@@ -223,7 +223,7 @@ TEST(ScrollRectWidget, ClampedDragStaysWithinTheContent) {
         {{100, 500}, {900, 400}, 1900, 0.05f},  // sideways motion is ignored
     };
     std::vector<Vector2> changes;
-    s.scroll->onValueChanged.AddListener([&](Vector2 p) { changes.push_back(p); });
+    s.scroll->onValueChanged.AddListener(s.scroll, [&](Vector2 p) { changes.push_back(p); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
         pointer.Drag(c.from, c.to, 10);

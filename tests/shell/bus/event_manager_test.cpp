@@ -120,9 +120,12 @@ TEST(EventBus, ListenersOfADestroyedOwnerAreNeverCalled) {
 TEST(EventBus, DelayedCallsFireInOrderOfTheirWaitAndNeverSynchronously) {
     eng::Context ctx;
     std::vector<std::string> fired;
-    EventManager::DGInvoke(1.f, [&] { fired.push_back("1"); });
-    EventManager::DGInvoke(0.35f, [&] { fired.push_back("0.35"); });
-    EventManager::DGInvoke(0, [&] { fired.push_back("0"); });
+    EventManager::DGInvoke(
+        1.f, [&] { fired.push_back("1"); }, &ctx.root());
+    EventManager::DGInvoke(
+        0.35f, [&] { fired.push_back("0.35"); }, &ctx.root());
+    EventManager::DGInvoke(
+        0, [&] { fired.push_back("0"); }, &ctx.root());
     EXPECT_TRUE(fired.empty());
     Tick(ctx);
     EXPECT_EQ(fired, std::vector<std::string>{"0"});
@@ -135,7 +138,8 @@ TEST(EventBus, DelayedCallsFireInOrderOfTheirWaitAndNeverSynchronously) {
 TEST(EventBus, DelayedCallRunsOnTheGameClock) {
     eng::Context ctx;
     bool fired = false;
-    EventManager::DGInvoke(0.5f, [&] { fired = true; });
+    EventManager::DGInvoke(
+        0.5f, [&] { fired = true; }, &ctx.root());
     ctx.time().SetTimeScale(0);
     Tick(ctx, 120);
     EXPECT_FALSE(fired);

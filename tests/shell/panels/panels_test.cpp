@@ -69,7 +69,8 @@ TEST_F(PanelsTest, FirstShowBuildsTheViewInsideInitThenLaterShowsOnlyActivate) {
     std::vector<std::string> shown;
     static const int key = 0;
     EventManager::Instance().AddEventListener<std::string>(
-        "ShowPanel", Listener<std::string>::Bound(nullptr, &key, [&](std::string n) { shown.push_back(n); }));
+        "ShowPanel", Listener<std::string>::Bound(&eng::Context::Current().root(), &key,
+                                                  [&](std::string n) { shown.push_back(n); }));
     int callbacks = 0;
     GameFacade::Instance();
     GameFacade::ShowView(ViewName::MenuPanel, [&] { ++callbacks; });
