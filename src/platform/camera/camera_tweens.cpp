@@ -6,9 +6,9 @@ namespace eng {
 
 TweenHandle DOPathPosition(TrackedDolly* dolly, float end, float duration) {
     if (!dolly) return {};
-    return Tweens::To([dolly] { return dolly->pathPosition; }, [dolly](float v) { dolly->pathPosition = v; },
-                      end, duration)
-        .SetTarget(dolly);
+    return Tweens::To(
+        dolly, [dolly] { return dolly->pathPosition; }, [dolly](float v) { dolly->pathPosition = v; }, end,
+        duration);
 }
 
 }  // namespace eng

@@ -57,13 +57,7 @@ eng::TrackedDolly* GCamManager::SkinDolly() const {
 }
 
 eng::TweenHandle GCamManager::MoveDolly(float to) {
-    eng::Ref<eng::TrackedDolly> dolly = SkinDolly();
-    return eng::Tweens::To([dolly] { return dolly ? dolly->pathPosition : 0.f; },
-                           [dolly](float v) {
-                               if (auto* d = dolly.get()) d->pathPosition = v;
-                           },
-                           to, 1)
-        .SetTarget(gameObject());
+    return eng::DOPathPosition(SkinDolly(), to, 1);
 }
 
 void GCamManager::ChangeToSkinCame() {
