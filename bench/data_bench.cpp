@@ -1,5 +1,6 @@
 // Start-up loading of every table and the saved progress, and SaveAll, on tables of a shipped size.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -107,7 +108,7 @@ void BM_StartUpLoad(benchmark::State& state) {
         eng::Context ctx;
         ctx.log().SetEcho(false);
         ctx.Service<eng::Resources>().SetRoot(SharedAssets().root);
-        PlayThrough(cr::DataManager::Instance());
+        PlayThrough(cr::DataManager::Load());
         for (auto& e : eng::PlayerPrefs::Store().All()) saved.SetString(e.key, e.value);
     }
     for (auto _ : state) {
@@ -117,7 +118,7 @@ void BM_StartUpLoad(benchmark::State& state) {
         auto prefs = std::make_unique<eng::MemoryPrefs>();
         for (auto& e : saved.All()) prefs->SetString(e.key, e.value);
         eng::PlayerPrefs::Install(std::move(prefs));
-        benchmark::DoNotOptimize(&cr::DataManager::Instance());
+        benchmark::DoNotOptimize(&cr::DataManager::Load());
     }
 }
 BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMicrosecond);
@@ -137,7 +138,7 @@ void BM_SaveAll(benchmark::State& state) {
         }
         eng::PlayerPrefs::Install(std::move(store));
     }
-    auto& d = cr::DataManager::Instance();
+    auto& d = cr::DataManager::Load();
     PlayThrough(d);
     for (auto _ : state) {
         d.playerData.coins += 1;
@@ -147,6 +148,32 @@ void BM_SaveAll(benchmark::State& state) {
     fs::remove(db);
 }
 BENCHMARK(BM_SaveAll)->ArgName("sqlite")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A save while another program holds the database's write lock: how long the frame that saves waits
+// before the failure is reported (the goal: well under a second, however many records).
+void BM_SaveAllBlockedByAnotherProgram(benchmark::State& state) {
+    eng::Context ctx;
+    ctx.log().SetEcho(false);
+    ctx.Service<eng::Resources>().SetRoot(SharedAssets().root);
+    fs::path db = SharedAssets().root / "blocked.db";
+    std::string error;
+    auto store = eng::SqlitePrefs::Open(db.string(), &error);
+    if (!store) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    eng::PlayerPrefs::Install(std::move(store));
+    auto& d = cr::DataManager::Load();
+    PlayThrough(d);
+    sqlite3* other = nullptr;
+    sqlite3_open(db.c_str(), &other);
+    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    for (auto _ : state) benchmark::DoNotOptimize(d.SaveAll());
+    sqlite3_close(other);
+    eng::PlayerPrefs::Install(nullptr);
+    fs::remove(db);
+}
+BENCHMARK(BM_SaveAllBlockedByAnotherProgram)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libsqlite3-dev nlohmann-json3-dev libglm-dev libcli11-dev libspdlog-dev libfmt-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libopenal-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libopenal-dev libbullet-dev
   libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri libpng-dev fonts-wqy-microhei xvfb xauth
 )
 missing=()

@@ -1,12 +1,51 @@
 // The cardrunner executable: parses the command line and runs the game headless (automation) or in
 // its desktop window.
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "data/data_manager.h"
 #include "platform/app/app.h"
 #include "platform/app/desktop_runner.h"
 #include "shell/startup/game_install.h"
+
+namespace {
+
+// The longest stand-in video a run may ask for.
+constexpr double kMaxVideoSeconds = 3600;
+
+int Refuse(const std::string& why) {
+    std::cerr << "cardrunner: " << why << " (see --help)\n";
+    return 2;
+}
+
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+    const char* end = text.data() + text.size();
+    auto res = std::from_chars(text.data(), end, seed);
+    return !text.empty() && res.ec == std::errc() && res.ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, float& seconds) {
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != 0 || !std::isfinite(v) || v < 0 || v > kMaxVideoSeconds) return false;
+    seconds = static_cast<float>(v);
+    return true;
+}
+
+// Why the script cannot be read, or empty.
+std::string ScriptProblem(const std::string& script) {
+    if (script.empty() || script == "-") return {};
+    std::error_code ec;
+    if (std::filesystem::is_directory(script, ec)) return "the script " + script + " is a folder, not a file";
+    if (!std::ifstream(script)) return "cannot read the script " + script;
+    return {};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     eng::AppOptions options;
@@ -14,26 +53,36 @@ int main(int argc, char** argv) {
     CLI::App cli{"Card Runner"};
     cli.add_flag("--headless", options.headless, "run without a window, driven by commands (see README)");
     cli.add_option("--script", options.script, "file of driver commands, or - for standard input");
-    uint64_t seed = 0;
-    auto* seedOpt = cli.add_option("--seed", seed, "seed of every random draw");
-    cli.add_option("--data-dir", options.dataDir, "folder of the save (default: $XDG_DATA_HOME/cardrunner)");
+    std::string seedText, videoText;
+    auto* seedOpt = cli.add_option("--seed", seedText, "seed of every random draw (0 to 2^64-1)");
+    auto* dataDirOpt = cli.add_option("--data-dir", options.dataDir,
+                                      "folder of the save (default: $XDG_DATA_HOME/cardrunner)");
     cli.add_option("--assets", options.assetsDir, "folder of the shipped assets");
     cli.add_option("--channel", options.channel, "host channel the desktop host reports")
         ->capture_default_str();
     cli.add_flag("--test-mode", options.testMode, "the host answers in test mode");
-    cli.add_option("--video-seconds", options.videoSeconds, "length of the rewarded-video stand-in")
-        ->check(CLI::NonNegativeNumber);
+    auto* videoOpt =
+        cli.add_option("--video-seconds", videoText, "length of the rewarded-video stand-in (0 to 3600)");
     CLI11_PARSE(cli, argc, argv);
-    if (*seedOpt) options.seed = seed;
 
-    eng::GameDefinition game{cr::InstallGame, cr::kFirstScene};
+    uint64_t seed = 0;
+    if (*seedOpt) {
+        if (!ParseSeed(seedText, seed))
+            return Refuse("--seed " + seedText + " is not a whole number from 0 to 18446744073709551615");
+        options.seed = seed;
+    }
+    if (*videoOpt && !ParseSeconds(videoText, options.videoSeconds))
+        return Refuse("--video-seconds " + videoText + " is not a number of seconds from 0 to 3600");
+    if (*dataDirOpt && options.dataDir.empty())
+        return Refuse(
+            "--data-dir is empty; name the folder of the save, or leave the option out for the default");
+    if (auto problem = ScriptProblem(options.script); !problem.empty()) return Refuse(problem);
+
+    eng::GameDefinition game{cr::InstallGame, cr::kFirstScene,
+                             [](eng::Context&) { return cr::DataManager::CheckShippedTables(); }};
     if (!options.headless) return eng::RunDesktop(options, game);
     if (options.script.empty() || options.script == "-")
         return eng::RunHeadless(options, game, std::cin, std::cout);
     std::ifstream file(options.script);
-    if (!file) {
-        std::cerr << "cardrunner: cannot read the script " << options.script << "\n";
-        return 2;
-    }
     return eng::RunHeadless(options, game, file, std::cout);
 }

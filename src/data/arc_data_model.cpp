@@ -1,5 +1,9 @@
 #include "data/arc_data_model.h"
 
+#include <cstring>
+
+#include "data/saturate.h"
+
 namespace cr {
 
 float ArcDataModel::ArcPlayerMoveSpeed() const {
@@ -9,12 +13,20 @@ float ArcDataModel::ArcPlayerMoveSpeed() const {
     return speed;
 }
 
+int ArcDataModel::ArcPlayerCap() const {
+    return SatAdd(playerCapLv, arcPlayerCapBase);
+}
+
 void ArcDataModel::Repair(json::Issues& issues, const std::string& path) {
     Fields(*this, [&](const char* name, auto& field) {
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) {
-            if (field >= 0) return;
-            issues.Add(path + "." + name, std::to_string(field) + " out of range, set to 0");
-            field = 0;
+            // The upgrade levels feed the speed and capacity formulas; the rest are counts and coins.
+            bool level = std::strcmp(name, "playerSpeedLv") == 0 || std::strcmp(name, "playerCapLv") == 0;
+            int fixed = std::clamp(field, 0, level ? kMaxLevel : kMaxCount);
+            if (fixed == field) return;
+            issues.Add(path + "." + name,
+                       std::to_string(field) + " out of range, set to " + std::to_string(fixed));
+            field = fixed;
         }
     });
 }

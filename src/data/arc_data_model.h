@@ -73,9 +73,13 @@ struct ArcDataModel {
     // Walking speed: +5 % of the base per speed level, then x1.5 on the unlocked scooter.
     float ArcPlayerMoveSpeed() const;
     // Collect points the avatar may carry at once.
-    int ArcPlayerCap() const { return playerCapLv + arcPlayerCapBase; }
+    int ArcPlayerCap() const;
 
-    // Every stored integer is a level, a count or coins paid: a negative one is set to 0 and reported.
+    // Highest upgrade level and highest count or coins of a stored integer.
+    static constexpr int kMaxLevel = 10000000;
+    static constexpr int kMaxCount = 1000000000;
+    // Every stored integer is a level, a count or coins paid: one below 0 or above its highest is brought
+    // back into range and reported.
     void Repair(json::Issues& issues, const std::string& path);
 
     // The stored members only.

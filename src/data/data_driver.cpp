@@ -32,11 +32,11 @@ void SetField(T& record, const std::string& recordName, const std::string& field
     T::Fields(changed, [&](const char* name, auto& f) {
         if (field != name) return;
         found = true;
-        json::Json value;
-        if constexpr (std::is_same_v<std::decay_t<decltype(f)>, std::string>)
-            value = text;
-        else
-            value = json::Json::parse(text, nullptr, false);
+        // The value is JSON; a text field also takes its text bare (`set player.character Ninja`).
+        json::Json value = json::Json::parse(text, nullptr, false);
+        if constexpr (std::is_same_v<std::decay_t<decltype(f)>, std::string>) {
+            if (!value.is_string()) value = text;
+        }
         if (value.is_string() && !json::IsUtf8(text))
             issues.Add(recordName + "." + field, "not UTF-8 text");
         else if (value.is_discarded())
@@ -112,6 +112,34 @@ void Missions(DataManager& d, OrderedJson& answer) {
     answer["rewardCard"] = json::Write(p.MissionRewardCardInfo);
 }
 
+// The loaded data manager; the driver never loads it itself.
+DataManager& Loaded() {
+    auto* d = DataManager::TryInstance();
+    if (!d || !d->initialized())
+        throw DriverError("the game data is not loaded yet (it loads when the game scene starts)");
+    return *d;
+}
+
+// `set RECORD.FIELD VALUE`, the value being the rest of the line.
+void Set(const std::string& path, const std::string& value, OrderedJson& answer) {
+    auto dot = path.find('.');
+    std::string record = path.substr(0, dot);
+    std::string field = dot == std::string::npos ? "" : path.substr(dot + 1);
+    if (record == "player") {
+        SetField(Loaded().playerData, "player", field, value, answer);
+        // Panels showing coins, gems or the level refresh as after any change the game makes.
+        auto* hooks = eng::Context::Current().FindService<DataHooks>();
+        if (hooks && hooks->notify) hooks->notify("updatePlayerInfo");
+    } else if (record == "arc") {
+        SetField(Loaded().arcData, "arc", field, value, answer);
+    } else {
+        throw DriverError("unknown record: " + path + " (player.FIELD or arc.FIELD)");
+    }
+}
+
+constexpr const char* kSetUsage =
+    "usage: set player.FIELD|arc.FIELD VALUE (a JSON value, or bare text for a text field)";
+
 int ParseIndex(const std::string& s) {
     char* end = nullptr;
     long v = std::strtol(s.c_str(), &end, 10);
@@ -131,33 +159,21 @@ void InstallDataDriver(eng::Context& ctx) {
         state["run"] = RunState(*d);
     });
     driver.RegisterCommand("set", [](const std::vector<std::string>& args, OrderedJson& answer) {
-        if (args.size() != 2) throw DriverError("usage: set player.FIELD|arc.FIELD VALUE");
-        const std::string& path = args[0];
-        auto dot = path.find('.');
-        std::string record = path.substr(0, dot);
-        std::string field = dot == std::string::npos ? "" : path.substr(dot + 1);
-        if (record == "player") {
-            SetField(DataManager::Instance().playerData, "player", field, args[1], answer);
-            // Panels showing coins, gems or the level refresh as after any change the game makes.
-            auto* hooks = eng::Context::Current().FindService<DataHooks>();
-            if (hooks && hooks->notify) hooks->notify("updatePlayerInfo");
-        } else if (record == "arc") {
-            SetField(DataManager::Instance().arcData, "arc", field, args[1], answer);
-        } else {
-            throw DriverError("unknown record: " + path + " (player.FIELD or arc.FIELD)");
-        }
+        if (args.size() != 2) throw DriverError(kSetUsage);
+        Set(args[0], args[1], answer);
     });
     driver.RegisterCommand("save", [](const std::vector<std::string>& args, OrderedJson&) {
         if (!args.empty()) throw DriverError("usage: save");
-        DataManager::Instance().SaveAll();
+        auto& d = Loaded();
+        if (!d.SaveAll()) throw DriverError("the save failed: " + d.lastSaveError());
     });
     driver.RegisterCommand("rules", [](const std::vector<std::string>& args, OrderedJson& answer) {
         if (!args.empty()) throw DriverError("usage: rules");
-        answer["rules"] = Rules(DataManager::Instance());
+        answer["rules"] = Rules(Loaded());
     });
     driver.RegisterCommand("missions", [](const std::vector<std::string>& args, OrderedJson& answer) {
         constexpr const char* kUsage = "usage: missions [claim MISSION|collect TIER]";
-        auto& d = DataManager::Instance();
+        auto& d = Loaded();
         if (args.size() == 2 && args[0] == "claim") {
             if (!d.ClaimMission(ParseIndex(args[1])))
                 throw DriverError("mission " + args[1] + " cannot be claimed");

@@ -1,8 +1,10 @@
 #include "data/data_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "data/mission_manager.h"
+#include "data/saturate.h"
 #include "data/save_key.h"
 #include "platform/prefs/prefs.h"
 #include "platform/resources/resources.h"
@@ -18,14 +20,60 @@ concept Repairable = requires(T& t, json::Issues& i) {
     t.Repair(i, std::string());
 };
 
+// A record's own repair, or for tables and the collection every number within the tables' range.
+template <class T>
+void RepairRecord(T& record, json::Issues& issues, const std::string& path) {
+    if constexpr (Repairable<T>)
+        record.Repair(issues, path);
+    else
+        json::ClampNumbers(record, -json::kTableNumberLimit, json::kTableNumberLimit, issues, path);
+}
+
 }  // namespace
 
+const std::vector<std::string>& DataManager::ShippedTables() {
+    static const std::vector<std::string> kTables = {"Config/CardList",
+                                                     "Config/BossMonsterList",
+                                                     "Config/MissionList",
+                                                     "Config/MonsterList",
+                                                     "Config/CharacterList",
+                                                     "Config/CardFrameList",
+                                                     "Config/BadgeList",
+                                                     "Config/MonsterSkinList",
+                                                     "Config/Arc/ArcPlayerCapacity",
+                                                     "Config/Arc/ArcPlayerSpeed",
+                                                     "Config/Arc/CardProductionSpeed",
+                                                     "Config/Arc/ConnectProductionSpeed",
+                                                     "Config/Arc/ModeProductionSpeed",
+                                                     "Config/Arc/ArcCardLvAndPrice",
+                                                     "Config/Arc/ArcMonsterLvAndPrice",
+                                                     "Config/Arc/DecorLeftLvAndPrice",
+                                                     "Config/Arc/DecorMiddleLvAndPrice"};
+    return kTables;
+}
+
+std::vector<std::string> DataManager::CheckShippedTables() {
+    std::vector<std::string> problems;
+    auto& resources = eng::Context::Current().Service<eng::Resources>();
+    for (const auto& path : ShippedTables()) {
+        auto j = resources.LoadJson(path);
+        if (!j)
+            problems.push_back(path + " is missing or not JSON");
+        else if (!j->is_object() || !j->contains("list") || !(*j)["list"].is_array())
+            problems.push_back(path + " is not a table (an object with a \"list\" array)");
+    }
+    return problems;
+}
+
+DataManager& DataManager::Load() {
+    auto& d = eng::Context::Current().Service<DataManager>();
+    d.Init();
+    return d;
+}
+
 DataManager& DataManager::Instance() {
-    auto& ctx = eng::Context::Current();
-    if (auto* existing = ctx.FindService<DataManager>()) return *existing;
-    auto& created = ctx.Service<DataManager>();
-    created.Init();
-    return created;
+    if (auto* existing = TryInstance()) return *existing;
+    throw std::logic_error("DataManager used before start-up loaded it (DataManager::Load)");
 }
 
 DataManager* DataManager::TryInstance() {
@@ -34,6 +82,7 @@ DataManager* DataManager::TryInstance() {
 }
 
 void DataManager::Init() {
+    unsaved_.clear();  // the records are replaced by the stored ones
     LoadPlayerData();
     LoadConfigData();
     auto* hooks = eng::Context::Current().FindService<DataHooks>();
@@ -43,24 +92,24 @@ void DataManager::Init() {
 
 template <class T>
 bool DataManager::ReadStored(const char* key, T& out) {
-    if (!PlayerPrefs::HasKey(key)) return false;
-    std::string text = PlayerPrefs::GetString(key);
+    auto row = PlayerPrefs::Store().GetEntry(key);
+    if (!row) return false;
+    const std::string& text = row->value;
     T loaded = out;
     json::Issues issues;
-    bool parsed = json::Parse(text, loaded, issues, key);
-    if constexpr (Repairable<T>) {
-        if (parsed) loaded.Repair(issues, key);
-    }
+    bool isText = row->type == eng::PrefsStore::Entry::Type::String;
+    bool parsed = isText && json::Parse(text, loaded, issues, key);
+    if (parsed) RepairRecord(loaded, issues, key);
     if (parsed && issues.empty()) {
         out = std::move(loaded);
         return true;
     }
     // Keep what the player had, whatever state it is in, before anything overwrites the key.
-    std::string backup = std::string(key) + SaveKey::BackupSuffix;
-    PlayerPrefs::SetString(backup, text);
+    std::string backup = KeepBackup(key, text);
     if (!parsed) {
-        eng::LogError(std::string(key) + " could not be read (not a JSON object); kept it under " + backup +
-                      " and started from defaults");
+        eng::LogError(std::string(key) + " could not be read (" +
+                      (isText ? "not a JSON object" : "stored as a number, not as text") +
+                      "); kept it under " + backup + " and started from defaults");
         return false;
     }
     for (const auto& line : issues.lines) eng::LogWarning("Repaired saved " + line);
@@ -68,6 +117,17 @@ bool DataManager::ReadStored(const char* key, T& out) {
                     " member(s) repaired, the rest kept; the stored text is kept under " + backup);
     out = std::move(loaded);
     return true;
+}
+
+std::string DataManager::KeepBackup(const std::string& key, const std::string& text) {
+    for (int n = 1;; ++n) {
+        std::string backup = key + SaveKey::BackupSuffix + (n == 1 ? "" : std::to_string(n));
+        auto existing = PlayerPrefs::Store().GetEntry(backup);
+        if (existing && existing->value == text) return backup;
+        if (existing) continue;
+        PlayerPrefs::SetString(backup, text);
+        return backup;
+    }
 }
 
 template <class T>
@@ -78,6 +138,9 @@ bool DataManager::LoadTable(const char* path, T& out) {
     json::Issues issues;
     json::Read(*j, out, issues, path);
     for (const auto& line : issues.lines) eng::LogWarning("Table " + line + " (default kept)");
+    json::Issues clamped;
+    json::ClampNumbers(out, -json::kTableNumberLimit, json::kTableNumberLimit, clamped, path);
+    for (const auto& line : clamped.lines) eng::LogWarning("Table " + line);
     return true;
 }
 
@@ -163,8 +226,7 @@ std::string DataManager::GetCharacter() {
 }
 
 void DataManager::UpdataCoins(int n) {
-    long long next = static_cast<long long>(playerData.coins) + n;
-    playerData.coins = static_cast<int>(std::clamp<long long>(next, 0, 2147483647));
+    playerData.coins = SatAdd(playerData.coins, n, 0, PlayerDataModel::kMaxCount);
     SavePlayerData();
 }
 
@@ -175,16 +237,16 @@ int DataManager::GetCardCount(int id) const {
 }
 
 int DataManager::GetCardAllCount() const {
-    int sum = 0;
+    long long sum = 0;
     for (const auto& c : cardDataList.data) sum += c.count;
-    return sum;
+    return Saturate(sum);
 }
 
 void DataManager::SetCardCount(int id, int add) {
     auto it = std::find_if(cardDataList.data.begin(), cardDataList.data.end(),
                            [id](const CardData& c) { return c.id == id; });
     if (it != cardDataList.data.end())
-        it->count += add;
+        it->count = SatAdd(it->count, add);
     else
         cardDataList.data.push_back({id, add});
     if (add > 0) {
@@ -192,34 +254,6 @@ void DataManager::SetCardCount(int id, int add) {
         if (id >= 300 && id < 400) RaiseAchieveTask("CollectSSR", 1);
         if (id >= 400 && id < 500) RaiseAchieveTask("CollectUR", 1);
     }
-    SaveCardData();
-}
-
-void DataManager::SavePlayerData() {
-    PlayerPrefs::SetString(SaveKey::PlayerData, json::Dump(playerData));
-}
-
-void DataManager::SaveArcData() {
-    PlayerPrefs::SetString(SaveKey::ArcData, json::Dump(arcData));
-}
-
-void DataManager::SaveConfigData() {
-    PlayerPrefs::SetString(SaveKey::MonsterList, json::Dump(monsterList));
-    PlayerPrefs::SetString(SaveKey::CharacterList, json::Dump(characterList));
-    PlayerPrefs::SetString(SaveKey::CardFrameList, json::Dump(cardFrameList));
-    PlayerPrefs::SetString(SaveKey::BadgeList, json::Dump(badgeList));
-    PlayerPrefs::SetString(SaveKey::MonsterSkinList, json::Dump(monsterSkinList));
-}
-
-void DataManager::SaveCardData() {
-    PlayerPrefs::SetString(SaveKey::CardDataList, json::Dump(cardDataList));
-}
-
-void DataManager::SaveAll() {
-    if (!initialized_) return;
-    SavePlayerData();
-    SaveArcData();
-    SaveConfigData();
     SaveCardData();
 }
 

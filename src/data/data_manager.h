@@ -2,6 +2,7 @@
 // The single owner of the configuration tables and the player's progress, the rules that turn
 // progress into game values, the state of the current run, and the mission data.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,17 @@ struct DataHooks {
 
 class DataManager {
 public:
-    // Created on first access, which runs Init.
+    // The tables the game ships and cannot start without, by path.
+    static const std::vector<std::string>& ShippedTables();
+    // What is wrong with the shipped tables (missing, not JSON, not a table), one line each; empty when
+    // every table loads.
+    static std::vector<std::string> CheckShippedTables();
+
+    // Creates the data manager and loads it (Init); the one load point is the start-up routine. Loading
+    // again reloads.
+    static DataManager& Load();
+    // The loaded data manager. Using it before Load is a fault of the caller: it throws std::logic_error
+    // rather than loading the save from wherever it was first touched.
     static DataManager& Instance();
     // The data manager if it exists; never creates it.
     static DataManager* TryInstance();
@@ -52,11 +63,18 @@ public:
     // Adds copies (a negative count removes them), reports collection missions, saves "CardDataList".
     void SetCardCount(int id, int add);
 
-    void SavePlayerData();
-    void SaveArcData();
-    void SaveConfigData();
-    void SaveCardData();
-    void SaveAll();
+    // Each save writes its records, together with any that a failed save left unsaved, in one transaction:
+    // all of them or none. A failed save answers false, logs (once until a save succeeds again) and keeps
+    // the records in memory for the next save.
+    bool SavePlayerData();
+    bool SaveArcData();
+    bool SaveConfigData();
+    bool SaveCardData();
+    bool SaveAll();
+    // Why the last save failed; empty after a save that succeeded.
+    const std::string& lastSaveError() const { return lastSaveError_; }
+    // Records changed in memory that no save has stored yet (a save failed), by key.
+    const std::set<std::string>& unsavedKeys() const { return unsaved_; }
 
     // --- Tables ---
     // A copy of the card with this id; an empty record (and a log line) when there is none.
@@ -71,9 +89,10 @@ public:
     // Chances in percent of card levels 1 to 5 for the current level and upgrade 2.
     static std::vector<float> GetCardProbs();
     static std::vector<float> CardProbsFor(int lv, int buff2Lv);
-    // A random card of level `lv` (1-based); restricted cards only while the reward flag is on. A level with
-    // no card that may be drawn logs and answers an empty record.
-    CardInfo& GetRandomCard(int lv);
+    // A copy of a random card of level `lv` (1-based), so a buff on the drawn card never reaches the table;
+    // restricted cards only while the reward flag is on. A level with no card that may be drawn logs and
+    // answers an empty record.
+    CardInfo GetRandomCard(int lv);
 
     static int GetNextBossSortIdx();
     static int GetNextBossMonsterIdx();
@@ -156,11 +175,18 @@ public:
     bool initialized() const { return initialized_; }
 
 private:
-    // Reads the stored text under `key` into `out` (holding its defaults). A text that is not a JSON object,
-    // or has members of the wrong type or out of range, is kept under the backup key and logged; members
-    // are repaired one by one and the rest kept. False (out untouched) when nothing could be read.
+    // Reads the stored text under `key` into `out` (holding its defaults). A row that is not a JSON object
+    // text, or has members of the wrong type or out of range, is kept under a backup key of its own and
+    // logged; members are repaired one by one and the rest kept. False (out untouched) when nothing could
+    // be read.
     template <class T>
     bool ReadStored(const char* key, T& out);
+    // Keeps `text` under the first free backup key of `key` ("KEY.bak", "KEY.bak2", ...), or under the
+    // one that already holds it; answers that key.
+    std::string KeepBackup(const std::string& key, const std::string& text);
+    // Writes the records under `keys` and every unsaved one in one transaction.
+    bool Store(std::initializer_list<const char*> keys);
+    std::string RecordText(const std::string& key) const;
     // False when the asset is missing or malformed (the table is then empty).
     template <class T>
     bool LoadTable(const char* path, T& out);
@@ -168,8 +194,10 @@ private:
     template <class T>
     void LoadSeededTable(const char* key, T& out);
 
-    CardInfo emptyCard_;
     bool initialized_ = false;
+    std::set<std::string> unsaved_;
+    std::string lastSaveError_;
+    int failedSaves_ = 0;
 };
 
 }  // namespace cr

@@ -3,6 +3,7 @@
 
 #include "data/config.h"
 #include "data/data_manager.h"
+#include "data/saturate.h"
 
 namespace cr {
 
@@ -48,18 +49,17 @@ std::vector<float> DataManager::CardProbsFor(int lv, int buff2Lv) {
             static_cast<float>(p4)};
 }
 
-CardInfo& DataManager::GetRandomCard(int lv) {
+CardInfo DataManager::GetRandomCard(int lv) {
     size_t group = static_cast<size_t>(lv - 1);
     auto allowed = [this](const CardInfo& c) { return !c.kgShow || kgState; };
     if (lv < 1 || group >= cardList.list.size() ||
         std::none_of(cardList.list[group].cards.begin(), cardList.list[group].cards.end(), allowed)) {
         eng::LogError("No card of level " + std::to_string(lv) + " can be drawn");
-        emptyCard_ = CardInfo();
-        return emptyCard_;
+        return CardInfo();
     }
     auto& cards = cardList.list[group].cards;
     for (;;) {
-        auto& c = cards[static_cast<size_t>(Rng().Range(0, static_cast<int>(cards.size())))];
+        const auto& c = cards[static_cast<size_t>(Rng().Range(0, static_cast<int>(cards.size())))];
         if (allowed(c)) return c;
     }
 }
@@ -70,12 +70,12 @@ int DataManager::GetNextBossSortIdx() {
     int n = static_cast<int>(d.bossMonsterList.list.size());
     int inCycle = (lv % 75) / 5;
     if (inCycle >= n) return 0;
-    return inCycle + (lv / 75) * n;
+    return Saturate(inCycle + static_cast<long long>(lv / 75) * n);
 }
 
 int DataManager::GetNextBossMonsterIdx() {
     auto& d = Instance();
-    int m = (d.playerData.Lv + 1) % 75;
+    int m = static_cast<int>((static_cast<long long>(d.playerData.Lv) + 1) % 75);
     int j = std::max(1, (m + 4) / 5);
     if (j > static_cast<int>(d.bossMonsterList.list.size())) return 0;
     return d.bossMonsterList.list[static_cast<size_t>(j - 1)].idx;
@@ -88,7 +88,7 @@ std::string DataManager::GetCurBoss() {
 int DataManager::GetDefaultPlayerAttack() {
     // attackLv * 1.2 + 70 truncated, in integers so that no level lands a hair below its value.
     long long lv = Instance().playerData.attackLv;
-    return static_cast<int>(lv * 12 / 10 + 70);
+    return Saturate(lv * 12 / 10 + 70);
 }
 
 int DataManager::GetSkinAttackBuff(const std::string& skinName) {
@@ -98,11 +98,11 @@ int DataManager::GetSkinAttackBuff(const std::string& skinName) {
 }
 
 int DataManager::GetSkinPlayerAttack() {
-    return GetDefaultPlayerAttack() + GetSkinAttackBuff(Instance().playerData.character);
+    return SatAdd(GetDefaultPlayerAttack(), GetSkinAttackBuff(Instance().playerData.character));
 }
 
 int DataManager::GetPlayerUpdateCost() {
-    return Instance().playerData.attackLv * 5 + 30;
+    return Saturate(static_cast<long long>(Instance().playerData.attackLv) * 5 + 30);
 }
 
 std::string DataManager::GetNeMisReChar() {
@@ -112,7 +112,7 @@ std::string DataManager::GetNeMisReChar() {
 }
 
 int DataManager::GetCoinRewardCount() {
-    return ((Instance().playerData.Lv + 1) / 5) * 20 + 200;
+    return Saturate((static_cast<long long>(Instance().playerData.Lv) + 1) / 5 * 20 + 200);
 }
 
 void DataManager::ResetLevelArgs() {
@@ -127,13 +127,13 @@ void DataManager::ResetLevelArgs() {
 }
 
 void DataManager::UpdateMoney(int n) {
-    curMoney = std::max(0, curMoney + n);
+    curMoney = SatAdd(curMoney, n, 0);
 }
 
 void DataManager::AddSelectedCard(int id, int add) {
     for (auto& c : selectedCards)
         if (c.id == id) {
-            c.count += add;
+            c.count = SatAdd(c.count, add);
             return;
         }
     selectedCards.push_back({id, add});
@@ -142,7 +142,7 @@ void DataManager::AddSelectedCard(int id, int add) {
 void DataManager::RemoveSelectedCard(int id, int count) {
     for (auto it = selectedCards.begin(); it != selectedCards.end(); ++it)
         if (it->id == id) {
-            it->count -= count;
+            it->count = SatAdd(it->count, -static_cast<long long>(count));
             if (it->count == 0) selectedCards.erase(it);
             return;
         }

@@ -134,6 +134,34 @@ void Read(const Json& j, T& out, Issues& issues, const std::string& path) {
     }
 }
 
+// Numbers of the shipped tables (prices, stats, buffs, costs) stay within this, so that every sum and
+// product the rules make of them fits an int with room to spare.
+inline constexpr long long kTableNumberLimit = 1000000;
+
+// Brings every number of a value (list elements and nested records too) into [lo, hi], one line per
+// change. Enumerations, flags and texts are left alone.
+template <class T>
+void ClampNumbers(T& value, long long lo, long long hi, Issues& issues, const std::string& path) {
+    if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+        return;
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        double v = static_cast<double>(value);
+        if (v >= static_cast<double>(lo) && v <= static_cast<double>(hi)) return;
+        T fixed = static_cast<T>(v < static_cast<double>(lo) ? lo : hi);
+        issues.Add(path, Json(value).dump() + " out of range, set to " + Json(fixed).dump());
+        value = fixed;
+    } else if constexpr (detail::IsList<T>::value) {
+        if constexpr (!std::is_same_v<typename T::value_type, bool>)
+            for (size_t i = 0; i < value.size(); ++i)
+                ClampNumbers(value[i], lo, hi, issues, path + "[" + std::to_string(i) + "]");
+    } else {
+        static_assert(Record<T>, "no JSON form for this type");
+        T::Fields(value, [&](const char* name, auto& field) {
+            ClampNumbers(field, lo, hi, issues, path + "." + name);
+        });
+    }
+}
+
 // Text that is not valid UTF-8 is written with replacement characters rather than failing the save.
 template <class T>
 std::string Dump(const T& value) {

@@ -16,7 +16,7 @@ void ClampField(int& field, int lo, int hi, json::Issues& issues, const std::str
 }  // namespace
 
 void PlayerDataModel::Repair(json::Issues& issues, const std::string& path) {
-    constexpr int kMax = 2147483647;
+    constexpr int kMax = kMaxCount;
     ClampField(Lv, 0, kMaxLevel, issues, path + ".Lv");
     ClampField(coins, 0, kMax, issues, path + ".coins");
     ClampField(gems, 0, kMax, issues, path + ".gems");
@@ -31,9 +31,12 @@ void PlayerDataModel::Repair(json::Issues& issues, const std::string& path) {
     for (size_t i = 0; i < currentMissions.size(); ++i) {
         auto& m = currentMissions[i];
         std::string at = path + ".currentMissions[" + std::to_string(i) + "]";
-        ClampField(m.targetNum, 0, kMax, issues, at + ".targetNum");
+        ClampField(m.targetNum, 0, static_cast<int>(json::kTableNumberLimit), issues, at + ".targetNum");
         ClampField(m.currentNum, 0, m.targetNum, issues, at + ".currentNum");
     }
+    // The reward card is a copy of a table record and keeps the tables' range.
+    json::ClampNumbers(MissionRewardCardInfo, -json::kTableNumberLimit, json::kTableNumberLimit, issues,
+                       path + ".MissionRewardCardInfo");
     // Every active set has one tier per mission; a save that lost some tiers gets them back closed.
     if (!currentMissions.empty() && RewardCollectionStatus.size() != currentMissions.size()) {
         issues.Add(path + ".RewardCollectionStatus",

@@ -28,6 +28,9 @@ struct PlayerDataModel {
 
     // Highest levels of the upgrades the rules read.
     static constexpr int kMaxLevel = 10000000;  // far beyond play; keeps every rule's arithmetic in range
+    // Highest coins, gems, keys and counts: half the int range, so adding any amount the game pays out
+    // (or a second such total) cannot overflow.
+    static constexpr int kMaxCount = 1000000000;
     static constexpr int kMaxBuff2Lv = 200;
     static constexpr int kMaxBuff3Lv = 198;
 

@@ -2,6 +2,8 @@
 
 #include "data/data_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/bus/event_manager.h"
+#include "shell/bus/event_name.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/p_notice.h"
 #include "shell/panels/view_name.h"
@@ -10,6 +12,16 @@ namespace cr {
 
 void GameManager::Awake() {
     eng::InstanceSlot<GameManager>::Set(this);
+    EventManager::Instance().AddEventListener(EventName::ClickStartGame, this,
+                                              &GameManager::OnClickStartGame);
+}
+
+void GameManager::OnClickStartGame() {
+    if (gameState != GameState::InitCompete) return;
+    GameFacade::HideView(ViewName::MenuPanel);
+    GameFacade::ShowView(ViewName::CurrencyPanel);
+    GameFacade::ShowView(ViewName::GameplayPanel);
+    gameState = GameState::Running;
 }
 
 void GameManager::InitGame() {

@@ -14,9 +14,15 @@ public:
     // (Re)starts the runner at the saved level index.
     void InitGame();
 
+    // Start of the run, on "ClickStartGame" from the menu: only while the level waits in InitCompete.
+    void OnClickStartGame();
+
     GameState gameState = GameState::UnInit;
     bool allowControl = false;
     bool freeReBirth = true;
+    // Set by the failed-level panel so that the menu opens the character upgrade panel after the reload
+    // (the controller outlives reloads, so a member keeps it without global state).
+    bool GoUpgradeView = false;
 
 protected:
     void Awake() override;

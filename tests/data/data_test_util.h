@@ -19,7 +19,7 @@ namespace crtest {
 
 namespace fs = std::filesystem;
 
-// Forwards to a store the test owns.
+// Forwards to a store the test owns; while `fault` holds a reason, every group write fails with it.
 class SharedPrefs final : public eng::PrefsStore {
 public:
     explicit SharedPrefs(eng::PrefsStore& s) : s_(s) {}
@@ -36,6 +36,16 @@ public:
     void DeleteAll() override { s_.DeleteAll(); }
     void Save() override { s_.Save(); }
     std::vector<Entry> All() override { return s_.All(); }
+    std::optional<Entry> GetEntry(const std::string& k) override { return s_.GetEntry(k); }
+    bool SetStrings(const Texts& texts, std::string* error) override {
+        ++groupWrites;
+        if (fault.empty()) return s_.SetStrings(texts, error);
+        if (error) *error = fault;
+        return false;
+    }
+
+    std::string fault;
+    int groupWrites = 0;
 
 private:
     eng::PrefsStore& s_;
@@ -104,11 +114,20 @@ struct FixtureAssets {
     }
 };
 
+// The data manager, loaded on first use the way the start-up routine loads it.
+inline cr::DataManager& Data() {
+    auto* d = cr::DataManager::TryInstance();
+    return d ? *d : cr::DataManager::Load();
+}
+
 // Points a fresh context at the fixture tables and the test's store.
-inline void Boot(eng::Context& ctx, const FixtureAssets& assets, eng::PrefsStore& disk) {
+inline SharedPrefs& Boot(eng::Context& ctx, const FixtureAssets& assets, eng::PrefsStore& disk) {
     ctx.log().SetEcho(false);
     ctx.Service<eng::Resources>().SetRoot(assets.root);
-    eng::PlayerPrefs::Install(std::make_unique<SharedPrefs>(disk));
+    auto prefs = std::make_unique<SharedPrefs>(disk);
+    SharedPrefs& installed = *prefs;
+    eng::PlayerPrefs::Install(std::move(prefs));
+    return installed;
 }
 
 }  // namespace crtest

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(DataDriver, StateShowsTheRecordsOnceTheyExist) {
     EXPECT_FALSE(State().contains("player")) << "asking for the state does not load the game data";
-    DataManager::Instance().arcData.scooterOnLock = false;
+    crtest::Data().arcData.scooterOnLock = false;
     auto state = State();
     EXPECT_EQ(state["player"]["character"], "Default");
     EXPECT_EQ(state["arc"]["prop_Lv1"], 11);
@@ -46,13 +46,30 @@ TEST_F(DataDriver, StateShowsTheRecordsOnceTheyExist) {
     EXPECT_EQ(state["run"]["curMoney"], 0);
 }
 
+TEST_F(DataDriver, BeforeTheDataIsLoadedCommandsAreRefusedAndLoadNothing) {
+    for (const char* cmd : {"set", "save", "rules", "missions"}) {
+        std::vector<std::string> args;
+        if (std::string(cmd) == "set") args = {"player.Lv", "3"};
+        try {
+            Run(cmd, args);
+            ADD_FAILURE() << cmd << " answered ok";
+        } catch (const eng::DriverError& e) {
+            EXPECT_NE(std::string(e.what()).find("not loaded yet"), std::string::npos)
+                << cmd << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(DataManager::TryInstance(), nullptr);
+    EXPECT_TRUE(disk.All().empty()) << "nothing was loaded, seeded or saved";
+}
+
 TEST_F(DataDriver, SetChangesAFieldInMemoryUntilSave) {
+    crtest::Data();
     auto a = Run("set", {"player.Lv", "3"});
     EXPECT_EQ(a["value"], 3);
     Run("set", {"player.character", "Ninja"});
     Run("set", {"arc.scooterOnLock", "false"});
     Run("set", {"player.RewardCollectionStatus", "[true,false,false,false,false]"});
-    auto& d = DataManager::Instance();
+    auto& d = crtest::Data();
     EXPECT_EQ(d.playerData.Lv, 3);
     EXPECT_FALSE(d.arcData.scooterOnLock);
     EXPECT_FALSE(disk.HasKey(SaveKey::PlayerData));
@@ -68,34 +85,52 @@ TEST_F(DataDriver, SetChangesAFieldInMemoryUntilSave) {
     EXPECT_EQ(json::Json::parse(disk.GetString(SaveKey::ArcData))["scooterOnLock"], false);
 }
 
+TEST_F(DataDriver, JsonValuesSetTextsListsAndNestedRecords) {
+    crtest::Data();
+    Run("set", {"player.MissionRewardCardInfo", R"({"id":3,"name":"x \"y\" #1"})"});
+    auto& card = crtest::Data().playerData.MissionRewardCardInfo;
+    EXPECT_EQ(card.id, 3);
+    EXPECT_EQ(card.name, "x \"y\" #1");
+    EXPECT_EQ(Run("set", {"player.character", R"("Ninja")"})["value"], "Ninja") << "a JSON text";
+    EXPECT_EQ(Run("set", {"player.character", "12"})["value"], "12") << "bare text for a text field";
+}
+
 TEST_F(DataDriver, BadFieldsAndValuesAreRefused) {
-    const std::vector<std::vector<std::string>> bad = {{"player.nothing", "1"},
-                                                       {"arc.arcPlayerCapBase", "9"},
-                                                       {"player.Lv", "abc"},
-                                                       {"player.Lv", "1.5"},
-                                                       {"player.coins", "-3"},
-                                                       {"arc.cardBandOnLock", "1"},
-                                                       {"player.buff2Lv", "201"},
-                                                       {"team.Lv", "1"},
-                                                       {"player.Lv"},
-                                                       {"player", "1"},
-                                                       {"arc.oriPointNum", "-1"},
-                                                       {"player.currentMissions", "{"},
-                                                       {"player.character", "Ninja\xff"}};
+    crtest::Data();
+    const std::vector<std::vector<std::string>> bad = {
+        {"player.nothing", "1"},
+        {"arc.arcPlayerCapBase", "9"},
+        {"player.Lv", "abc"},
+        {"player.Lv", "1.5"},
+        {"player.coins", "-3"},
+        {"arc.cardBandOnLock", "1"},
+        {"player.buff2Lv", "201"},
+        {"team.Lv", "1"},
+        {"player.Lv"},
+        {"player", "1"},
+        {"arc.oriPointNum", "-1"},
+        {"player.currentMissions", "{"},
+        {"player.character", "Ninja\xff"},
+        // Beyond what the game can use: refused, not wrapped.
+        {"arc.playerCapLv", "2147483647"},
+        {"arc.truckCoinsNum", "1000000001"},
+        {"player.coins", "2147483647"},
+        {"player.Lv", "99999999999"},
+        {"player.MissionRewardCardInfo", R"({"atk":2147483647})"}};
     for (const auto& args : bad) {
         EXPECT_THROW(Run("set", args), eng::DriverError) << args[0];
     }
-    EXPECT_EQ(DataManager::Instance().playerData.character, "Default");
+    EXPECT_EQ(crtest::Data().playerData.character, "Default");
     EXPECT_NO_THROW(Run("save"));
-    EXPECT_EQ(DataManager::Instance().playerData.Lv, 0);
-    EXPECT_EQ(DataManager::Instance().playerData.coins, 0);
+    EXPECT_EQ(crtest::Data().playerData.Lv, 0);
+    EXPECT_EQ(crtest::Data().playerData.coins, 0);
     EXPECT_THROW(Run("missions", {"claim", "0"}), eng::DriverError) << "not ready";
     EXPECT_THROW(Run("missions", {"collect", "x"}), eng::DriverError);
     EXPECT_THROW(Run("rules", {"x"}), eng::DriverError);
 }
 
 TEST_F(DataDriver, MissionsListsMissionsAndTiers) {
-    auto& d = DataManager::Instance();
+    auto& d = crtest::Data();
     auto& m = d.playerData.currentMissions[0];
     m.currentNum = m.targetNum;
     Run("missions", {"claim", "0"});

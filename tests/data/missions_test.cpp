@@ -19,7 +19,7 @@ protected:
         auto& hooks = ctx.Service<DataHooks>();
         hooks.notify = [this](const std::string& n) { notices.push_back(n); };
     }
-    DataManager& D() { return DataManager::Instance(); }
+    DataManager& D() { return crtest::Data(); }
     std::vector<MissionInfo>& Active() { return D().playerData.currentMissions; }
     void MakeReady(size_t i) { Active()[i].currentNum = Active()[i].targetNum; }
 

@@ -14,7 +14,7 @@ using crtest::FixtureAssets;
 class Rules : public testing::Test {
 protected:
     void SetUp() override { Boot(ctx, assets, disk); }
-    DataManager& D() { return DataManager::Instance(); }
+    DataManager& D() { return crtest::Data(); }
     FixtureAssets assets;
     eng::MemoryPrefs disk;
     eng::Context ctx;
@@ -71,7 +71,14 @@ TEST_F(Rules, RandomCardSkipsRestrictedCardsUnlessTheRewardFlagIsOn) {
     D().kgState = true;
     for (int i = 0; i < 300; ++i) ++seen[D().GetRandomCard(1).id];
     EXPECT_GT(seen[103], 0);
-    EXPECT_EQ(&D().GetRandomCard(5), &D().cardList.list[4].cards[0]) << "the table's own record";
+    // A drawn card is the player's copy: a buff on it never reaches the table.
+    auto&& drawn = D().GetRandomCard(5);
+    EXPECT_EQ(drawn.id, 501);
+    drawn.atk += 1000;
+    drawn.temp = 77;
+    EXPECT_EQ(D().cardList.list[4].cards[0].atk, 80);
+    EXPECT_EQ(D().cardList.list[4].cards[0].temp, 0);
+    EXPECT_EQ(D().GetRandomCard(5).atk, 80);
     EXPECT_EQ(D().GetRandomCard(6).id, 0);
     EXPECT_EQ(D().GetRandomCard(0).id, 0);
 }

@@ -140,8 +140,9 @@ TEST_F(WindowRun, LoadingPanelShowsItsAnimatedIndicatorOverTheFirstScene) {
 }
 
 TEST_F(WindowRun, TransitionBackdropFadesInAndOutAroundASceneChange) {
-    std::string script = "wait 2.8\nscreenshot " + Path("before.png") + "\ntransition Game\nwait 0.25\nscreenshot " +
-                         Path("mid.png") + "\nwait 0.3\nscreenshot " + Path("full.png") + "\nwait 1.6\nscreenshot " +
+    std::string script = "wait 2.8\nscreenshot " + Path("before.png") +
+                         "\ntransition Game\nwait 0.25\nscreenshot " + Path("mid.png") +
+                         "\nwait 0.3\nscreenshot " + Path("full.png") + "\nwait 1.6\nscreenshot " +
                          Path("after.png") + "\nquit\n";
     ASSERT_EQ(Run(script, "--channel none"), 0) << Read("err.txt");
     std::string out = Read("out.txt");
@@ -155,8 +156,10 @@ TEST_F(WindowRun, TransitionBackdropFadesInAndOutAroundASceneChange) {
             }
         return sum;
     };
-    Image before = Shot("before.png"), mid = Shot("mid.png"), full = Shot("full.png"), after = Shot("after.png");
-    long lBefore = luminance(before), lMid = luminance(mid), lFull = luminance(full), lAfter = luminance(after);
+    Image before = Shot("before.png"), mid = Shot("mid.png"), full = Shot("full.png"),
+          after = Shot("after.png");
+    long lBefore = luminance(before), lMid = luminance(mid), lFull = luminance(full),
+         lAfter = luminance(after);
     // Opaque black at the end of the fade-in; part-way darker than the scene; the scene again afterwards.
     EXPECT_TRUE(Near(full.At(270, 480), 0, 0, 0, 3));
     EXPECT_LT(lFull, lMid);
@@ -225,3 +228,88 @@ TEST(NoDisplayTest, WithoutADisplayTheRunNamesHeadlessAndFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// The share of pixels in a box that pass `pred`.
+template <class Pred>
+double Share(const Image& img, int x0, int y0, int x1, int y1, Pred pred) {
+    return static_cast<double>(img.Count(x0, y0, x1, y1, pred)) / ((x1 - x0) * (y1 - y0));
+}
+
+bool Green(const uint8_t* p) {
+    return p[1] > 150 && p[0] < 150 && p[2] < 150;
+}
+bool Orange(const uint8_t* p) {
+    return p[0] > 200 && p[1] > 90 && p[1] < 200 && p[2] < 110;
+}
+bool Gold(const uint8_t* p) {
+    return p[0] > 200 && p[1] > 150 && p[2] < 110;
+}
+bool Blue(const uint8_t* p) {
+    return p[2] > 180 && p[0] < 130;
+}
+bool White(const uint8_t* p) {
+    return p[0] > 225 && p[1] > 225 && p[2] > 225;
+}
+
+}  // namespace
+
+TEST_F(WindowRun, MainMenuLevelStripVideoOverlayAndCurrencyBarAreWhereTheLayoutPutsThem) {
+    std::string script =
+        "wait 3\nscreenshot " + Path("new.png") +
+        "\nset guide.guide_Game 0\nset guide.guide_Arc1 0\nset guide.guide_Arc4 0\n"
+        "set guide.guide_Fail 0\nset player.coins 1234\nset player.Lv 6\ntransition Game\nwait 2.5\n"
+        "screenshot " +
+        Path("menu.png") + "\nclick Canvas/0/MenuPanel/RewardBtn\nwait 1\nscreenshot " + Path("video.png") +
+        "\nvideo cancel\nclick Canvas/0/MenuPanel/StartBtn\nwait 0.5\nscreenshot " + Path("bar.png") +
+        "\nquit\n";
+    ASSERT_EQ(Run(script, "--channel none --video-seconds 10"), 0) << Read("err.txt");
+    std::string out = Read("out.txt");
+    EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
+    Image fresh = Shot("new.png"), menu = Shot("menu.png"), video = Shot("video.png"), bar = Shot("bar.png");
+    ASSERT_EQ(menu.w, 540);
+    // The big green start button near the bottom, its white label inside, the orange level title up top.
+    EXPECT_GT(Share(menu, 120, 755, 420, 835, Green), 0.45);
+    EXPECT_GT(Share(menu, 170, 770, 370, 820, White), 0.08) << "the start label";
+    EXPECT_GT(Share(menu, 140, 135, 400, 195, Orange), 0.5);
+    EXPECT_GT(Share(menu, 170, 145, 370, 185, White), 0.08) << "the level title's text";
+    // The coin of the counter in the top-right pill and the purple video bonus button above the start.
+    EXPECT_GT(Share(menu, 325, 35, 365, 75, Gold), 0.5);
+    EXPECT_GT(Share(menu, 180, 655, 360, 705,
+                    [](const uint8_t* p) { return p[2] > 180 && p[0] > 120 && p[0] < p[2] && p[1] < p[0]; }),
+              0.3);
+    // With the tutorials done, the side buttons stand in their columns; a new player sees none of them.
+    EXPECT_GT(Share(menu, 25, 320, 95, 375, Blue), 0.3) << "card library button";
+    EXPECT_LT(Share(fresh, 25, 320, 95, 375, Blue), 0.02);
+    EXPECT_GT(Share(fresh, 330, 780, 380, 840,
+                    [](const uint8_t* p) { return p[0] > 220 && p[1] > 180 && p[2] > 150; }),
+              0.3)
+        << "the tutorial hand on the start button";
+    // The level strip: blue level discs, the red boss disc at its end, the current (second) node shining.
+    for (int x : {125, 270, 342}) EXPECT_GT(Share(menu, x - 12, 240, x + 12, 264, Blue), 0.2) << x;
+    EXPECT_GT(Share(menu, 395, 230, 435, 240, [](const uint8_t* p) { return p[0] > 150 && p[1] < 90; }), 0.3);
+    auto glow = [](const Image& img, int x) {
+        return Share(img, x - 10, 283, x + 10, 291,
+                     [](const uint8_t* p) { return p[0] > 45 && p[0] > p[2] + 10; });
+    };
+    EXPECT_GT(glow(menu, 197), glow(menu, 270) + 0.2) << "the current node shines";
+    // The video stand-in dims everything under it and shows its ring and its close button.
+    EXPECT_LT(Share(video, 120, 755, 420, 835, Green), 0.05);
+    EXPECT_GT(Share(video, 255, 713, 285, 720,
+                    [](const uint8_t* p) { return p[0] > 200 && p[1] > 150 && p[2] < 120; }),
+              0.4)
+        << "the count-down ring";
+    EXPECT_GT(Share(video, 470, 60, 500, 90, [](const uint8_t* p) { return p[0] > 200 && p[1] < 110; }), 0.3);
+    // Running: the menu is gone; the bar at the top holds the money and a row of card sockets.
+    EXPECT_LT(Share(bar, 120, 755, 420, 835, Green), 0.01);
+    EXPECT_GT(Share(bar, 160, 20, 200, 60, Gold), 0.5);
+    int sockets = 0;
+    for (int i = 0; i < 10; ++i) {
+        int x = 40 + i * 51;
+        sockets += Share(bar, x - 12, 122, x + 12, 132, [](const uint8_t* p) {
+                       return p[0] > 45 && p[0] < 110 && std::abs(p[0] - p[2]) < 30;
+                   }) > 0.8;
+    }
+    EXPECT_EQ(sockets, 10);
+}

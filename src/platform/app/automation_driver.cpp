@@ -1,10 +1,14 @@
 #include "platform/app/automation_driver.h"
 
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 
 #include "platform/app/driver_extensions.h"
+#include "platform/app/stop_signal.h"
 #include "platform/core/core.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
@@ -14,15 +18,51 @@ namespace eng {
 
 using json = nlohmann::ordered_json;
 
+namespace {
+
+// Copies a JSON object or array starting at `i` into `word` as it stands, up to its matching bracket;
+// false when the line ends first.
+bool TakeJson(const std::string& line, size_t& i, std::string& word) {
+    int depth = 0;
+    bool inString = false;
+    for (; i < line.size(); ++i) {
+        char c = line[i];
+        word += c;
+        if (inString) {
+            if (c == '\\' && i + 1 < line.size())
+                word += line[++i];
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SplitCommandLine(const std::string& line, std::vector<std::string>& words) {
     words.clear();
     std::string cur;
     bool inQuote = false, any = false;
-    for (char c : line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
         if (c == '#' && !inQuote && !any) break;  // a comment runs to the end of the line
-        if (c == '"') {
+        if (!inQuote && !any && (c == '{' || c == '[')) {
+            // A JSON value is one word, kept whole: its quotes, spaces and "#" are its own.
+            if (!TakeJson(line, i, cur)) return false;
+            any = true;
+        } else if (c == '"') {
             inQuote = !inQuote;
             any = true;
+        } else if (inQuote && c == '\\' && i + 1 < line.size() &&
+                   (line[i + 1] == '"' || line[i + 1] == '\\')) {
+            cur += line[++i];
         } else if (!inQuote && (c == ' ' || c == '\t' || c == '\r')) {
             if (any) words.push_back(cur), cur.clear(), any = false;
         } else {
@@ -36,18 +76,69 @@ bool SplitCommandLine(const std::string& line, std::vector<std::string>& words) 
 
 namespace {
 
-float ParseFloat(const std::string& s, const char* what) {
+// Limits of the driver's numbers: a frame count must fit the engine's counters, and coordinates and
+// directions stay far inside what float arithmetic on the canvas keeps exact.
+constexpr long long kMaxFrames = 2000000000;
+constexpr double kMaxWaitSeconds = 33000000;
+constexpr double kMaxCoordinate = 100000;
+constexpr double kMaxDirection = 1000;
+// A wait longer than this (game time) reports its progress on standard error.
+constexpr double kProgressAfterSeconds = 60;
+
+// Frames per second of the driver's clock, for exact arithmetic where kFrameSeconds (a float) is not.
+constexpr double kFramesPerSecond = 60;
+
+std::string FormatNumber(double v) {
+    std::ostringstream out;
+    out.precision(12);
+    out << std::round(v * 1e4) / 1e4;
+    return out.str();
+}
+
+// A finite number within [lo, hi]; outside, an error naming the limit.
+double ParseNumber(const std::string& s, const char* what, double lo, double hi) {
     char* end = nullptr;
-    float v = std::strtof(s.c_str(), &end);
-    if (s.empty() || *end != 0 || !std::isfinite(v)) throw DriverError(std::string("bad ") + what + ": " + s);
+    errno = 0;
+    double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end != 0 || std::isnan(v)) throw DriverError(std::string("bad ") + what + ": " + s);
+    if (errno == ERANGE || !std::isfinite(v) || v < lo || v > hi)
+        throw DriverError(std::string(what) + " out of range: " + s + " (from " + FormatNumber(lo) + " to " +
+                          FormatNumber(hi) + ")");
     return v;
 }
 
-long ParseInt(const std::string& s, const char* what) {
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end != 0) throw DriverError(std::string("bad ") + what + ": " + s);
+float ParseFloat(const std::string& s, const char* what, double limit = kMaxCoordinate) {
+    return static_cast<float>(ParseNumber(s, what, -limit, limit));
+}
+
+long long ParseCount(const std::string& s, const char* what, long long max) {
+    long long v = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || res.ptr != s.data() + s.size() ||
+        (res.ec != std::errc() && res.ec != std::errc::result_out_of_range))
+        throw DriverError(std::string("bad ") + what + ": " + s);
+    if (res.ec == std::errc::result_out_of_range || v < 0 || v > max)
+        throw DriverError(std::string(what) + " out of range: " + s + " (from 0 to " + std::to_string(max) +
+                          ")");
     return v;
+}
+
+// One row of `prefs` as JSON; a row whose text does not read as its type is listed as text and flagged.
+json PrefsValue(const PrefsStore::Entry& e, bool& flagged) {
+    flagged = false;
+    if (e.type == PrefsStore::Entry::Type::Int) {
+        long long v = 0;
+        auto res = std::from_chars(e.value.data(), e.value.data() + e.value.size(), v);
+        if (res.ec == std::errc() && res.ptr == e.value.data() + e.value.size()) return v;
+    } else if (e.type == PrefsStore::Entry::Type::Float) {
+        float v = 0;
+        if (prefs::ParseFloat(e.value, v))
+            return std::isfinite(v) ? json(static_cast<double>(v)) : json(e.value);
+    } else {
+        return e.value;
+    }
+    flagged = true;
+    return e.value;
 }
 
 void ExpectArgs(const std::vector<std::string>& args, size_t min, size_t max, const char* usage) {
@@ -67,7 +158,7 @@ std::string AutomationDriver::Execute(const std::string& rawLine) {
     json answer;
     answer["ok"] = true;
     try {
-        if (!SplitCommandLine(line, words)) throw DriverError("unclosed quote");
+        if (!SplitCommandLine(line, words)) throw DriverError("unclosed quote or bracket");
         if (words.empty()) return {};
         std::string cmd = words.front();
         words.erase(words.begin());
@@ -80,12 +171,29 @@ std::string AutomationDriver::Execute(const std::string& rawLine) {
     return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void AutomationDriver::Step(int frames) {
-    for (int i = 0; i < frames && !quit_; ++i) {
+void AutomationDriver::Step(long long frames) {
+    auto seconds = [](long long n) { return static_cast<double>(n) / kFramesPerSecond; };
+    const bool report = seconds(frames) > kProgressAfterSeconds;
+    for (long long i = 0; i < frames && !quit_; ++i) {
+        if (StopRequested()) {
+            quit_ = true;
+            throw DriverError(std::string("stopped by ") + StopSignalName(StopSignal()) + " after " +
+                              FormatNumber(seconds(i)) + " of " + FormatNumber(seconds(frames)) + " s");
+        }
         if (stepFrame)
             stepFrame();
         else
             ctx_.engine().Tick(kFrameSeconds);
+        // Every tenth of a long wait, so a soak shows it is alive.
+        if (report && (i + 1) % (frames / 10) == 0 && i + 1 < frames) {
+            std::string line = "wait: " + FormatNumber(std::round(seconds(i + 1))) + " of " +
+                               FormatNumber(std::round(seconds(frames))) + " s of game time (" +
+                               std::to_string((i + 1) * 100 / frames) + "%)";
+            if (progress)
+                progress(line);
+            else
+                std::cerr << line << std::endl;
+        }
     }
 }
 
@@ -93,15 +201,12 @@ void AutomationDriver::Dispatch(const std::string& cmd, const std::vector<std::s
     auto& ext = ctx_.Service<DriverExtensions>();
     if (cmd == "wait") {
         ExpectArgs(args, 1, 1, "wait SECONDS");
-        float s = ParseFloat(args[0], "seconds");
-        if (s < 0) throw DriverError("bad seconds: " + args[0]);
-        Step(static_cast<int>(std::lround(s / kFrameSeconds)));
+        double s = ParseNumber(args[0], "seconds", 0, kMaxWaitSeconds);
+        Step(std::llround(s * kFramesPerSecond));
         answer["time"] = Rounded(ctx_.time().time());
     } else if (cmd == "frames") {
         ExpectArgs(args, 1, 1, "frames N");
-        long n = ParseInt(args[0], "frame count");
-        if (n < 0) throw DriverError("bad frame count: " + args[0]);
-        Step(static_cast<int>(n));
+        Step(ParseCount(args[0], "frame count", kMaxFrames));
         answer["time"] = Rounded(ctx_.time().time());
     } else if (cmd == "click") {
         ExpectArgs(args, 1, 1, "click PATH");
@@ -114,13 +219,12 @@ void AutomationDriver::Dispatch(const std::string& cmd, const std::vector<std::s
         ExpectArgs(args, 5, 5, "drag X1 Y1 X2 Y2 SECONDS");
         float x1 = ParseFloat(args[0], "x1"), y1 = ParseFloat(args[1], "y1");
         float x2 = ParseFloat(args[2], "x2"), y2 = ParseFloat(args[3], "y2");
-        float s = ParseFloat(args[4], "seconds");
-        if (s < 0) throw DriverError("bad seconds: " + args[4]);
-        int frames = std::max(1, static_cast<int>(std::lround(s / kFrameSeconds)));
+        double s = ParseNumber(args[4], "seconds", 0, kMaxWaitSeconds);
+        long long frames = std::max(1LL, std::llround(s * kFramesPerSecond));
         Pointer("down", x1, y1);
         Step(1);
-        for (int i = 1; i <= frames; ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(frames);
+        for (long long i = 1; i <= frames && !quit_; ++i) {
+            float t = static_cast<float>(static_cast<double>(i) / static_cast<double>(frames));
             Pointer("move", x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
             Step(1);
         }
@@ -128,7 +232,7 @@ void AutomationDriver::Dispatch(const std::string& cmd, const std::vector<std::s
         Step(1);
     } else if (cmd == "joystick") {
         ExpectArgs(args, 2, 2, "joystick X Y");
-        Vector2 dir(ParseFloat(args[0], "x"), ParseFloat(args[1], "y"));
+        Vector2 dir(ParseFloat(args[0], "x", kMaxDirection), ParseFloat(args[1], "y", kMaxDirection));
         int held = 0;
         for (Scene* s : ctx_.scenes().loadedScenes())
             for (GameObject* root : s->GetRootGameObjects())
@@ -173,20 +277,15 @@ void AutomationDriver::Dispatch(const std::string& cmd, const std::vector<std::s
     } else if (cmd == "prefs") {
         ExpectArgs(args, 0, 0, "prefs");
         json all = json::object();
+        json flagged = json::array();
         for (auto& e : PlayerPrefs::Store().All()) {
-            switch (e.type) {
-                case PrefsStore::Entry::Type::Int:
-                    all[e.key] = std::stoll(e.value);
-                    break;
-                case PrefsStore::Entry::Type::Float:
-                    all[e.key] = std::stod(e.value);
-                    break;
-                case PrefsStore::Entry::Type::String:
-                    all[e.key] = e.value;
-                    break;
-            }
+            bool bad = false;
+            all[e.key] = PrefsValue(e, bad);
+            if (bad) flagged.push_back(e.key);
         }
         answer["prefs"] = std::move(all);
+        // Rows whose text does not read as the number their type says; listed above as text.
+        if (!flagged.empty()) answer["notNumbers"] = std::move(flagged);
     } else if (cmd == "log") {
         ExpectArgs(args, 0, 0, "log");
         json lines = json::array();

@@ -25,9 +25,12 @@ public:
     std::function<void()> stepFrame;
     // Writes the current frame as PNG, or throws DriverError; unset without a renderer.
     std::function<void(const std::string& file)> screenshot;
+    // Receives the progress lines of long waits; unset, they go to standard error.
+    std::function<void(const std::string& line)> progress;
 
 private:
-    void Step(int frames);
+    // Advances frames; a stop signal ends the run at the next frame (a DriverError).
+    void Step(long long frames);
     void Dispatch(const std::string& cmd, const std::vector<std::string>& args,
                   nlohmann::ordered_json& answer);
     void Click(const std::string& path);
@@ -38,8 +41,9 @@ private:
     bool quit_ = false;
 };
 
-// Splits a command line into words; double quotes group words and a word starting with "#" begins a
-// comment. Returns false on an unclosed quote.
+// Splits a command line into words; double quotes group words (with \" and \\ inside them), a JSON object
+// or array is one word kept as it stands, and a word starting with "#" begins a comment. Returns false on
+// an unclosed quote or bracket.
 bool SplitCommandLine(const std::string& line, std::vector<std::string>& words);
 
 }  // namespace eng

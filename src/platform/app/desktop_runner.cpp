@@ -10,6 +10,7 @@
 
 #include "platform/app/automation_driver.h"
 #include "platform/app/driver_extensions.h"
+#include "platform/app/stop_signal.h"
 #include "platform/audio/audio.h"
 #include "platform/core/core.h"
 #include "platform/host/host.h"
@@ -20,22 +21,6 @@
 namespace eng {
 
 namespace {
-
-volatile std::sig_atomic_t stopSignal = 0;
-
-void OnStopSignal(int) {
-    stopSignal = 1;
-}
-
-// Without SA_RESTART, so that a read of driver commands from a terminal ends on Ctrl+C too.
-void InstallStopHandlers() {
-    struct sigaction sa {};
-    sa.sa_handler = OnStopSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0;
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
-}
 
 int WindowError(const std::string& why) {
     std::cerr << "cardrunner: cannot open a window (" << why
@@ -235,7 +220,7 @@ int RunDesktop(const AppOptions& options, const GameDefinition& game, const Desk
         return 2;
     }
 
-    stopSignal = 0;
+    RequestStop(0);
     InstallStopHandlers();
     Context ctx;
     DesktopWindow win;
@@ -245,7 +230,7 @@ int RunDesktop(const AppOptions& options, const GameDefinition& game, const Desk
     // display.
     win.SetPacing(commands == nullptr);
     win.UpdateSize();
-    if (!InstallRunServices(ctx, options, error)) {
+    if (!InstallRunServices(ctx, options, error) || !VerifyGame(ctx, game, error)) {
         ctx.log().Error(error);
         std::cerr << "cardrunner: " << error << "\n";
         return 1;
@@ -257,14 +242,13 @@ int RunDesktop(const AppOptions& options, const GameDefinition& game, const Desk
     auto& input = ctx.Service<Input>();
     auto* desktopHost = dynamic_cast<DesktopHost*>(&Host());
     auto running = [&] {
-        return !stopSignal && !win.closed && !(desktopHost && desktopHost->quitRequested());
+        return !StopRequested() && !win.closed && !(desktopHost && desktopHost->quitRequested());
     };
 
     if (commands) {
         AutomationDriver driver(ctx);
         driver.stepFrame = [&] {
-            if (!win.PumpEvents(input) || stopSignal)
-                throw DriverError("the run was stopped (window closed or signal)");
+            if (!win.PumpEvents(input)) throw DriverError("the run was stopped (window closed)");
             ctx.engine().Tick(AutomationDriver::kFrameSeconds);
             win.Draw(ctx);
             win.Present();

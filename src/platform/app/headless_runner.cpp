@@ -1,5 +1,6 @@
 #include "platform/app/headless_runner.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <istream>
@@ -7,6 +8,7 @@
 #include <random>
 
 #include "platform/app/automation_driver.h"
+#include "platform/app/stop_signal.h"
 #include "platform/core/core.h"
 #include "platform/host/host.h"
 #include "platform/prefs/prefs.h"
@@ -35,6 +37,9 @@ bool InstallRunServices(Context& ctx, const AppOptions& options, std::string& er
         error = "cannot open the save in " + dir + ": " + openError;
         return false;
     }
+    if (store->wasEmpty())
+        ctx.log().Warning("The save " + store->file() +
+                          " was empty (0 bytes); started afresh from a new save");
     PlayerPrefs::Install(std::move(store));
 
     auto& resources = ctx.Service<Resources>();
@@ -49,10 +54,23 @@ bool InstallRunServices(Context& ctx, const AppOptions& options, std::string& er
     return true;
 }
 
+bool VerifyGame(Context& ctx, const GameDefinition& game, std::string& error) {
+    if (!game.verify) return true;
+    auto problems = game.verify(ctx);
+    if (problems.empty()) return true;
+    error = "the game's own data does not load, so it cannot start:";
+    for (const auto& p : problems) error += "\n  " + p;
+    return false;
+}
+
 int RunHeadless(const AppOptions& options, const GameDefinition& game, std::istream& in, std::ostream& out) {
+    RequestStop(0);
+    InstallStopHandlers();
+    // A closed answer pipe is a write error, not a signal that would end the run without saving.
+    signal(SIGPIPE, SIG_IGN);
     Context ctx;
     std::string error;
-    if (!InstallRunServices(ctx, options, error)) {
+    if (!InstallRunServices(ctx, options, error) || !VerifyGame(ctx, game, error)) {
         ctx.log().Error(error);
         return 1;
     }
@@ -61,13 +79,20 @@ int RunHeadless(const AppOptions& options, const GameDefinition& game, std::istr
 
     AutomationDriver driver(ctx);
     std::string line;
-    while (!driver.quitRequested() && std::getline(in, line)) {
+    // A stop signal ends a wait at the next frame and a blocking read at once; the run then shuts down
+    // and saves like at the end of its commands.
+    while (!driver.quitRequested() && !StopRequested() && std::getline(in, line)) {
         std::string answer = driver.Execute(line);
         if (answer.empty()) continue;
         out << answer << '\n';
         out.flush();
+        // No one reads the answers any more (the reader closed the pipe): end as at the end of input.
+        if (!out) break;
         if (auto* desktop = dynamic_cast<DesktopHost*>(&Host()); desktop && desktop->quitRequested()) break;
     }
+    if (StopRequested())
+        ctx.log().Info(std::string("Stopped by ") + StopSignalName(StopSignal()) +
+                       "; saving and ending the run");
     // Application end: every object is destroyed (the game saves here) while the services live.
     ctx.Shutdown();
     return 0;

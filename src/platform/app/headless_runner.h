@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "platform/app/app_options.h"
 
@@ -14,7 +15,13 @@ class Context;
 struct GameDefinition {
     std::function<void(Context&)> install;  // registers scenes, templates and driver extensions
     std::string firstScene;
+    // What keeps the game from starting (its own shipped data does not load), one line each; run once the
+    // run's services are installed, before `install`. Unset or empty: the game starts.
+    std::function<std::vector<std::string>(Context&)> verify;
 };
+
+// Runs the game's check; false with the problems in `error` when the game must not start.
+bool VerifyGame(Context& ctx, const GameDefinition& game, std::string& error);
 
 // Installs the services every run needs (preference store in the data folder, assets, host, seed).
 // Returns false with a message when the run cannot start.

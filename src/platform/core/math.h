@@ -24,6 +24,13 @@ struct Color {
     static bool FromHex(const char* text, Color& out);
 };
 
+// A half-line: `direction` is a unit vector when the ray comes from the engine (cameras, physics).
+struct Ray {
+    Vector3 origin{0, 0, 0};
+    Vector3 direction{0, 0, 1};
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 inline Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }

@@ -72,12 +72,17 @@ void DesktopHost::OpenVideo() {
     videoShowing_ = true;
     videoFrame_ = ctx.time().frameCount();
     videoWatched_ = 0;
+    if (auto* p = Presenter()) p->VideoOpened(settings_.videoSeconds);
 }
 
 void DesktopHost::AdvanceVideo() {
     if (!videoShowing_ || ctx_->time().frameCount() <= videoFrame_) return;
     videoWatched_ += ctx_->time().unscaledDeltaTime();
-    if (videoWatched_ + kTimeSlack >= settings_.videoSeconds) SkipVideo();
+    if (videoWatched_ + kTimeSlack >= settings_.videoSeconds) {
+        SkipVideo();
+        return;
+    }
+    if (auto* p = Presenter()) p->VideoProgress(videoSecondsLeft());
 }
 
 float DesktopHost::videoSecondsLeft() const {
@@ -90,13 +95,20 @@ void DesktopHost::SkipVideo() {
     if (!videoShowing_) return;
     // Closed before the reward goes out: the receiver may open the next video.
     videoShowing_ = false;
+    if (auto* p = Presenter()) p->VideoClosed(true);
     SendToGame("RewardSuccess");
 }
 
 void DesktopHost::CancelVideo() {
     if (!videoShowing_) return;
     videoShowing_ = false;
+    if (auto* p = Presenter()) p->VideoClosed(false);
     LogInfo("Host video closed without reward");
+}
+
+void DesktopHost::SetVideoPresenter(VideoPresenter* presenter, Object* owner) {
+    presenter_ = owner ? presenter : nullptr;
+    presenterOwner_ = presenter_ ? owner : nullptr;
 }
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #pragma once
 // The host off the phone: answers from settings, logs tips and dialogs, and grants rewarded videos
 // itself - at once, or after a skippable stand-in of settings.videoSeconds (unscaled).
+#include "platform/core/object.h"
 #include "platform/host/host_bridge.h"
+#include "platform/host/video_presenter.h"
 
 namespace eng {
 
@@ -31,10 +33,13 @@ public:
     void SkipVideo();
     // The stand-in was closed: no reward.
     void CancelVideo();
+    // Draws the stand-in from now on, while `owner` lives (null: no presenter).
+    void SetVideoPresenter(VideoPresenter* presenter, Object* owner);
 
 private:
     void OpenVideo();
     void AdvanceVideo();
+    VideoPresenter* Presenter() const { return presenterOwner_ ? presenter_ : nullptr; }
 
     HostSettings settings_;
     int lastState_ = -1;
@@ -44,6 +49,8 @@ private:
     double videoWatched_ = 0;  // unscaled seconds since
     Context* ctx_ = nullptr;   // set with the engine hook, on the first delayed video
     int systemId_ = 0;
+    VideoPresenter* presenter_ = nullptr;
+    Ref<Object> presenterOwner_;
 };
 
 }  // namespace eng

@@ -17,24 +17,30 @@ std::string MemoryPrefs::GetString(const std::string& key, const std::string& de
     return v ? *v : def;
 }
 
+PrefsStore::Entry MemoryPrefs::MakeEntry(const std::string& key, const Value& value) {
+    auto type = static_cast<Entry::Type>(value.index());
+    switch (type) {
+        case Entry::Type::Int:
+            return {key, type, std::to_string(std::get<int>(value))};
+        case Entry::Type::Float:
+            return {key, type, prefs::FormatFloat(std::get<float>(value))};
+        case Entry::Type::String:
+            break;
+    }
+    return {key, type, std::get<std::string>(value)};
+}
+
 std::vector<PrefsStore::Entry> MemoryPrefs::All() {
     std::vector<Entry> out;
     out.reserve(values_.size());
-    for (auto& [key, value] : values_) {
-        auto type = static_cast<Entry::Type>(value.index());
-        switch (type) {
-            case Entry::Type::Int:
-                out.push_back({key, type, std::to_string(std::get<int>(value))});
-                break;
-            case Entry::Type::Float:
-                out.push_back({key, type, prefs::FormatFloat(std::get<float>(value))});
-                break;
-            case Entry::Type::String:
-                out.push_back({key, type, std::get<std::string>(value)});
-                break;
-        }
-    }
+    for (auto& [key, value] : values_) out.push_back(MakeEntry(key, value));
     return out;
+}
+
+std::optional<PrefsStore::Entry> MemoryPrefs::GetEntry(const std::string& key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return MakeEntry(key, it->second);
 }
 
 }  // namespace eng

@@ -21,10 +21,12 @@ public:
     void DeleteAll() override { values_.clear(); }
     void Save() override {}
     std::vector<Entry> All() override;
+    std::optional<Entry> GetEntry(const std::string& key) override;
 
 private:
     // Alternatives in the order of Entry::Type.
     using Value = std::variant<int, float, std::string>;
+    static Entry MakeEntry(const std::string& key, const Value& value);
     template <class T>
     const T* Find(const std::string& key) const {
         auto it = values_.find(key);

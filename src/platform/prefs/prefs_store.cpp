@@ -2,6 +2,21 @@
 
 #include <charconv>
 
+namespace eng {
+
+std::optional<PrefsStore::Entry> PrefsStore::GetEntry(const std::string& key) {
+    for (auto& e : All())
+        if (e.key == key) return e;
+    return std::nullopt;
+}
+
+bool PrefsStore::SetStrings(const Texts& texts, std::string*) {
+    for (const auto& [key, text] : texts) SetString(key, text);
+    return true;
+}
+
+}  // namespace eng
+
 namespace eng::prefs {
 
 std::string FormatFloat(float v) {

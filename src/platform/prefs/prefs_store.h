@@ -1,6 +1,8 @@
 #pragma once
 // The interface every preference store offers.
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -31,6 +33,14 @@ public:
     };
     // Every key, sorted by key (bytewise); values as text (floats in their shortest exact form).
     virtual std::vector<Entry> All() = 0;
+    // The row under `key` whatever its type, its value as text; empty when the key is missing.
+    virtual std::optional<Entry> GetEntry(const std::string& key);
+
+    using Texts = std::vector<std::pair<std::string, std::string>>;
+    // Sets every text together: after a crash or kill at any moment all of them are stored or none. False,
+    // with the reason in `error`, when the store could not take them; nothing is changed then. Does not log:
+    // the caller knows what was being saved.
+    virtual bool SetStrings(const Texts& texts, std::string* error);
 };
 
 namespace prefs {

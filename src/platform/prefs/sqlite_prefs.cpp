@@ -1,9 +1,14 @@
 #include "platform/prefs/sqlite_prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/core/context.h"
@@ -13,8 +18,8 @@ namespace eng {
 namespace {
 
 // Long enough to ride out another program's short write, short enough that a held lock is reported
-// instead of freezing the game.
-constexpr int kBusyTimeoutMs = 1000;
+// within a few frames instead of freezing the game.
+constexpr int kBusyTimeoutMs = 100;
 
 const char* TypeName(PrefsStore::Entry::Type t) {
     switch (t) {
@@ -85,9 +90,41 @@ std::string DescribeFailure(int rc, const std::string& message) {
         case SQLITE_READONLY:
         case SQLITE_PERM:
             return "is read-only" + detail;
+        case SQLITE_FULL:
+            return "has no room left on its disk" + detail;
         default:
             return "cannot be used" + detail;
     }
+}
+
+// Takes the store's own lock: a descriptor holding an exclusive flock, or -1 with the reason.
+int TakeLock(const std::string& lockFile, std::string& why) {
+    int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        int err = errno;
+        why = err == EACCES || err == EROFS ? "is read-only" : "cannot be locked";
+        why += " (its lock file " + lockFile + ": " + std::strerror(err) + ")";
+        return -1;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        char pid[32] = {};
+        ssize_t n = pread(fd, pid, sizeof pid - 1, 0);
+        close(fd);
+        if (err != EWOULDBLOCK) {
+            why = "cannot be locked (" + std::string(std::strerror(err)) + ")";
+            return -1;
+        }
+        why = "is in use by another running game";
+        if (n > 0) why += " (process " + std::string(pid, static_cast<size_t>(n)) + ")";
+        return -1;
+    }
+    // The holder's process id, for the message a second start prints.
+    std::string self = std::to_string(getpid());
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, self.data(), self.size(), 0) < 0) {
+        // Only the message of a second start would lack the id.
+    }
+    return fd;
 }
 
 void LogStoreError(const std::string& text) {
@@ -113,11 +150,16 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& file, std::str
         if (ec) return fail("cannot get its folder (" + ec.message() + ")");
     }
     if (fs::is_directory(path, ec)) return fail("is a folder, not a file");
+    std::string lockWhy;
+    int lockFd = TakeLock(file + ".lock", lockWhy);
+    if (lockFd < 0) return fail(lockWhy);
+    bool wasEmpty = fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec;
 
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    // Owns the handle from here on, even when opening failed.
-    std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(file, db));
+    // Owns the handle and the lock from here on, even when opening failed.
+    std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(file, db, lockFd));
+    store->wasEmpty_ = wasEmpty;
     if (rc != SQLITE_OK) return fail(DescribeFailure(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -162,6 +204,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& file, std::str
 SqlitePrefs::~SqlitePrefs() {
     for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
     sqlite3_close_v2(db_);
+    // Released only once the database is closed, so the next owner never meets a half-closed file.
+    if (lockFd_ >= 0) close(lockFd_);
 }
 
 void SqlitePrefs::Report(const std::string& what, int rc) {
@@ -169,12 +213,33 @@ void SqlitePrefs::Report(const std::string& what, int rc) {
                   std::to_string(rc) + ")");
 }
 
-void SqlitePrefs::Put(const std::string& key, Entry::Type type) {
+int SqlitePrefs::PutRow(const std::string& key, Entry::Type type) {
     sqlite3_stmt* s = statements_[kPut];
     StatementUse use{s};
     BindText(s, 1, key);
     sqlite3_bind_text(s, 2, TypeName(type), -1, SQLITE_STATIC);
-    if (int rc = sqlite3_step(s); rc != SQLITE_DONE) Report("cannot store '" + key + "'", rc);
+    return sqlite3_step(s);
+}
+
+void SqlitePrefs::Put(const std::string& key, Entry::Type type) {
+    if (int rc = PutRow(key, type); rc != SQLITE_DONE) Report("cannot store '" + key + "'", rc);
+}
+
+bool SqlitePrefs::SetStrings(const Texts& texts, std::string* error) {
+    std::string message;
+    auto fail = [&](int rc, const std::string& what) {
+        if (error) *error = file_ + " " + DescribeFailure(rc, what.empty() ? sqlite3_errmsg(db_) : what);
+        if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", nullptr, nullptr);
+        return false;
+    };
+    // IMMEDIATE takes the write lock first, so another writer is met before anything is written.
+    if (int rc = Exec(db_, "BEGIN IMMEDIATE", nullptr, &message); rc != SQLITE_OK) return fail(rc, message);
+    for (const auto& [key, text] : texts) {
+        BindText(statements_[kPut], 3, text);
+        if (int rc = PutRow(key, Entry::Type::String); rc != SQLITE_DONE) return fail(rc, "");
+    }
+    if (int rc = Exec(db_, "COMMIT", nullptr, &message); rc != SQLITE_OK) return fail(rc, message);
+    return true;
 }
 
 void SqlitePrefs::SetInt(const std::string& key, int v) {
@@ -202,6 +267,12 @@ std::optional<SqlitePrefs::Stored> SqlitePrefs::Lookup(const std::string& key) {
     if (rc == SQLITE_ROW) return Stored{TypeFromName(sqlite3_column_text(s, 0)), ColumnText(s, 1)};
     if (rc != SQLITE_DONE) Report("cannot read '" + key + "'", rc);
     return std::nullopt;
+}
+
+std::optional<PrefsStore::Entry> SqlitePrefs::GetEntry(const std::string& key) {
+    auto stored = Lookup(key);
+    if (!stored) return std::nullopt;
+    return Entry{key, stored->type, std::move(stored->value)};
 }
 
 int SqlitePrefs::GetInt(const std::string& key, int def) {

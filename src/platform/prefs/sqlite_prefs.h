@@ -1,7 +1,12 @@
 #pragma once
 // The preference store in an SQLite file: one table (key, type, value), each set its own committed
 // transaction with full sync, so a set is durable when it returns and a kill at any moment leaves every
-// key at its old or its new value.
+// key at its old or its new value; SetStrings commits a group of keys in one transaction.
+//
+// One store owns its file: Open takes an exclusive flock on "<file>.lock" and holds it while the store
+// lives. The kernel drops the lock when the process ends in any way (a crash or SIGKILL leaves no stale
+// lock), and unlike SQLite's exclusive locking mode it leaves the database readable by other programs
+// (the sqlite3 shell, a backup) while the game runs.
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,9 +20,9 @@ namespace eng {
 
 class SqlitePrefs final : public PrefsStore {
 public:
-    // Opens (or creates, with its folder) the store. A file that is not a preference database, is
-    // damaged, read-only or locked by another program answers null with the reason in `error`; the file
-    // is left as it was.
+    // Opens (or creates, with its folder) the store. A file that is in use by another running game, is not
+    // a preference database, is damaged, read-only or locked by another program answers null with the
+    // reason in `error`; the file is left as it was.
     static std::unique_ptr<SqlitePrefs> Open(const std::string& file, std::string* error);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
@@ -34,8 +39,12 @@ public:
     void DeleteAll() override;
     void Save() override {}
     std::vector<Entry> All() override;
+    std::optional<Entry> GetEntry(const std::string& key) override;
+    bool SetStrings(const Texts& texts, std::string* error) override;
 
     const std::string& file() const { return file_; }
+    // The file existed with no bytes at all when it was opened (and now holds an empty store).
+    bool wasEmpty() const { return wasEmpty_; }
 
 private:
     enum Statement { kGet, kPut, kHas, kDelete, kDeleteAll, kAll, kStatementCount };
@@ -44,8 +53,10 @@ private:
         std::string value;
     };
 
-    SqlitePrefs(std::string file, sqlite3* db) : file_(std::move(file)), db_(db) {}
+    SqlitePrefs(std::string file, sqlite3* db, int lockFd)
+        : file_(std::move(file)), db_(db), lockFd_(lockFd) {}
     // Binds key and type to the put statement (whose value is already bound) and runs it.
+    int PutRow(const std::string& key, Entry::Type type);
     void Put(const std::string& key, Entry::Type type);
     std::optional<Stored> Lookup(const std::string& key);
     // Steps a statement that returns no rows, logging a failure.
@@ -54,6 +65,8 @@ private:
 
     std::string file_;
     sqlite3* db_ = nullptr;
+    int lockFd_ = -1;
+    bool wasEmpty_ = false;
     sqlite3_stmt* statements_[kStatementCount] = {};
 };
 

@@ -32,6 +32,22 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world, Vector2 screen) const {
     return {(ndc.x * 0.5f + 0.5f) * screen.x, (ndc.y * 0.5f + 0.5f) * screen.y, -eye.z};
 }
 
+Ray Camera::ScreenPointToRay(Vector2 canvasPoint) const {
+    return ScreenPointToRay(canvasPoint, {1080, 1920});
+}
+
+Ray Camera::ScreenPointToRay(Vector2 point, Vector2 screen) const {
+    float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+    Vector2 ndc{screen.x > 0 ? point.x / screen.x * 2 - 1 : 0, screen.y > 0 ? point.y / screen.y * 2 - 1 : 0};
+    Matrix4 inv = glm::inverse(ProjectionMatrix(aspect) * ViewMatrix());
+    auto unproject = [&](float z) {
+        Vector4 w = inv * Vector4(ndc, z, 1);
+        return Vector3(w) / w.w;
+    };
+    Vector3 nearPoint = unproject(-1), farPoint = unproject(1);
+    return {nearPoint, glm::normalize(farPoint - nearPoint)};
+}
+
 Camera* Camera::main() {
     auto* ctx = Context::TryCurrent();
     if (!ctx) return nullptr;

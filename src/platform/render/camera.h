@@ -28,6 +28,11 @@ public:
     Matrix4 ProjectionMatrix(float aspect) const;
     // Screen pixel (origin bottom-left) of a world point for a screen size; z is the distance along the view.
     Vector3 WorldToScreenPoint(const Vector3& world, Vector2 screenSize) const;
+    // The ray from the near plane through a canvas point (origin bottom-left, 1080 x 1920 reference: the
+    // driver's pointer coordinates); the window keeps the canvas's shape, so the aspect is the canvas's.
+    Ray ScreenPointToRay(Vector2 canvasPoint) const;
+    // The same for a point in pixels of a screen of the given size (origin bottom-left).
+    Ray ScreenPointToRay(Vector2 screenPoint, Vector2 screenSize) const;
 
     static Camera* main();
 };

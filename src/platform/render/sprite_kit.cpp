@@ -164,6 +164,119 @@ Color NamedColor(const std::string& name) {
     return Hue(static_cast<float>(Hash(name) % 360) / 360.f);
 }
 
+void Monster(Painter& p, uint32_t h, Vector2 m, float scale);
+
+// Icons of the menu's buttons and the level strip, drawn on a 128 x 128 painter; false for other names.
+bool MenuIcon(Painter& p, const std::string& name) {
+    const Vector2 c(64, 64);
+    const Color outline(0.16f, 0.12f, 0.28f, 0.9f);
+    if (name == "Gear") {
+        auto gear = [&](Vector2 q, float grow) {
+            Vector2 d = q - c;
+            float a = std::atan2(d.y, d.x);
+            float teeth = std::clamp(std::cos(a * 8) * 3.f, -1.f, 1.f) * 7;
+            return std::max(glm::length(d) - (44 + teeth) - grow, 20 - grow - glm::length(d));
+        };
+        p.Fill([&](Vector2 q) { return gear(q, 4); }, outline);
+        p.Fill([&](Vector2 q) { return gear(q, 0); }, Vertical(Color(0.75f, 0.78f, 0.85f), kWhite, 128));
+    } else if (name == "Medal") {
+        p.Fill([&](Vector2 q) { return Polygon(q, {{34, 120}, {58, 120}, {70, 70}, {50, 66}}); }, kRed);
+        p.Fill([&](Vector2 q) { return Polygon(q, {{94, 120}, {70, 120}, {58, 70}, {78, 66}}); }, kBlue);
+        p.Fill([&](Vector2 q) { return Circle(q, {64, 50}, 40); }, Shade(kGold, 0.6f));
+        p.Fill([&](Vector2 q) { return Circle(q, {64, 50}, 35); }, Vertical(kGold, {1, 0.93f, 0.6f}, 90));
+        p.Fill([&](Vector2 q) { return Polygon(q, Star({64, 50}, 22, 9, 5)); }, Shade(kGold, 0.75f));
+    } else if (name == "Book") {
+        p.Fill([&](Vector2 q) { return RoundBox(q, c, {50, 44}, 8) - 3; }, outline);
+        p.Fill([&](Vector2 q) { return RoundBox(q, {40, 64}, {26, 42}, 6); }, Color(0.95f, 0.45f, 0.3f));
+        p.Fill([&](Vector2 q) { return RoundBox(q, {88, 64}, {26, 42}, 6); }, Color(0.3f, 0.6f, 0.95f));
+        p.Fill([&](Vector2 q) { return RoundBox(q, {40, 66}, {18, 30}, 4); }, Color(1, 0.95f, 0.85f));
+        p.Fill([&](Vector2 q) { return RoundBox(q, {88, 66}, {18, 30}, 4); }, Color(1, 0.95f, 0.85f));
+        p.Fill([&](Vector2 q) { return Polygon(q, Star({88, 66}, 14, 6, 5)); }, kGold);
+        p.Fill([&](Vector2 q) { return Circle(q, {40, 70}, 10); }, kGreen);
+    } else if (name == "Scroll") {
+        Color paper(1, 0.93f, 0.75f);
+        p.Fill([&](Vector2 q) { return RoundBox(q, c, {38, 48}, 6) - 3; }, outline);
+        p.Fill([&](Vector2 q) { return RoundBox(q, c, {38, 48}, 6); }, paper);
+        p.Fill([&](Vector2 q) { return RoundBox(q, {64, 110}, {46, 8}, 8); }, Shade(paper, 0.8f));
+        p.Fill([&](Vector2 q) { return RoundBox(q, {64, 18}, {46, 8}, 8); }, Shade(paper, 0.8f));
+        for (int i = 0; i < 3; ++i) {
+            float y = 86 - i * 22.f;
+            p.Fill([&](Vector2 q) { return Segment(q, {34, y}, {44, y - 8}, 6); }, kGreen);
+            p.Fill([&](Vector2 q) { return Segment(q, {44, y - 8}, {52, y + 6}, 6); }, kGreen);
+            p.Fill([&](Vector2 q) { return Segment(q, {62, y}, {92, y}, 6); }, Shade(paper, 0.55f));
+        }
+    } else if (name == "CardFrame") {
+        p.Fill([&](Vector2 q) { return RoundBox(q, {54, 66}, {30, 40}, 8) - 3; }, outline);
+        p.Fill([&](Vector2 q) { return RoundBox(q, {54, 66}, {30, 40}, 8); }, Color(0.6f, 0.85f, 1));
+        p.Fill([&](Vector2 q) { return RoundBox(q, {76, 60}, {30, 40}, 8) - 3; }, outline);
+        p.Fill(
+            [&](Vector2 q) {
+                return std::max(RoundBox(q, {76, 60}, {30, 40}, 8), -RoundBox(q, {76, 60}, {20, 30}, 4));
+            },
+            Vertical(Shade(kGold, 0.7f), {1, 0.92f, 0.5f}, 128));
+        p.Fill([&](Vector2 q) { return Polygon(q, Star({76, 60}, 14, 6, 5)); }, Color(1, 0.6f, 0.25f));
+    } else if (name == "Arcade") {
+        p.Fill([&](Vector2 q) { return Ring(q, {64, 72}, 38, 8); }, Color(1, 0.45f, 0.55f));
+        for (int i = 0; i < 6; ++i) {
+            float a = math::kPi * i / 3.f;
+            Vector2 e = Vector2(64, 72) + Vector2(std::cos(a), std::sin(a)) * 38.f;
+            p.Fill([&](Vector2 q) { return Segment(q, {64, 72}, e, 4); }, Color(1, 0.8f, 0.85f));
+            p.Fill([&](Vector2 q) { return Circle(q, e, 9); }, Hue(i / 6.f, 0.6f, 1));
+        }
+        p.Fill(
+            [&](Vector2 q) {
+                return Polygon(q, {{40, 10}, {88, 10}, {64, 72}}) + 1;
+            },
+            Color(0.45f, 0.3f, 0.65f));
+        p.Fill([&](Vector2 q) { return Circle(q, {64, 72}, 9); }, kWhite);
+    } else if (name == "Upgrade") {
+        std::vector<Vector2> arrow = {{40, 14}, {88, 14}, {88, 62}, {112, 62}, {64, 116}, {16, 62}, {40, 62}};
+        p.Fill([&](Vector2 q) { return Polygon(q, arrow) - 4; }, outline);
+        p.Fill([&](Vector2 q) { return Polygon(q, arrow); },
+               Vertical(Shade(kGreen, 0.8f), {0.7f, 1, 0.6f}, 128));
+    } else if (name == "Roster") {
+        Color skin(1, 0.84f, 0.68f);
+        p.Fill([&](Vector2 q) { return RoundBox(q, {64, 24}, {40, 22}, 20) - 3; }, outline);
+        p.Fill([&](Vector2 q) { return RoundBox(q, {64, 24}, {40, 22}, 20); }, Color(0.35f, 0.6f, 1));
+        p.Fill([&](Vector2 q) { return Circle(q, {64, 72}, 29); }, outline);
+        p.Fill([&](Vector2 q) { return Circle(q, {64, 72}, 26); }, skin);
+        p.Fill(
+            [&](Vector2 q) {
+                return std::max(Circle(q, {64, 80}, 28), 76 - q.y);
+            },
+            Color(0.45f, 0.28f, 0.15f));
+        p.Fill([&](Vector2 q) { return Circle(q, {54, 70}, 4); }, kDark);
+        p.Fill([&](Vector2 q) { return Circle(q, {74, 70}, 4); }, kDark);
+        p.Fill(
+            [&](Vector2 q) {
+                return Polygon(q,
+                               {{38, 100}, {90, 100}, {98, 122}, {80, 110}, {64, 124}, {48, 110}, {30, 122}});
+            },
+            kGold);
+    } else if (name == "Pin") {
+        auto pin = [&](Vector2 q) {
+            return std::min(Circle(q, {64, 80}, 34), Polygon(q, {{36, 64}, {92, 64}, {64, 8}}));
+        };
+        p.Fill([&](Vector2 q) { return pin(q) - 4; }, kWhite);
+        p.Fill(pin, Vertical(Shade(kRed, 0.8f), {1, 0.5f, 0.45f}, 128));
+        p.Fill([&](Vector2 q) { return Circle(q, {64, 82}, 13); }, kWhite);
+    } else if (name.rfind("Enemy_", 0) == 0) {
+        // A boss: its theme's monster on a disc in the theme's colour, under a crown.
+        uint32_t h = Hash(name);
+        p.Fill([&](Vector2 q) { return Circle(q, c, 62); }, outline);
+        p.Fill([&](Vector2 q) { return Circle(q, c, 58); },
+               Vertical(Shade(Hue((h % 360) / 360.f), 0.6f), Hue((h % 360) / 360.f), 128));
+        Monster(p, h, {64, 56}, 0.42f);
+        std::vector<Vector2> crown = {{40, 96},  {88, 96},  {96, 122}, {78, 108},
+                                      {64, 124}, {50, 108}, {32, 122}};
+        p.Fill([&](Vector2 q) { return Polygon(q, crown) - 3; }, Shade(kGold, 0.55f));
+        p.Fill([&](Vector2 q) { return Polygon(q, crown); }, kGold);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 std::unique_ptr<SpriteImage> Icon(const std::string& name) {
     Painter p(128, 128);
     const Vector2 c(64, 64);
@@ -268,7 +381,7 @@ std::unique_ptr<SpriteImage> Icon(const std::string& name) {
                              Polygon(q, {{18, 70}, {110, 70}, {64, 14}})});
         };
         p.Fill(heart, kRed);
-    } else {
+    } else if (!MenuIcon(p, name)) {
         return nullptr;
     }
     return p.Finish();

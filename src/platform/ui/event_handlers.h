@@ -38,6 +38,23 @@ public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
+// Hover: enter and exit go to every object from the one under the pointer up through its ancestors
+// as the pointer comes onto or leaves it (pressed or not); move goes to them while the pointer moves.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+class IPointerMoveHandler {
+public:
+    virtual ~IPointerMoveHandler() = default;
+    virtual void OnPointerMove(PointerEventData& e) = 0;
+};
 class IInitializePotentialDragHandler {
 public:
     virtual ~IInitializePotentialDragHandler() = default;

@@ -82,6 +82,7 @@ void UIEventSystem::Process() {
     for (Canvas* c : RootCanvases()) c->Refresh();
     Input& input = ctx_->Service<Input>();
     Vector2 position = input.mousePosition();
+    Hover(position);
     if (input.GetMouseButtonDown(0)) {
         Press(position);
         return;
@@ -89,6 +90,32 @@ void UIEventSystem::Process() {
     if (!pressed_) return;
     if (position != pointer_.position) Move(position);
     if (input.GetMouseButtonUp(0)) Release(position);
+}
+
+void UIEventSystem::Hover(Vector2 position) {
+    bool moved = position != hoverPosition_;
+    hoverPosition_ = position;
+    std::vector<Ref<GameObject>> now;
+    for (GameObject* g = moved || !hovered_.empty() ? Raycast(position) : nullptr; g; g = g->parentObject())
+        now.emplace_back(g);
+    auto contains = [](const std::vector<Ref<GameObject>>& list, GameObject* g) {
+        return std::any_of(list.begin(), list.end(), [g](const Ref<GameObject>& r) { return r.get() == g; });
+    };
+    PointerEventData e = pointer_;
+    e.position = position;
+    e.pointerCurrentRaycast = now.empty() ? nullptr : now.front().get();
+    auto before = std::move(hovered_);
+    hovered_ = now;
+    for (auto& ref : before)
+        if (GameObject* g = ref.get(); g && !contains(now, g))
+            events::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
+    for (auto it = now.rbegin(); it != now.rend(); ++it)
+        if (GameObject* g = it->get(); g && !contains(before, g))
+            events::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+    if (!moved) return;
+    for (auto& ref : now)
+        if (GameObject* g = ref.get())
+            events::Execute<IPointerMoveHandler>(g, [&](IPointerMoveHandler& h) { h.OnPointerMove(e); });
 }
 
 void UIEventSystem::Press(Vector2 position) {

@@ -49,12 +49,17 @@ private:
     void Press(Vector2 position);
     void Move(Vector2 position);
     void Release(Vector2 position);
+    // Sends exit, enter and move for the objects under the pointer at `position`.
+    void Hover(Vector2 position);
 
     Context* ctx_;
     int systemId_ = 0;
     std::vector<Ref<Canvas>> canvases_;
     PointerEventData pointer_;
     bool pressed_ = false;
+    // The object under the pointer and its ancestors, deepest first, as of the last hover update.
+    std::vector<Ref<GameObject>> hovered_;
+    Vector2 hoverPosition_{-1e9f, -1e9f};
 };
 
 }  // namespace eng

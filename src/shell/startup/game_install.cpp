@@ -1,18 +1,22 @@
 #include "shell/startup/game_install.h"
 
+#include "collection/collection_install.h"
 #include "data/data_driver.h"
 #include "data/data_manager.h"
 #include "data/mission_manager.h"
+#include "frontend/frontend_panels.h"
 #include "frontend/guide_driver.h"
 #include "frontend/guide_manager.h"
 #include "platform/app/driver_extensions.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ui.h"
+#include "runner/characters/character_templates.h"
 #include "runner/game_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/host/constant.h"
+#include "shell/host/video_overlay.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/mediator_factory.h"
 #include "shell/panels/s_canvas_manager.h"
@@ -25,6 +29,7 @@
 #include "shell/startup/main.h"
 #include "shell/startup/transition_panel_mediator.h"
 #include "shell/startup/transition_panel_view.h"
+#include "shell/startup/video_driver.h"
 
 namespace cr {
 
@@ -111,6 +116,7 @@ void BuildGameScene(eng::Scene&) {
     if (Main::Instance()) return;
     SCanvasManager* canvas = SCanvasManager::Create();
     eng::DontDestroyOnLoad(canvas->gameObject());
+    VideoOverlay::Install(canvas->GetViewParent(SCanvasManager::kLayerCount - 1));
     GameObject* root = GameObject::Create("Main");
     root->AddComponent<AudioManager>();
     root->AddComponent<GuideManager>();
@@ -142,6 +148,8 @@ void InstallGame(eng::Context& ctx) {
                               [] { return std::make_unique<LoadingPanelMediator>(); });
     MediatorFactory::Register(TransitionPanelMediator::NAME,
                               [] { return std::make_unique<TransitionPanelMediator>(); });
+    InstallFrontendPanels(ctx);
+    InstallCollectionPanels(ctx);
 
     auto& scenes = ctx.scenes();
     scenes.Register(kFirstScene, BuildGameScene);
@@ -167,9 +175,11 @@ void InstallGame(eng::Context& ctx) {
     };
     hooks.notify = [](const std::string& name) { GameFacade::Send(name); };
     RegisterCardFaces(ctx);
+    RegisterCharacterTemplates(ctx);
 
     InstallDataDriver(ctx);
     InstallGuideDriver(ctx);
+    InstallVideoDriver(ctx);
     auto& driver = ctx.Service<eng::DriverExtensions>();
     // A tester's scene change through the transition panel, as the game's own buttons do it: "Game"
     // restarts the runner, any other scene is loaded behind the opaque backdrop.

@@ -22,7 +22,7 @@ void Main::Start() {
 }
 
 eng::Routine Main::StartGame() {
-    DataManager::Instance();  // created on first access, which loads the tables and the save
+    DataManager::Load();  // the one load point of the tables and the save
     GameFacade::Instance().Init();
     if (auto* audio = AudioManager::Instance()) audio->SetBkMusic("Bgm");
     GameFacade::ShowView(ViewName::LoadingPanel, [this] { OnLoadingShown(); });
@@ -56,7 +56,12 @@ void Main::Update() {
 }
 
 void Main::OnDestroy() {
-    DataManager::Instance().SaveAll();
+    // A run ended before the start-up routine loaded anything has nothing to save.
+    auto* data = DataManager::TryInstance();
+    if (!data) return;
+    // No frame waits at application end: a database locked for a moment gets about two seconds.
+    for (int attempt = 0; attempt < 20 && !data->SaveAll(); ++attempt) {
+    }
 }
 
 void Main::Test1() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,55 @@ TEST(DesktopHost, ADelayedVideoRewardsOnceAfterItsTimeOrWhenSkippedAndNeverWhenC
         ctx.engine().Tick(1.f / 60);
         EXPECT_FALSE(host.videoShowing());
         EXPECT_EQ(rewardFrames.size(), c.rewardFrame < 0 ? 1u : 2u);
+    }
+}
+
+TEST(DesktopHost, ThePresenterSeesTheCountDownAndIsClosedBeforeTheRewardGoesOut) {
+    // Records what the presenter is told, and whether the reward had arrived at that moment.
+    struct Recorder : VideoPresenter {
+        std::vector<std::string> events;
+        std::vector<float> left;
+        const bool* rewarded = nullptr;
+        void VideoOpened(float s) override {
+            events.push_back("open " + std::to_string(static_cast<int>(s)));
+        }
+        void VideoProgress(float l) override { left.push_back(l); }
+        void VideoClosed(bool granted) override {
+            events.push_back(std::string(granted ? "granted" : "closed") +
+                             (*rewarded ? " after" : " before"));
+        }
+    };
+    for (bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel);
+        Context ctx;
+        ctx.log().SetEcho(false);
+        HostSettings s;
+        s.videoSeconds = 2;
+        DesktopHost host(s);
+        bool rewarded = false;
+        host.SetReceiver(
+            [&](const std::string& m, const std::string&) { rewarded = rewarded || m == "RewardSuccess"; });
+        Recorder presenter;
+        presenter.rewarded = &rewarded;
+        GameObject* owner = GameObject::Create("Overlay");
+        host.SetVideoPresenter(&presenter, owner);
+        host.Call("openVideo");
+        for (int i = 0; i < 60; ++i) ctx.engine().Tick(1.f / 60);
+        if (cancel) host.CancelVideo();
+        for (int i = 0; i < 90; ++i) ctx.engine().Tick(1.f / 60);
+        EXPECT_EQ(presenter.events,
+                  (std::vector<std::string>{"open 2", cancel ? "closed before" : "granted before"}));
+        EXPECT_EQ(rewarded, !cancel);
+        ASSERT_GE(presenter.left.size(), 50u);
+        EXPECT_TRUE(std::is_sorted(presenter.left.rbegin(), presenter.left.rend()));
+        EXPECT_NEAR(presenter.left.back(), cancel ? 1.0f : 0.0f, 0.05f);
+        // A presenter whose owner is gone is never called again.
+        Destroy(owner);
+        ctx.engine().Tick(1.f / 60);
+        presenter.events.clear();
+        host.Call("openVideo");
+        for (int i = 0; i < 150; ++i) ctx.engine().Tick(1.f / 60);
+        EXPECT_TRUE(presenter.events.empty());
     }
 }
 

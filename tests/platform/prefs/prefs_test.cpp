@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -155,13 +157,27 @@ TEST_P(PrefsStoreTest, OtherTypeAnswersDefaultSilentlyAndSettingReplacesType) {
         auto all = store->All();
         ASSERT_EQ(all.size(), 1u);
         EXPECT_EQ(all[0].type, stored);
+        // The row as stored, whatever its type: what a backup of a damaged record must hold.
+        EXPECT_EQ(store->GetEntry("k"), all[0]);
     }
+    EXPECT_EQ(store->GetEntry("missing"), std::nullopt);
     EXPECT_EQ(store->GetInt("missing", 7), 7);
     EXPECT_EQ(store->GetFloat("missing", 2.5f), 2.5f);
     EXPECT_EQ(store->GetString("missing", "d"), "d");
     EXPECT_EQ(store->GetInt("missing"), 0);
     EXPECT_EQ(store->GetString("missing"), "");
     EXPECT_TRUE(ctx.log().lines().empty());
+}
+
+TEST_P(PrefsStoreTest, SetStringsWritesEveryTextAndReplacesOtherTypes) {
+    store->SetInt("a", 1);
+    std::string error;
+    ASSERT_TRUE(store->SetStrings({{"a", "one"}, {"b", "two"}, {"", "empty key"}}, &error)) << error;
+    ASSERT_TRUE(store->SetStrings({}, &error)) << error;
+    Reopen();
+    EXPECT_EQ(store->All(),
+              (std::vector<PrefsStore::Entry>{
+                  {"", Type::String, "empty key"}, {"a", Type::String, "one"}, {"b", Type::String, "two"}}));
 }
 
 TEST_P(PrefsStoreTest, HasDeleteAndDeleteAllReachTheFile) {
@@ -253,6 +269,90 @@ TEST(SqlitePrefs, KilledWriterLeavesEveryKeyAtItsOldOrNewValue) {
     }
 }
 
+// A child process that owns a store on `file` until it is killed.
+struct StoreOwner {
+    pid_t pid = -1;
+    explicit StoreOwner(const fs::path& file) {
+        int fds[2];
+        EXPECT_EQ(pipe(fds), 0);
+        pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            std::string error;
+            auto store = SqlitePrefs::Open(file.string(), &error);
+            char ok = store ? 1 : 0;
+            if (write(fds[1], &ok, 1) != 1) _exit(3);
+            for (;;) pause();
+        }
+        close(fds[1]);
+        char ok = 0;
+        EXPECT_EQ(read(fds[0], &ok, 1), 1);
+        EXPECT_EQ(ok, 1);
+        close(fds[0]);
+    }
+    void Kill() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    ~StoreOwner() { Kill(); }
+};
+
+TEST(SqlitePrefs, OneStorePerFileUntilItsOwnerEndsHoweverItEnds) {
+    TempDir dir;
+    fs::path file = dir.path / "prefs.db";
+    {
+        auto first = MustOpen(file);
+        std::string error;
+        EXPECT_EQ(SqlitePrefs::Open(file.string(), &error), nullptr) << "a second store in this process";
+        EXPECT_NE(error.find("is in use by another running game (process " + std::to_string(getpid()) + ")"),
+                  std::string::npos)
+            << error;
+    }
+    MustOpen(file).reset();  // closing the store releases the file
+
+    StoreOwner other(file);
+    std::string error;
+    EXPECT_EQ(SqlitePrefs::Open(file.string(), &error), nullptr);
+    EXPECT_NE(error.find("is in use by another running game (process " + std::to_string(other.pid) + ")"),
+              std::string::npos)
+        << error;
+    other.Kill();  // a killed owner leaves no stale lock
+    EXPECT_TRUE(MustOpen(file));
+}
+
+TEST(SqlitePrefs, KilledGroupWriterLeavesAllTextsOfAGroupOldOrAllNew) {
+    TempDir dir;
+    fs::path file = dir.path / "prefs.db";
+    std::mt19937 rng(20261223);
+    for (int round = 0; round < 8; ++round) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            std::string error;
+            auto writer = SqlitePrefs::Open(file.string(), &error);
+            if (!writer) _exit(2);
+            // Texts large enough that a commit spans many pages and the kill lands inside some.
+            for (int i = 0;; ++i) {
+                std::string v = std::to_string(i) + std::string(20000 + i % 7 * 3000, 'x');
+                if (!writer->SetStrings({{"PlayerData", v}, {"ArcData", v}, {"CardDataList", v}}, &error))
+                    _exit(4);
+            }
+        }
+        usleep(std::uniform_int_distribution<useconds_t>(2000, 60000)(rng));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself, status " << status;
+        auto store = MustOpen(file);
+        ASSERT_TRUE(store);
+        std::string a = store->GetString("PlayerData");
+        EXPECT_EQ(store->GetString("ArcData"), a) << "round " << round;
+        EXPECT_EQ(store->GetString("CardDataList"), a) << "round " << round;
+    }
+}
+
 // Holds a write lock on a database from another connection.
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 Connection LockDatabase(const fs::path& file) {
@@ -327,6 +427,78 @@ TEST(SqlitePrefs, UnusableFilesAreReportedAndLeftUntouched) {
             EXPECT_EQ(ReadBytes(watched), before);
         }
     }
+}
+
+TEST(SqlitePrefs, AGroupThatCannotBeWrittenFailsAtOnceAndChangesNothing) {
+    TempDir dir;
+    fs::path file = dir.path / "prefs.db";
+    Context ctx;
+    ctx.log().SetEcho(false);
+    auto store = MustOpen(file);
+    std::string error;
+    ASSERT_TRUE(store->SetStrings({{"a", "old"}, {"b", "old"}}, &error));
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        Connection other(db, sqlite3_close);
+        ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_FALSE(store->SetStrings({{"a", "new"}, {"b", "new"}}, &error));
+        EXPECT_NE(error.find("is locked by another program"), std::string::npos) << error;
+        EXPECT_TRUE(ctx.log().lines().empty()) << "the caller reports the failure once";
+    }
+    EXPECT_EQ(store->GetString("a"), "old");
+    EXPECT_EQ(store->GetString("b"), "old");
+    EXPECT_TRUE(store->SetStrings({{"a", "new"}, {"b", "new"}}, &error)) << error;
+}
+
+TEST(SqlitePrefs, AFullDiskFailsTheGroupAndKeepsTheOldTexts) {
+    TempDir dir;
+    fs::path file = dir.path / "prefs.db";
+    MustOpen(file)->SetString("a", "old");
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // No file may grow past 64 KiB: as a full disk does, the write fails instead of killing us.
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{64 * 1024, 64 * 1024};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(5);
+        Context child;
+        child.log().SetEcho(false);
+        std::string error;
+        auto store = SqlitePrefs::Open(file.string(), &error);
+        if (!store) _exit(2);
+        bool ok = store->SetStrings({{"a", std::string(400000, 'n')}, {"b", "new"}}, &error);
+        if (ok) _exit(3);
+        if (error.find("has no room left") == std::string::npos &&
+            error.find("cannot be used") == std::string::npos)
+            _exit(4);
+        _exit(store->GetString("a") == "old" && !store->HasKey("b") ? 0 : 6);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    auto store = MustOpen(file);
+    EXPECT_EQ(store->GetString("a"), "old");
+    EXPECT_FALSE(store->HasKey("b"));
+}
+
+TEST(SqlitePrefs, AnEmptyFileOpensAsAnEmptyStoreAndSaysSo) {
+    TempDir dir;
+    fs::path file = dir.path / "prefs.db";
+    WriteBytes(file, "");
+    {
+        auto store = MustOpen(file);
+        EXPECT_TRUE(store->wasEmpty());
+        EXPECT_TRUE(store->All().empty());
+        store->SetInt("a", 1);
+    }
+    auto store = MustOpen(file);
+    EXPECT_FALSE(store->wasEmpty());
+    EXPECT_EQ(store->GetInt("a"), 1);
+    store.reset();
+    fs::remove(file);
+    EXPECT_FALSE(MustOpen(file)->wasEmpty()) << "a missing file is a new player, not an empty save";
 }
 
 TEST(SqlitePrefs, ReadOnlyFileIsReported) {

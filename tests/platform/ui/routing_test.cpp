@@ -281,3 +281,41 @@ TEST(UIRouting, ListenersAndPressesSurviveDestroyedObjects) {
     pointer.Tap({100, 100});
     EXPECT_EQ(clicks, 0);
 }
+
+namespace {
+
+// Counts enter, exit and move per object name, in order.
+struct HoverProbe : Component, IPointerEnterHandler, IPointerExitHandler, IPointerMoveHandler {
+    std::vector<std::string>* log = nullptr;
+    void OnPointerEnter(PointerEventData&) override { log->push_back("enter " + gameObject()->name()); }
+    void OnPointerExit(PointerEventData&) override { log->push_back("exit " + gameObject()->name()); }
+    void OnPointerMove(PointerEventData&) override { log->push_back("move " + gameObject()->name()); }
+};
+
+}  // namespace
+
+TEST(UIRouting, HoverEntersOuterBeforeInnerAndExitsOnlyWhatThePointerLeft) {
+    Context ctx;
+    GameObject* canvas = CreateCanvas("Canvas", 1);
+    Transform* layer = canvas->transform()->GetChild(0);
+    std::vector<std::string> log;
+    Image* outer = ImageBox("Outer", layer, {100, 100}, {400, 400});
+    Image* inner = ImageBox("Inner", outer->transform(), {50, 50}, {100, 100});
+    for (Image* img : {outer, inner}) img->gameObject()->AddComponent<HoverProbe>()->log = &log;
+    Pointer p{ctx};
+    p.Move({800, 800});  // over nothing
+    EXPECT_TRUE(log.empty());
+    p.Move({200, 200});  // onto the inner box, inside the outer one
+    EXPECT_EQ(log, (std::vector<std::string>{"enter Outer", "enter Inner", "move Inner", "move Outer"}));
+    log.clear();
+    p.Move({400, 400});  // still in the outer box only
+    EXPECT_EQ(log, (std::vector<std::string>{"exit Inner", "move Outer"}));
+    log.clear();
+    ctx.engine().Tick(1.f / 60);  // no motion: nothing
+    EXPECT_TRUE(log.empty());
+    // Destroyed under the pointer: no exit to a dead object, and the next motion goes on cleanly.
+    Destroy(outer->gameObject());
+    ctx.engine().Tick(1.f / 60);
+    p.Move({410, 410});
+    EXPECT_TRUE(log.empty());
+}

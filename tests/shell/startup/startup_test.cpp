@@ -78,7 +78,9 @@ TEST(Startup, NoticeChannelShowsItForThreeSecondsThenLoadsTheGame) {
     run.Wait(0.3f);
     EXPECT_EQ(GameManager::Instance()->gameState, GameState::InitCompete);
     EXPECT_FALSE(run.Shown(ViewName::LoadingPanel));
-    EXPECT_TRUE(run.ctx.log().Contains("面板MenuPanel不存在"));
+    // The level waits under the main menu and its level strip.
+    EXPECT_TRUE(run.Shown(ViewName::MenuPanel));
+    EXPECT_TRUE(run.Shown(ViewName::EnvUI));
 }
 
 TEST(Startup, ChannelDecidesTheNoticeAndTheLanguage) {

@@ -1,0 +1,92 @@
+// Animating must not allocate per frame: fifty characters cross-fading, with blend trees and markers.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "anim_test_util.h"
+
+namespace {
+std::atomic<long> allocations{0};
+// Out of line so the compiler does not pair an inlined new with free() and warn about it.
+[[gnu::noinline]] void* Acquire(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Acquire(size);
+}
+void* operator new[](std::size_t size) {
+    return Acquire(size);
+}
+// The standard library's temporary buffers (stable_sort) take the nothrow forms.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    Release(p);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
+
+using namespace eng;
+using namespace eng::test;
+
+TEST(Performance, FiftyAnimatorsCrossFadingAllocateNothingPerFrame) {
+    Context ctx;
+    ctx.log().SetEcho(false);
+    auto controller = std::make_shared<AnimatorController>("Bench");
+    controller->AddFloat("Blend");
+    controller->AddTrigger("Hit");
+    auto run = Ramp("Run", 0.5f, true);
+    run->AddEvent(0.25f, "Step");
+    controller->AddBlendTree("Run", "Blend", {{Hold("Jog", 0), 0}, {run, 1}});
+    controller->AddState("Hit", Ramp("Hit", 0.5f)).AddTransition("Run").ExitTime(0.8f).Duration(0.1f);
+    controller->AddAnyStateTransition("Hit").OnTrigger("Hit").Duration(0.1f);
+    std::vector<Animator*> animators;
+    int steps = 0;
+    for (int i = 0; i < 50; ++i) {
+        auto* a = MakeModel("m" + std::to_string(i))->AddComponent<Animator>();
+        a->controller = controller;
+        a->SetFloat("Blend", 0.5f);
+        a->BindEvent("Step", [&steps] { ++steps; });
+        a->AddStateEnterListener(nullptr, [](const AnimatorStateInfo&) {});
+        animators.push_back(a);
+    }
+    Step(ctx, 1);  // bound, started, every state entered once
+    long before = allocations.load();
+    for (int frame = 0; frame < 240; ++frame) {
+        for (size_t i = 0; i < animators.size(); ++i) {
+            if ((frame + static_cast<int>(i)) % 40 == 0) animators[i]->SetTrigger("Hit");
+            if ((frame + static_cast<int>(i)) % 40 == 20) animators[i]->CrossFade("Run", 0.2f);
+        }
+        ctx.engine().Tick(kDt);
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_GT(steps, 50);
+}
