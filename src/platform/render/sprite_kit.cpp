@@ -725,8 +725,16 @@ std::unique_ptr<SpriteImage> Draw(const std::string& path) {
 
 }  // namespace
 
+namespace {
+const SpriteSources::Paint* GamePainter(const std::string& path) {
+    auto* ctx = Context::TryCurrent();
+    auto* sources = ctx ? ctx->FindService<SpriteSources>() : nullptr;
+    return sources ? sources->Find(path) : nullptr;
+}
+}  // namespace
+
 bool SpriteKit::Knows(const std::string& path) {
-    return Draw(path) != nullptr;
+    return GamePainter(path) || Draw(path) != nullptr;
 }
 
 SpriteKit::SpriteKit() = default;
@@ -745,7 +753,18 @@ const SpriteImage& SpriteKit::Get(const std::string& path) {
             }
     auto it = cache_.find(path);
     if (it != cache_.end() && it->second.revision == revision) return *it->second.image;
-    auto img = face ? RegisteredCardFace(path.substr(kFace.size()), *face, Font()) : Draw(path);
+    std::unique_ptr<SpriteImage> img;
+    if (face)
+        img = RegisteredCardFace(path.substr(kFace.size()), *face, Font());
+    else if (auto* paint = GamePainter(path)) {
+        img = std::make_unique<SpriteImage>((*paint)());
+        // A painter that gives no pixels is drawn as the placeholder, as an unknown path is.
+        if (img->width <= 0 || img->height <= 0 ||
+            img->rgba.size() != static_cast<size_t>(img->width) * img->height * 4)
+            img.reset();
+    } else
+        img = Draw(path);
+    if (img && img->id == 0) img->id = nextImageId++;
     if (!img) {
         img = Placeholder();
         if (auto* ctx = Context::TryCurrent())

@@ -5,6 +5,7 @@
 // game registered (see CardFaceRegistry) also shows the monster's name, level marks and stats; its text
 // comes from the CJK system font.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,22 @@ struct SpriteImage {
     uint64_t id = 0;  // unique per image, for back ends caching uploads
 
     const uint8_t* Pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+// Sprites the game paints itself (for example the texture atlas of its road meshes), by path, in the
+// current context (ctx.Service<SpriteSources>()). The kit asks them before drawing its own.
+class SpriteSources {
+public:
+    using Paint = std::function<SpriteImage()>;
+    // A later registration of the same path replaces the painter (sprites already drawn stay).
+    void Register(const std::string& path, Paint paint) { painters_[path] = std::move(paint); }
+    const Paint* Find(const std::string& path) const {
+        auto it = painters_.find(path);
+        return it == painters_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<std::string, Paint> painters_;
 };
 
 class SpriteKit {

@@ -159,6 +159,32 @@ TEST(SpriteKitTest, UnknownPathsDrawAPlaceholderAndLogOnce) {
     }
 }
 
+TEST(SpriteKitTest, SpritesTheGamePaintsAreDrawnOnceAndAnEmptyOneIsThePlaceholder) {
+    Context ctx;
+    ctx.log().SetEcho(false);
+    int painted = 0;
+    auto& sources = ctx.Service<SpriteSources>();
+    sources.Register("Game/Stripes", [&painted] {
+        ++painted;
+        SpriteImage img;
+        img.width = 2, img.height = 1;
+        img.rgba = {255, 0, 0, 255, 0, 0, 255, 255};
+        return img;
+    });
+    sources.Register("Game/Nothing", [] { return SpriteImage{}; });
+    SpriteKit kit;
+    EXPECT_TRUE(SpriteKit::Knows("Game/Stripes"));
+    const SpriteImage& a = kit.Get("Game/Stripes");
+    const SpriteImage& b = kit.Get("Game/Stripes");
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(painted, 1);
+    EXPECT_FALSE(a.placeholder);
+    EXPECT_NE(a.id, 0u);
+    EXPECT_EQ(a.Pixel(1, 0)[2], 255);
+    EXPECT_TRUE(kit.Get("Game/Nothing").placeholder);
+    EXPECT_TRUE(ctx.log().Contains("Game/Nothing"));
+}
+
 TEST(PngTest, RoundTripKeepsEveryPixelAndBadFilesAreErrors) {
     auto dir = std::filesystem::temp_directory_path() / ("png_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

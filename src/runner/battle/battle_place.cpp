@@ -1,0 +1,72 @@
+#include "runner/battle/battle_place.h"
+
+#include "data/config.h"
+#include "runner/battle/battle_place_handler.h"
+#include "runner/level/prop_kit.h"
+#include "runner/level/road_scenery.h"
+
+namespace cr {
+
+namespace {
+
+using eng::GameObject;
+using eng::PrimitiveType;
+using props::Part;
+using props::Rgb;
+
+const eng::Color kDeck = Rgb(206, 168, 118), kRim = Rgb(160, 112, 72), kPad = Rgb(250, 250, 250);
+const eng::Color kEnemyPad = Rgb(240, 90, 90);
+
+void Pad(eng::Transform* parent, const char* name, float x, float z, float w, eng::Color colour) {
+    Part(PrimitiveType::Box, name, colour, parent, {{x, 0.06f, z}, {w, 0.04f, w * 1.3f}});
+    Part(PrimitiveType::Box, "Inner", Config::battleRoadBlue, parent,
+         {{x, 0.08f, z}, {w * 0.8f, 0.04f, w * 1.1f}});
+}
+
+GameObject* Lane(eng::Transform* parent, const char* name, float x) {
+    GameObject* lane = props::Group(name, parent, {{x, 0, 0}});
+    Part(PrimitiveType::Box, "Strip", Config::battleRoadBlue, lane->transform(),
+         {{0, 0.04f, 10.5f}, {2.6f, 0.03f, 11}});
+    Pad(lane->transform(), "PlayerSlot", 0, 7, 1.8f, kPad);
+    Pad(lane->transform(), "EnemySlot", 0, 14.5f, 1.8f, kEnemyPad);
+    return lane;
+}
+
+GameObject* BossLane(eng::Transform* parent) {
+    GameObject* lane = props::Group("LaneBoss", parent);
+    Part(PrimitiveType::Box, "Strip", Config::battleRoadBlue, lane->transform(),
+         {{0, 0.04f, 10.5f}, {8.5f, 0.03f, 11}});
+    for (int i = 0; i < 3; ++i)
+        Pad(lane->transform(), ("BossSlot" + std::to_string(i)).c_str(), -2.6f + 2.6f * static_cast<float>(i),
+            7, 1.8f, kPad);
+    Pad(lane->transform(), "BossPad", 0, 15, 3.2f, kEnemyPad);
+    return lane;
+}
+
+}  // namespace
+
+BattlePlace BuildBattlePlace(GameObject* place) {
+    eng::Transform* t = place->transform();
+    Part(PrimitiveType::Box, "Deck", kDeck, t, {{0, -0.28f, 9}, {15, 0.6f, 26}});
+    Part(PrimitiveType::Box, "Rim", kRim, t, {{0, -0.45f, 9}, {15.6f, 0.5f, 26.6f}});
+    for (float x : {-7.2f, 7.2f})
+        Part(PrimitiveType::Box, "Edge", Rgb(250, 236, 200), t, {{x, 0.05f, 9}, {0.5f, 0.1f, 26}});
+    Part(PrimitiveType::Box, "StartLine", Rgb(250, 236, 200), t, {{0, 0.05f, 4.6f}, {14, 0.05f, 0.25f}});
+    BattlePlace out;
+    GameObject* lanes = props::Group("Lanes", t);
+    out.handler = lanes->AddComponent<BattlePlaceHandler>();
+    out.handler->laneLeft = Lane(lanes->transform(), "LaneLeft", -3.2f);
+    out.handler->laneMid = Lane(lanes->transform(), "LaneMid", 0);
+    out.handler->laneRight = Lane(lanes->transform(), "LaneRight", 3.2f);
+    out.handler->laneBoss = BossLane(lanes->transform());
+    out.playerCards = props::Group("PlayerCards", t, {{0, 0.1f, -6}})->transform();
+    GameObject* boss = props::Group("BossPlace", t);
+    for (int theme = 0; theme < 9; ++theme) {
+        GameObject* decor = props::Group("Decor" + std::to_string(theme), boss->transform());
+        scenery::BossPlaceDecor(decor->transform(), theme);
+    }
+    out.bossPlaceRoot = boss->transform();
+    return out;
+}
+
+}  // namespace cr
