@@ -38,15 +38,18 @@ struct Cards : crtest::RunnerFixture {
 
     CardHolder* RoadCard(int id) {
         auto* g = ctx.Service<eng::Resources>().Instantiate("Card/Level0");
+        g->transform()->SetPosition(kAway);  // touched only when a test says so
         auto* card = g->GetComponent<CardHolder>();
         card->Init(DataManager::Instance().GetCardInfo(id), false);
         return card;
     }
     CardGroup* Pair() {
         auto* g = ctx.Service<eng::Resources>().Instantiate("Road/Item/CardGroup");
+        g->transform()->SetPosition(kAway);
         Wait(0.05f);  // the pair builds itself when it starts
         return g->GetComponent<CardGroup>();
     }
+    static constexpr eng::Vector3 kAway{60, 0, 60};
     static bool Buyable(CardHolder* c) { return c->boxCollider && c->boxCollider->enabled() && c->isFree; }
 };
 
