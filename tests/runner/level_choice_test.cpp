@@ -16,6 +16,7 @@ struct LevelChoice : testing::Test {
     LevelChoice() {
         ctx.log().SetEcho(false);
         eng::PlayerPrefs::Install(std::make_unique<eng::MemoryPrefs>());
+        DataManager::Load();
     }
 };
 

@@ -30,7 +30,7 @@ struct RunnerFixture : testing::Test {
     RunnerFixture() {
         ctx.log().SetEcho(false);
         eng::PlayerPrefs::Install(std::make_unique<eng::MemoryPrefs>());
-        cr::DataManager::Instance();
+        cr::DataManager::Load();
         gm = eng::GameObject::Create("Main")->AddComponent<cr::GameManager>();
     }
 

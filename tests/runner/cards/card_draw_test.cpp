@@ -50,7 +50,7 @@ struct CardDraw : testing::Test {
 TEST_F(CardDraw, APairNeverOffersTheSameRecordTwice) {
     // The shipped table: the real level-2 list.
     eng::PlayerPrefs::Install(std::make_unique<eng::MemoryPrefs>());
-    CardList& table = DataManager::Instance().cardList;
+    CardList& table = DataManager::Load().cardList;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
         ctx.random().Seed(seed);
         auto [a, b] = Pair(table, false);
