@@ -313,3 +313,39 @@ TEST_F(WindowRun, MainMenuLevelStripVideoOverlayAndCurrencyBarAreWhereTheLayoutP
     }
     EXPECT_EQ(sockets, 10);
 }
+
+// The first level through the camera: the main menu over the road, then the run with a card pair ahead.
+TEST_F(WindowRun, MenuOverTheRoadThenTheRunWithACardPairAhead) {
+    std::string script = "wait 6\nscreenshot " + Path("menu.png") +
+                         "\nclick Canvas/0/MenuPanel/StartBtn\nwait 1.5\nscreenshot " + Path("run.png") +
+                         "\nquit\n";
+    ASSERT_EQ(Run(script, "--channel none --seed 5"), 0) << Read("err.txt");
+    std::string out = Read("out.txt");
+    EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
+    Image menu = Shot("menu.png"), run = Shot("run.png");
+    ASSERT_EQ(run.w, 540);
+    ASSERT_EQ(run.h, 960);
+    // The road's blue-grey asphalt.
+    auto asphalt = [](const uint8_t* p) {
+        return p[0] > 80 && p[0] < 150 && p[1] > p[0] + 4 && p[1] < p[0] + 26 && p[2] > p[0] + 25 &&
+               p[2] < p[0] + 60;
+    };
+    auto green = [](const uint8_t* p) { return p[1] > 160 && p[0] < 130 && p[2] < 130; };
+    // The menu: the road runs up the middle behind the panel, the start button is green at the bottom.
+    EXPECT_GT(menu.Count(200, 420, 340, 540, asphalt), 4000);
+    EXPECT_GT(menu.Count(140, 760, 400, 820, green), 6000);
+    // The run: the road under the runner, the runner's red cap, the pair's framed faces and their price tags.
+    EXPECT_GT(run.Count(120, 780, 420, 940, asphalt), 20000);
+    auto cap = [](const uint8_t* p) { return p[0] > 170 && p[1] < 70 && p[2] < 70; };
+    EXPECT_GT(run.Count(210, 540, 330, 640, cap), 1000);
+    auto frame = [](const uint8_t* p) { return p[2] > 150 && p[0] > 110 && p[1] < 110; };
+    EXPECT_GT(run.Count(170, 280, 260, 390, frame), 300) << "the left card's frame";
+    EXPECT_GT(run.Count(280, 280, 370, 390, frame), 300) << "the right card's frame";
+    auto tag = [](const uint8_t* p) {
+        bool red = p[0] > 200 && p[1] < 90 && p[2] < 90;
+        bool grn = p[1] > 170 && p[0] < 110 && p[2] < 130;
+        return red || grn;
+    };
+    EXPECT_GT(run.Count(170, 220, 260, 300, tag), 200) << "the left card's price tag";
+    EXPECT_GT(run.Count(280, 220, 370, 300, tag), 200) << "the right card's price tag";
+}

@@ -2,6 +2,7 @@
 
 #include "data/config.h"
 #include "runner/battle/battle_place_handler.h"
+#include "runner/cards/lane_handler.h"
 #include "runner/level/prop_kit.h"
 #include "runner/level/road_scenery.h"
 
@@ -29,6 +30,7 @@ GameObject* Lane(eng::Transform* parent, const char* name, float x) {
          {{0, 0.04f, 10.5f}, {2.6f, 0.03f, 11}});
     Pad(lane->transform(), "PlayerSlot", 0, 7, 1.8f, kPad);
     Pad(lane->transform(), "EnemySlot", 0, 14.5f, 1.8f, kEnemyPad);
+    AddLaneDisplay(lane);
     return lane;
 }
 

@@ -1,6 +1,11 @@
 #include "runner/battle/battle_place_handler.h"
 
 #include "data/data_manager.h"
+#include "runner/camera/g_cam_manager.h"
+#include "runner/cards/lane_handler.h"
+#include "runner/game_manager.h"
+#include "runner/level/level_handler.h"
+#include "runner/level/player_parent.h"
 
 namespace cr {
 
@@ -41,6 +46,30 @@ void BattlePlaceHandler::InitBattlePlace() {
 
 std::string BattlePlaceHandler::DescribeJson() const {
     return std::string("{\"battleType\":\"") + ToString(battleType) + "\"}";
+}
+
+LaneHandler* BattlePlaceHandler::LaneOf(const eng::Ref<eng::GameObject>& lane) {
+    return lane ? lane->GetComponent<LaneHandler>() : nullptr;
+}
+
+void BattlePlaceHandler::ResetBattle() {
+    auto* gm = GameManager::Instance();
+    if (!gm) return;
+    if (auto* cams = GCamManager::Instance()) {
+        auto* level = gm->curLevel.get();
+        auto* player = level ? level->playerParent.get() : nullptr;
+        cams->ChangeCamera(cams->CMPlacement.get(), player ? player->transform() : nullptr);
+    }
+    gm->ResetEnemyCards();
+    if (battleType == BattleType::CrossLine) return;  // the boss lane is reset by the boss battle
+    LaneHandler* lanes[] = {LaneOf(laneLeft), LaneOf(laneMid), LaneOf(laneRight)};
+    for (size_t i = 0; i < 3 && i < gm->enemyCards.size(); ++i)
+        if (lanes[i]) lanes[i]->ResetLane(gm->enemyCards[i]);
+}
+
+void BattlePlaceHandler::UpdatePlayerCards() {
+    for (auto* lane : {LaneOf(laneLeft), LaneOf(laneMid), LaneOf(laneRight)})
+        if (lane && lane->playerCardHolder) lane->InitPlayerMonster(lane->playerCardHolder.get());
 }
 
 }  // namespace cr

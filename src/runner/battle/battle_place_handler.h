@@ -6,6 +6,8 @@
 
 namespace cr {
 
+class LaneHandler;
+
 const char* ToString(BattleType t);
 
 class BattlePlaceHandler : public eng::Component {
@@ -19,6 +21,12 @@ public:
     // Hides every lane, then shows the layout of the level: the middle lane on the first level, the boss
     // lane on a boss level, otherwise three lanes.
     void InitBattlePlace();
+    // Battle revive: the placement camera, fresh enemy cards in the lanes, the player's slots empty.
+    void ResetBattle();
+    // The refresh step of the rewarded start: the placed cards show their values again.
+    void UpdatePlayerCards();
+    // The lane display of a lane object (null for the boss lane and missing lanes).
+    static LaneHandler* LaneOf(const eng::Ref<eng::GameObject>& lane);
 };
 
 }  // namespace cr

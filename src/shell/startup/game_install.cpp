@@ -1,6 +1,9 @@
 #include "shell/startup/game_install.h"
 
+#include "arcade/coins/arc_coin_pool.h"
 #include "collection/collection_install.h"
+#include "collection/results/results_install.h"
+#include "collection/roster/roster_install.h"
 #include "data/data_driver.h"
 #include "data/data_manager.h"
 #include "data/mission_manager.h"
@@ -11,7 +14,9 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/ui.h"
 #include "runner/characters/character_templates.h"
+#include "runner/chest/collect_point_pool.h"
 #include "runner/game_manager.h"
+#include "runner/runner_install.h"
 #include "shell/art/card_painters.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
@@ -111,20 +116,27 @@ void BuildHealthScene(eng::Scene&) {
     health->NextScene = kFirstScene;
 }
 
-// The application-wide objects are built once, with the first game scene; reloads of "Game" find
-// them alive and build only the scene's own content.
-void BuildGameScene(eng::Scene&) {
-    if (Main::Instance()) return;
+void BuildApplicationObjects() {
     SCanvasManager* canvas = SCanvasManager::Create();
     eng::DontDestroyOnLoad(canvas->gameObject());
     VideoOverlay::Install(canvas->GetViewParent(SCanvasManager::kLayerCount - 1));
     GameObject* root = GameObject::Create("Main");
     root->AddComponent<AudioManager>();
     root->AddComponent<GuideManager>();
-    root->AddComponent<GameManager>();
+    auto* runner = root->AddComponent<GameManager>();
+    runner->coinPool = GameObject::Create("CoinPool", root->transform())->AddComponent<ArcCoinPool>();
+    runner->collectPointPool =
+        GameObject::Create("CollectPointPool", root->transform())->AddComponent<CollectPointPool>();
     auto* missions = root->AddComponent<MissionManager>();
     EventManager::Instance().AddEventListener(EventName::AchieveTask, missions, &MissionManager::AssignTasks);
     root->AddComponent<Main>();
+}
+
+// The application-wide objects are built once, with the first game scene; reloads of "Game" find
+// them alive and build only the scene's own content.
+void BuildGameScene(eng::Scene&) {
+    if (!Main::Instance()) BuildApplicationObjects();
+    BuildRunnerScene();
 }
 
 std::vector<std::string> ShownPanels() {
@@ -177,6 +189,9 @@ void InstallGame(eng::Context& ctx) {
     hooks.notify = [](const std::string& name) { GameFacade::Send(name); };
     RegisterCardArt(ctx);
     RegisterCardFaces(ctx);
+    InstallRunner(ctx);
+    InstallResultPanels(ctx);
+    InstallRosterPanels(ctx);
     RegisterCharacterTemplates(ctx);
 
     InstallDataDriver(ctx);

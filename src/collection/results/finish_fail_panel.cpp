@@ -1,0 +1,132 @@
+#include "collection/results/finish_fail_panel.h"
+
+#include "collection/kit/panel_kit.h"
+#include "data/data_manager.h"
+#include "frontend/guide_manager.h"
+#include "runner/game_manager.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/host/constant.h"
+#include "shell/panels/game_facade.h"
+#include "shell/panels/p_notice.h"
+#include "shell/panels/view_name.h"
+
+namespace cr {
+
+namespace {
+
+void Click() {
+    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Click");
+}
+
+}  // namespace
+
+FinishFailPanelMediator::FinishFailPanelMediator() : ViewMediator(NAME) {
+    viewTemplateName = ViewName::FinishFailPanel;
+}
+
+void FinishFailPanelMediator::BindUIEvent() {
+    auto* v = View();
+    if (!v) return;
+    v->reviveBtn->onClick.AddListener(v, [this] { OnClick_ReveiveBtn(); });
+    v->homeBtn->onClick.AddListener(v, [this] { OnClick_ContinueBtn(); });
+    v->upgradeBtn->onClick.AddListener(v, [this] { OnClick_UpgradeBtn(); });
+    v->arcadeBtn->onClick.AddListener(v, [this] { OnClick_ArcadeBtn(); });
+}
+
+void FinishFailPanelMediator::Show(PNoticeInfo info) {
+    ViewMediator::Show(std::move(info));
+    auto& data = DataManager::Instance();
+    data.arcData.oriPointNum += 1;
+    GameFacade::Send(PNotice::UPDATE_PLAYER_INFO);
+    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Fail");
+    auto* guide = GuideManager::Instance();
+    auto* gm = GameManager::Instance();
+    failGuided = guide && guide->guide_Fail && data.GetPlayerData().Lv == 3 && gm &&
+                 gm->gameState == GameState::BattleOver;
+    if (auto* v = View(); v && v->guided) v->guided->SetActive(failGuided);
+    if (auto* host = Constant::Instance()) host->changeState(9);
+}
+
+void FinishFailPanelMediator::OnClick_ReveiveBtn() {
+    Click();
+    auto* host = Constant::Instance();
+    if (!host) return;
+    host->openVideo([] {
+        GameFacade::HideView(ViewName::FinishFailPanel);
+        auto* gm = GameManager::Instance();
+        if (!gm) return;
+        switch (gm->gameState) {
+            case GameState::RunningOver:
+                gm->RebirthRun();
+                break;
+            case GameState::BattleOver:
+                gm->RebirthBattle();
+                break;
+            case GameState::Over: {
+                auto& data = DataManager::Instance();
+                for (int missing = 3 - data.GetCardAllCount(); missing > 0; --missing)
+                    data.SetCardCount(data.GetRandomCard(1).id, 1);
+                gm->RebirthBattle();
+                break;
+            }
+            default:
+                break;
+        }
+    });
+}
+
+void FinishFailPanelMediator::LeaveThen(std::function<void()> then) {
+    GameFacade::HideView(ViewName::FinishFailPanel);
+    GameFacade::HideView(ViewName::GameplayPanel);
+    GameFacade::HideView(ViewName::CurrencyPanel);
+    GameFacade::ShowView(ViewName::TransitionPanel, std::move(then));
+}
+
+void FinishFailPanelMediator::OnClick_ContinueBtn() {
+    Click();
+    LeaveThen([] {
+        if (auto* gm = GameManager::Instance()) gm->InitGame();
+    });
+}
+
+void FinishFailPanelMediator::OnClick_UpgradeBtn() {
+    Click();
+    if (failGuided)
+        if (auto* guide = GuideManager::Instance()) guide->guide_Upgrade = true;
+    LeaveThen([] {
+        if (auto* gm = GameManager::Instance()) {
+            gm->GoUpgradeView = true;
+            gm->InitGame();
+        }
+    });
+}
+
+void FinishFailPanelMediator::OnClick_ArcadeBtn() {
+    Click();
+    LeaveThen([] { eng::Context::Current().scenes().LoadScene("ArcadeIdle"); });
+}
+
+void BuildFinishFailPanel(eng::GameObject* root) {
+    using eng::Color;
+    kit::Rect(root)->StretchToParent();
+    auto* view = root->AddComponent<FinishFailPanelView>();
+    view->SetCanvasLayer(3);
+    kit::Backdrop(root->transform(), 0.72f);
+    auto* card =
+        kit::Box("Window", root->transform(), {0, 60}, {900, 1080}, "UI/Panel", Color(1, 0.97f, 0.93f));
+    auto* t = card->transform();
+    kit::Box("Ribbon", t, {0, 470}, {760, 170}, "UI/RoundRect", Color(0.86f, 0.27f, 0.3f));
+    kit::Label("Title", t, {0, 470}, {740, 150}, "挑战失败", 96, Color::White());
+    kit::Label("Hint", t, {0, 300}, {800, 100}, "别灰心，复活后继续冲！", 52, Color(0.38f, 0.3f, 0.34f));
+    view->reviveBtn =
+        kit::BigButton("ReviveBtn", t, {0, 120}, {640, 170}, "Green", "免费复活", "Icons/Video");
+    view->upgradeBtn = kit::BigButton("UpgradeBtn", t, {0, -80}, {640, 150}, "Orange", "升级角色");
+    view->arcadeBtn = kit::BigButton("ArcadeBtn", t, {0, -260}, {640, 150}, "Blue", "去游乐场");
+    view->homeBtn = kit::BigButton("HomeBtn", t, {0, -430}, {640, 130}, "Gray", "重新开始");
+    auto* guided = kit::Box("Guided", view->reviveBtn->transform(), {260, -70}, {140, 140}, "Icons/Hand",
+                            Color::White());
+    view->guided = guided->gameObject();
+    guided->gameObject()->SetActive(false);
+}
+
+}  // namespace cr

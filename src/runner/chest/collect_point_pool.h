@@ -1,0 +1,27 @@
+#pragma once
+// The pool of collect-point objects shared by the chest area and the arcade: inactive objects queued under
+// the pool, handed out and put back.
+#include <deque>
+#include <string>
+
+#include "platform/core/core.h"
+
+namespace cr {
+
+class CollectPointPool : public eng::Component {
+public:
+    const char* TypeName() const override { return "CollectPointPool"; }
+
+    // The next queued object (one more is made from the template first when none is queued); the caller
+    // places and activates it. Null when the template does not exist.
+    eng::GameObject* Get();
+    void Put(eng::GameObject* object);
+    // Every queued object goes back under the pool, inactive, and stays queued; objects handed out stay out.
+    void Receyle();
+    size_t queued() const { return collectPoints.size(); }
+
+    std::deque<eng::Ref<eng::GameObject>> collectPoints;
+    std::string templatePath = "Prefabs/CollectPoint";
+};
+
+}  // namespace cr

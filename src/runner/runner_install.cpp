@@ -1,0 +1,78 @@
+#include "runner/runner_install.h"
+
+#include "data/data_manager.h"
+#include "platform/app/driver_extensions.h"
+#include "platform/resources/resources.h"
+#include "runner/camera/g_cam_manager.h"
+#include "runner/camera/runner_cameras.h"
+#include "runner/cards/card_holder.h"
+#include "runner/cards/card_templates.h"
+#include "runner/game_manager.h"
+#include "runner/level/level_handler.h"
+#include "runner/level/player_parent.h"
+#include "runner/level/road_layout.h"
+#include "runner/level_access.h"
+
+#include <cmath>
+
+namespace cr {
+
+namespace {
+
+using OrderedJson = nlohmann::ordered_json;
+
+std::string ActiveCamera() {
+    auto* cams = GCamManager::Instance();
+    if (!cams) return {};
+    auto* real = cams->mainCamera.get();
+    auto* brain = real ? real->gameObject()->GetComponent<eng::CameraBrain>() : nullptr;
+    if (auto* live = brain ? brain->ActiveVirtualCamera() : nullptr) return live->gameObject()->name();
+    return cams->ActiveCameraName();
+}
+
+double Rounded(double v) {
+    return std::round(v * 1000) / 1000;
+}
+
+OrderedJson RunnerState(GameManager& gm) {
+    auto& data = DataManager::Instance();
+    OrderedJson owner = OrderedJson::array(), cur = OrderedJson::array();
+    for (auto& ref : data.ownerCards)
+        if (auto* card = dynamic_cast<CardHolder*>(ref.get())) owner.push_back(card->cardInfo.id);
+    for (auto& c : data.curCards) cur.push_back(c.id);
+    OrderedJson j{{"gameState", ToString(gm.gameState)},
+                  {"gameStateValue", static_cast<int>(gm.gameState)},
+                  {"layout", gm.curLayout},
+                  {"curMoney", data.curMoney},
+                  {"curPower", data.curPower},
+                  {"freeReBirth", gm.freeReBirth},
+                  {"allowControl", gm.allowControl}};
+    auto* level = gm.curLevel.get();
+    auto* follower = level ? Raw(level->runingHolder) : nullptr;
+    auto* spline = follower ? follower->spline.get() : nullptr;
+    j["horOffset"] = level ? Rounded(level->horOffset) : 0.0;
+    j["distance"] = follower ? Rounded(follower->distance()) : 0.0;
+    j["roadLength"] = spline ? Rounded(spline->length()) : 0.0;
+    j["followerSpeed"] = follower ? Rounded(follower->Speed) : 0.0;
+    j["ownerCards"] = std::move(owner);
+    j["curCards"] = std::move(cur);
+    j["camera"] = ActiveCamera();
+    return j;
+}
+
+}  // namespace
+
+void InstallRunner(eng::Context& ctx) {
+    RegisterCardTemplates(ctx);
+    RegisterRoadTemplates(ctx.Service<eng::Resources>());
+    ctx.Service<eng::DriverExtensions>().AddStateField([](OrderedJson& state) {
+        auto* gm = GameManager::Instance();
+        if (gm && DataManager::TryInstance()) state["runner"] = RunnerState(*gm);
+    });
+}
+
+void BuildRunnerScene() {
+    BuildRunnerCameras();
+}
+
+}  // namespace cr
