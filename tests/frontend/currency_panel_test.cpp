@@ -6,6 +6,7 @@
 #include "frontend/currency/currency_panel_mediator.h"
 #include "game_run.h"
 #include "runner/game_manager.h"
+#include "runner/level/level_handler.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/panels/view_name.h"
@@ -24,6 +25,8 @@ struct BarRun : GameRun {
         : GameRun({{"GuideGame", 0}, {"GuideArc1", 0}, {"GuideArc4", 0}, {"GuideFail", 0}},
                   R"({"Lv":)" + std::to_string(lv) + "}") {
         Click("Canvas/0/MenuPanel/StartBtn");
+        // The bar's own counting is under test: the runner stands still, picking up nothing on the road.
+        if (auto* level = GameManager::Instance()->curLevel.get()) level->runingHolder->IsRunning = false;
     }
     bool Active(const std::string& part) { return At(kBar + part)->activeInHierarchy(); }
     int Money() { return std::atoi(Text(kBar + "Bar/Money/CurrencyText").c_str()); }

@@ -84,9 +84,12 @@ TEST(MenuPanel, AnUpgradeRequestOpensTheUpgradePanelPausedWithoutAHostState) {
     GameManager::Instance()->InitGame();
     run.Wait(0.5f);
     EXPECT_FALSE(GameManager::Instance()->GoUpgradeView);
-    EXPECT_TRUE(run.ctx.log().Contains("面板PlayerUpgradePanel不存在"));
+    EXPECT_TRUE(run.Shown(ViewName::PlayerUpgradePanel));
     EXPECT_EQ(SideButtons(run), "hidden");
-    EXPECT_EQ(run.host->CallCount("changeState"), 1);  // only the first showing told the host
+    int menuStates = 0;  // the upgrade panel tells the host its own screen; the menu's came only once
+    for (auto& call : run.host->calls())
+        if (call.method == "changeState" && eng::HostInt(call.args.at(0)) == 1) ++menuStates;
+    EXPECT_EQ(menuStates, 1);
     // The upgrade panel's close brings the side buttons back.
     EventManager::Instance().EventTrigger(EventName::MenuButtonState);
     run.Wait(0.6f);
@@ -169,18 +172,22 @@ TEST(MenuPanel, PanelButtonsPauseTheRunnerAndOpenTheirPanels) {
         const char* button;
         const char* panel;
         bool hidesSideButtons;
+        bool built = false;  // the panel exists; the others log that they do not
     };
     for (Case c : {Case{"SetBtn", "SettingsPanel", false}, Case{"BadgeBtn", "BadgePanel", false},
                    Case{"LeftButtons/KakuBtn", "KakuPanel", false},
                    Case{"LeftButtons/MissionBtn", "MissionsPanel", false},
                    Case{"LeftButtons/CardFrameBtn", "CardFramePanel", false},
-                   Case{"RightButtons/PlayerListBtn", "PlayerListPanel", true},
-                   Case{"RightButtons/PlayerUpgrageBtn", "PlayerUpgradePanel", true}}) {
+                   Case{"RightButtons/PlayerListBtn", "PlayerListPanel", true, true},
+                   Case{"RightButtons/PlayerUpgrageBtn", "PlayerUpgradePanel", true, true}}) {
         SCOPED_TRACE(c.button);
         GameRun run(kNoTutorials);
         run.Click(kMenu + c.button);
         EXPECT_EQ(GameManager::Instance()->gameState, GameState::Pause);
-        EXPECT_TRUE(run.ctx.log().Contains(std::string("面板") + c.panel + "不存在"));
+        if (c.built)
+            EXPECT_TRUE(run.Shown(c.panel));
+        else
+            EXPECT_TRUE(run.ctx.log().Contains(std::string("面板") + c.panel + "不存在"));
         run.Wait(0.4f);
         EXPECT_EQ(SideButtons(run), c.hidesSideButtons ? "hidden" : "shown");
     }

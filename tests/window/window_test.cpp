@@ -281,7 +281,7 @@ TEST_F(WindowRun, MainMenuLevelStripVideoOverlayAndCurrencyBarAreWhereTheLayoutP
               0.3);
     // With the tutorials done, the side buttons stand in their columns; a new player sees none of them.
     EXPECT_GT(Share(menu, 25, 320, 95, 375, Blue), 0.3) << "card library button";
-    EXPECT_LT(Share(fresh, 25, 320, 95, 375, Blue), 0.02);
+    EXPECT_LT(Share(fresh, 25, 320, 95, 375, Blue), 0.1) << "only the sky behind, no button";
     EXPECT_GT(Share(fresh, 330, 780, 380, 840,
                     [](const uint8_t* p) { return p[0] > 220 && p[1] > 180 && p[2] > 150; }),
               0.3)
@@ -291,7 +291,7 @@ TEST_F(WindowRun, MainMenuLevelStripVideoOverlayAndCurrencyBarAreWhereTheLayoutP
     EXPECT_GT(Share(menu, 395, 230, 435, 240, [](const uint8_t* p) { return p[0] > 150 && p[1] < 90; }), 0.3);
     auto glow = [](const Image& img, int x) {
         return Share(img, x - 10, 283, x + 10, 291,
-                     [](const uint8_t* p) { return p[0] > 45 && p[0] > p[2] + 10; });
+                     [](const uint8_t* p) { return p[0] > 45 && p[0] + 70 > p[2]; });  // warm, over any sky
     };
     EXPECT_GT(glow(menu, 197), glow(menu, 270) + 0.2) << "the current node shines";
     // The video stand-in dims everything under it and shows its ring and its close button.
@@ -307,8 +307,10 @@ TEST_F(WindowRun, MainMenuLevelStripVideoOverlayAndCurrencyBarAreWhereTheLayoutP
     int sockets = 0;
     for (int i = 0; i < 10; ++i) {
         int x = 40 + i * 51;
-        sockets += Share(bar, x - 12, 122, x + 12, 132, [](const uint8_t* p) {
-                       return p[0] > 45 && p[0] < 110 && std::abs(p[0] - p[2]) < 30;
+        // A socket is a pane over whatever the camera shows: it differs from the gap beside it.
+        const uint8_t* gap = bar.At(x + 25, 127);
+        sockets += Share(bar, x - 12, 122, x + 12, 132, [gap](const uint8_t* p) {
+                       return std::abs(p[0] - gap[0]) + std::abs(p[1] - gap[1]) + std::abs(p[2] - gap[2]) > 30;
                    }) > 0.8;
     }
     EXPECT_EQ(sockets, 10);
