@@ -15,6 +15,7 @@
 #include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "platform/core/core.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_manager.h"
@@ -24,44 +25,6 @@
 #include <claw/tween/single_tweener.hpp>
 #include <claw/tween/tweener_sequence.hpp>
 #endif
-
-namespace {
-
-std::atomic<long> gBytes{0}, gAllocs{0};
-
-}  // namespace
-
-namespace {
-// Out of line so the compiler does not pair an inlined new with free() and warn about it.
-[[gnu::noinline]] void* Acquire(std::size_t n) {
-    gBytes.fetch_add(static_cast<long>(n), std::memory_order_relaxed);
-    gAllocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    return Acquire(n);
-}
-void* operator new[](std::size_t n) {
-    return Acquire(n);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
 
 namespace {
 
@@ -175,9 +138,9 @@ void BM_TweenStep_Ours(benchmark::State& state) {
     Sink sink;
     Ours ours;
     ours.Reserve(sink, kCount);
-    long bytes = gBytes, allocs = gAllocs;
+    long bytes = alloc_count::Bytes(), allocs = alloc_count::Allocations();
     for (int i = 0; i < kCount; ++i) ours.Add(sink, i, kLong);
-    bytes = gBytes - bytes, allocs = gAllocs - allocs;
+    bytes = alloc_count::Bytes() - bytes, allocs = alloc_count::Allocations() - allocs;
     ours.manager().Update();  // startup pass
     for (auto _ : state) ours.manager().Update();
     Report(state, kCount, bytes, allocs, kCount);
@@ -206,9 +169,9 @@ void BM_SequenceStep_Ours(benchmark::State& state) {
     Sink sink;
     Ours ours;
     ours.Reserve(sink, 4 * kCount);
-    long bytes = gBytes, allocs = gAllocs;
+    long bytes = alloc_count::Bytes(), allocs = alloc_count::Allocations();
     for (int i = 0; i < kCount; ++i) ours.AddSequence(sink, i, kLong / 3);
-    bytes = gBytes - bytes, allocs = gAllocs - allocs;
+    bytes = alloc_count::Bytes() - bytes, allocs = alloc_count::Allocations() - allocs;
     ours.manager().Update();
     for (auto _ : state) ours.manager().Update();
     Report(state, kCount, bytes, allocs, kCount);
@@ -218,7 +181,7 @@ BENCHMARK(BM_SequenceStep_Ours);
 #ifdef CARDRUNNER_HAVE_CLAW
 void BM_TweenStep_Claw(benchmark::State& state) {
     Sink sink;
-    long bytes = gBytes, allocs = gAllocs;
+    long bytes = alloc_count::Bytes(), allocs = alloc_count::Allocations();
     std::vector<claw::tween::single_tweener> tweens;
     tweens.reserve(kCount);
     for (int i = 0; i < kCount; ++i) {
@@ -226,7 +189,7 @@ void BM_TweenStep_Claw(benchmark::State& state) {
         tweens.emplace_back(
             0, 1, kLong, [set](double v) { set(static_cast<float>(v)); }, claw::tween::easing_quad::ease_out);
     }
-    bytes = gBytes - bytes, allocs = gAllocs - allocs;
+    bytes = alloc_count::Bytes() - bytes, allocs = alloc_count::Allocations() - allocs;
     for (auto _ : state)
         for (auto& t : tweens) t.update(kDt);
     benchmark::DoNotOptimize(sink.values.data());
@@ -237,7 +200,7 @@ BENCHMARK(BM_TweenStep_Claw);
 
 void BM_SequenceStep_Claw(benchmark::State& state) {
     Sink sink;
-    long bytes = gBytes, allocs = gAllocs;
+    long bytes = alloc_count::Bytes(), allocs = alloc_count::Allocations();
     std::vector<claw::tween::tweener_sequence> seqs(kCount);
     for (int i = 0; i < kCount; ++i) {
         auto set = sink.Setter(i);
@@ -246,7 +209,7 @@ void BM_SequenceStep_Claw(benchmark::State& state) {
                 0, 1, kLong / 3, [set](double v) { set(static_cast<float>(v)); },
                 claw::tween::easing_quad::ease_out));
     }
-    bytes = gBytes - bytes, allocs = gAllocs - allocs;
+    bytes = alloc_count::Bytes() - bytes, allocs = alloc_count::Allocations() - allocs;
     for (auto _ : state)
         for (auto& s : seqs) s.update(kDt);
     benchmark::DoNotOptimize(sink.values.data());

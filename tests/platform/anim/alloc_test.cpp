@@ -5,54 +5,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "allocation_counter.h"
 #include "anim_test_util.h"
-
-namespace {
-std::atomic<long> allocations{0};
-// Out of line so the compiler does not pair an inlined new with free() and warn about it.
-[[gnu::noinline]] void* Acquire(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Acquire(size);
-}
-void* operator new[](std::size_t size) {
-    return Acquire(size);
-}
-// The standard library's temporary buffers (stable_sort) take the nothrow forms.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    Release(p);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
 
 using namespace eng;
 using namespace eng::test;
@@ -79,7 +33,7 @@ TEST(Performance, FiftyAnimatorsCrossFadingAllocateNothingPerFrame) {
         animators.push_back(a);
     }
     Step(ctx, 1);  // bound, started, every state entered once
-    long before = allocations.load();
+    long before = alloc_count::Allocations();
     for (int frame = 0; frame < 240; ++frame) {
         for (size_t i = 0; i < animators.size(); ++i) {
             if ((frame + static_cast<int>(i)) % 40 == 0) animators[i]->SetTrigger("Hit");
@@ -87,6 +41,6 @@ TEST(Performance, FiftyAnimatorsCrossFadingAllocateNothingPerFrame) {
         }
         ctx.engine().Tick(kDt);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(alloc_count::Allocations() - before, 0);
     EXPECT_GT(steps, 50);
 }

@@ -6,40 +6,9 @@
 #include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "platform/core/core.h"
 #include "platform/tween/tween.h"
-
-namespace {
-std::atomic<long> allocations{0};
-// Out of line so the compiler does not pair an inlined new with free() and warn about it.
-[[gnu::noinline]] void* Acquire(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Acquire(size);
-}
-void* operator new[](std::size_t size) {
-    return Acquire(size);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
 
 using namespace eng;
 
@@ -72,9 +41,9 @@ TEST(Performance, FiveHundredRunningTweensAllocateNothingPerFrame) {
             .SetLoops(-1, LoopType::Incremental);
     ASSERT_EQ(Tweens::PlayingCount(), 500);
     for (int i = 0; i < 120; ++i) ctx.engine().Tick(1.f / 60);  // every tween has started and looped
-    long before = allocations.load();
+    long before = alloc_count::Allocations();
     for (int i = 0; i < 600; ++i) ctx.engine().Tick(1.f / 60);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(alloc_count::Allocations() - before, 0);
     EXPECT_GT(updates, 200 * 600);
     EXPECT_EQ(Tweens::PlayingCount(), 500);
 }
