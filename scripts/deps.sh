@@ -2,7 +2,7 @@
 # Installs the Debian packages the project builds and tests with; a no-op when they are all present.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git python3
   libsqlite3-dev nlohmann-json3-dev libglm-dev libcli11-dev libspdlog-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libopenal-dev libbullet-dev
   libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri libpng-dev fonts-wqy-microhei xvfb xauth

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Checks the include edges of src/ against the layers of DESIGN.md section 1.
+
+1. Layers point downwards: platform < data < shell < features < shell/startup < main.cpp; an include
+   from a lower layer into a higher one is an error.
+2. Features (runner, contest, arcade, frontend, collection) may use each other, but never in a cycle.
+3. A file may include a header of another library only if its own library links that library
+   (directly or through the libraries it links): otherwise the include builds by accident.
+
+Prints every violation and exits 1 when there is one. Usage: check_layers.py [REPO_ROOT]
+"""
+import os
+import re
+import sys
+
+FEATURES = {"runner", "contest", "arcade", "frontend", "collection"}
+LAYERS = {"platform": 0, "data": 1, "shell": 2, "features": 3, "shell/startup": 4, "main": 5}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+CALL = re.compile(r"\b(add_library|target_sources|target_link_libraries)\s*\(([^)]*)\)", re.S)
+KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "STATIC", "SHARED", "OBJECT"}
+
+
+def layer_of(rel):
+    """The layer name of a path under src/ (and the feature folder for features)."""
+    parts = rel.split("/")
+    if len(parts) == 1:
+        return "main", None
+    top = parts[0]
+    if top == "shell" and len(parts) > 2 and parts[1] == "startup":
+        return "shell/startup", None
+    if top in FEATURES:
+        return "features", top
+    return top, None
+
+
+def read_targets(src):
+    """Maps each source file (path under src/) to its library, and each library to its links."""
+    owner, links, dir_default = {}, {}, {}
+    for root, _, files in os.walk(src):
+        if "CMakeLists.txt" not in files:
+            continue
+        text = re.sub(r"#[^\n]*", "", open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8").read())
+        rel_dir = os.path.relpath(root, src)
+        for call, body in CALL.findall(text):
+            words = body.split()
+            if not words:
+                continue
+            name, rest = words[0], [w for w in words[1:] if w not in KEYWORDS]
+            if call == "target_link_libraries":
+                links.setdefault(name, set()).update(rest)
+                continue
+            links.setdefault(name, set())
+            if call == "add_library" and "INTERFACE" not in words:
+                dir_default.setdefault(rel_dir, name)
+            for f in rest:
+                if "$" in f:
+                    continue
+                path = os.path.normpath(os.path.join(rel_dir, f))
+                owner[path] = name
+                owner[os.path.splitext(path)[0] + ".h"] = owner.get(os.path.splitext(path)[0] + ".h", name)
+    return owner, links, dir_default
+
+
+def target_of(rel, owner, dir_default):
+    if rel in owner:
+        return owner[rel]
+    d = os.path.dirname(rel)
+    while True:
+        if d in dir_default:
+            return dir_default[d]
+        if not d:
+            return None
+        d = os.path.dirname(d)
+
+
+def reach(target, links, seen=None):
+    seen = set() if seen is None else seen
+    for dep in links.get(target, ()):
+        if dep not in seen:
+            seen.add(dep)
+            reach(dep, links, seen)
+    return seen
+
+
+def main():
+    repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    src = os.path.join(repo, "src")
+    owner, links, dir_default = read_targets(src)
+    errors, feature_edges = [], {}
+    for root, _, files in os.walk(src):
+        for fname in files:
+            if not fname.endswith((".h", ".cpp")):
+                continue
+            rel = os.path.relpath(os.path.join(root, fname), src)
+            layer, feature = layer_of(rel)
+            mine = "cardrunner" if layer == "main" else target_of(rel, owner, dir_default)
+            text = open(os.path.join(root, fname), encoding="utf-8").read()
+            for inc in INCLUDE.findall(text):
+                if not os.path.exists(os.path.join(src, inc)):
+                    continue  # a header beside the file, or not ours
+                other, other_feature = layer_of(inc)
+                where = f"src/{rel} includes {inc}"
+                if LAYERS[other] > LAYERS[layer]:
+                    errors.append(f"{where}: {other} is above {layer}")
+                if feature and other_feature and feature != other_feature:
+                    feature_edges.setdefault(feature, set()).add(other_feature)
+                theirs = target_of(inc, owner, dir_default)
+                if mine and theirs and mine != theirs and mine != "cardrunner" and theirs not in reach(mine, links):
+                    errors.append(f"{where}: {mine} does not link {theirs}")
+
+    def cycle_from(node, path):
+        for nxt in sorted(feature_edges.get(node, ())):
+            if nxt in path:
+                return path[path.index(nxt):] + [nxt]
+            found = cycle_from(nxt, path + [nxt])
+            if found:
+                return found
+        return None
+
+    for f in sorted(feature_edges):
+        cyc = cycle_from(f, [f])
+        if cyc:
+            errors.append("features use each other in a cycle: " + " -> ".join(cyc))
+            break
+    for e in errors:
+        print(e)
+    print(f"{len(errors)} layer violation(s)" if errors else "include edges follow the layers")
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
