@@ -4,6 +4,7 @@
 #include "frontend/guide_manager.h"
 #include "frontend/menu/menu_panel_mediator.h"
 #include "game_run.h"
+#include "runner/camera/g_cam_manager.h"
 #include "runner/game_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -85,6 +86,7 @@ TEST(MenuPanel, AnUpgradeRequestOpensTheUpgradePanelPausedWithoutAHostState) {
     run.Wait(0.5f);
     EXPECT_FALSE(GameManager::Instance()->GoUpgradeView);
     EXPECT_TRUE(run.Shown(ViewName::PlayerUpgradePanel));
+    EXPECT_EQ(GCamManager::Instance()->ActiveCameraName(), "CMPlayerSkin");
     EXPECT_EQ(SideButtons(run), "hidden");
     int menuStates = 0;  // the upgrade panel tells the host its own screen; the menu's came only once
     for (auto& call : run.host->calls())
@@ -190,6 +192,8 @@ TEST(MenuPanel, PanelButtonsPauseTheRunnerAndOpenTheirPanels) {
             EXPECT_TRUE(run.ctx.log().Contains(std::string("面板") + c.panel + "不存在"));
         run.Wait(0.4f);
         EXPECT_EQ(SideButtons(run), c.hidesSideButtons ? "hidden" : "shown");
+        // The character panels show the player through the showcase camera.
+        EXPECT_EQ(GCamManager::Instance()->ActiveCameraName() == "CMPlayerSkin", c.hidesSideButtons);
     }
 }
 

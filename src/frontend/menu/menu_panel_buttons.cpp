@@ -3,6 +3,7 @@
 #include "frontend/guide_manager.h"
 #include "frontend/menu/menu_panel_mediator.h"
 #include "frontend/menu/menu_panel_view.h"
+#include "runner/camera/g_cam_manager.h"
 #include "runner/game_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
@@ -54,6 +55,7 @@ void MenuPanelMediator::OpenPanel(const char* panel) {
 void MenuPanelMediator::OpenCharacterPanel(const char* panel) {
     Click();
     PauseRunner();
+    if (auto* cams = GCamManager::Instance()) cams->ChangeToSkinCame();
     GameFacade::ShowView(panel);
     Set_MenuButtonState(false);
 }

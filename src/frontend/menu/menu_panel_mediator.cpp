@@ -4,6 +4,7 @@
 #include "frontend/guide_manager.h"
 #include "frontend/menu/menu_panel_view.h"
 #include "platform/tween/tween.h"
+#include "runner/camera/g_cam_manager.h"
 #include "runner/game_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -86,6 +87,7 @@ bool MenuPanelMediator::ApplyGuideState() {
 void MenuPanelMediator::OpenUpgradeRequest() {
     GameManager::Instance()->GoUpgradeView = false;
     PauseRunner();
+    if (auto* cams = GCamManager::Instance()) cams->ChangeToSkinCame();
     GameFacade::ShowView(ViewName::PlayerUpgradePanel);
     Set_MenuButtonState(false);
 }
