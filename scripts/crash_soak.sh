@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-300}
 seed=${2:-20261223}
 build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
 cmake --build "$build" -j "${JOBS:-8}" --target test_scenarios cardrunner >/dev/null
 start=$(date +%s)
 CARDRUNNER_CRASH_ROUNDS=$rounds CARDRUNNER_CRASH_SEED=$seed \
