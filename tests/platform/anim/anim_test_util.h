@@ -1,5 +1,7 @@
 #pragma once
 // A manual clock, a small jointed model and clips that hold one pose, for the animation tests.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -44,5 +46,21 @@ inline std::shared_ptr<AnimationClip> Ramp(const std::string& name, float length
 inline float ArmX(GameObject* model) {
     return model->transform()->Find("Arm")->localPosition().x;
 }
+
+// A context with one model whose animator plays `controller`, attached on demand.
+class AnimatorFixture : public testing::Test {
+protected:
+    void SetUp() override { ctx.log().SetEcho(false); }
+    Animator* Attach() {
+        animator = model->AddComponent<Animator>();
+        animator->controller = controller;
+        return animator;
+    }
+
+    Context ctx;
+    GameObject* model = MakeModel();
+    std::shared_ptr<AnimatorController> controller = std::make_shared<AnimatorController>("Test");
+    Animator* animator = nullptr;
+};
 
 }  // namespace eng::test

@@ -12,14 +12,8 @@ namespace {
 using namespace eng;
 using namespace eng::test;
 
-class EventsTest : public testing::Test {
+class EventsTest : public AnimatorFixture {
 protected:
-    void SetUp() override { ctx.log().SetEcho(false); }
-    Animator* Attach() {
-        animator = model->AddComponent<Animator>();
-        animator->controller = controller;
-        return animator;
-    }
     // Counts the calls of each marker function into `fired`.
     void Count(std::initializer_list<const char*> functions) {
         for (const char* f : functions) animator->BindEvent(f, [this, f] { fired.push_back(f); });
@@ -28,10 +22,6 @@ protected:
         return static_cast<int>(std::count(fired.begin(), fired.end(), f));
     }
 
-    Context ctx;
-    GameObject* model = MakeModel();
-    std::shared_ptr<AnimatorController> controller = std::make_shared<AnimatorController>("Test");
-    Animator* animator = nullptr;
     std::vector<std::string> fired;
 };
 

@@ -8,20 +8,7 @@ namespace {
 using namespace eng;
 using namespace eng::test;
 
-class TransitionTest : public testing::Test {
-protected:
-    void SetUp() override { ctx.log().SetEcho(false); }
-    Animator* Attach() {
-        animator = model->AddComponent<Animator>();
-        animator->controller = controller;
-        return animator;
-    }
-
-    Context ctx;
-    GameObject* model = MakeModel();
-    std::shared_ptr<AnimatorController> controller = std::make_shared<AnimatorController>("Test");
-    Animator* animator = nullptr;
-};
+class TransitionTest : public AnimatorFixture {};
 
 TEST_F(TransitionTest, ATriggerIsTakenOnceAndConsumedByTheTransition) {
     controller->AddTrigger("Go");
