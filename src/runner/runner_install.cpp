@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "platform/app/driver_extensions.h"
 #include "platform/resources/resources.h"
+#include "runner/battle/battle_state.h"
 #include "runner/camera/g_cam_manager.h"
 #include "runner/camera/runner_cameras.h"
 #include "runner/cards/card_holder.h"
@@ -57,6 +58,7 @@ OrderedJson RunnerState(GameManager& gm) {
     j["ownerCards"] = std::move(owner);
     j["curCards"] = std::move(cur);
     j["camera"] = ActiveCamera();
+    AddBattleState(j, gm);
     return j;
 }
 

@@ -61,6 +61,7 @@ BossLaneHandler* AddBossLaneDisplay(eng::GameObject* lane) {
         if (child->name().rfind("Road", 0) != 0) continue;
         if (auto* r = child->GetComponent<eng::MeshRenderer>()) b->battleRoads.emplace_back(r);
     }
+    b->ResetDisplay();  // built outside a template, the handler woke before its references were set
     return b;
 }
 

@@ -37,6 +37,10 @@ std::string BossLaneHandler::DescribeJson() const {
 
 void BossLaneHandler::Awake() {
     EventManager::Instance().AddEventListener(EventName::PickUpCard, this, &BossLaneHandler::OnPickUpCard);
+    ResetDisplay();
+}
+
+void BossLaneHandler::ResetDisplay() {
     if (auto* t = vs.get()) t->text = "VS";
     ShowBossTexts(false);
     for (int i = 0; i < 3; ++i) ShowSlotTexts(i, false);
