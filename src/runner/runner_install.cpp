@@ -13,6 +13,8 @@
 #include "runner/level/player_parent.h"
 #include "runner/level/road_layout.h"
 #include "runner/level_access.h"
+#include "shell/bus/event_manager.h"
+#include "shell/bus/event_name.h"
 
 #include <cmath>
 
@@ -71,6 +73,14 @@ void InstallRunner(eng::Context& ctx) {
         auto* gm = GameManager::Instance();
         if (gm && DataManager::TryInstance()) state["runner"] = RunnerState(*gm);
     });
+    // The fight button of battle preparation, for scripts that run without the battle HUD.
+    ctx.Service<eng::DriverExtensions>().RegisterCommand(
+        "fight", [](const std::vector<std::string>&, OrderedJson&) {
+            auto* gm = GameManager::Instance();
+            if (!gm || gm->gameState != GameState::BattleReadiness)
+                throw eng::DriverError("no battle preparation");
+            EventManager::Instance().EventTrigger(EventName::StartFight);
+        });
 }
 
 void BuildRunnerScene() {
