@@ -151,7 +151,11 @@ LaneHandler* AddLaneDisplay(eng::GameObject* lane) {
     cardPos->transform()->SetLocalPosition((player ? player->localPosition() : eng::Vector3(0, 0, 7)) +
                                            eng::Vector3(0, 0.15f, 0));
     lh->playerPos = cardPos->transform();
-    lh->enemyEndPos = enemy;
+    // The enemy card stops just above its pad.
+    auto* enemyPos = eng::GameObject::Create("EnemyPos", t);
+    enemyPos->transform()->SetLocalPosition((enemy ? enemy->localPosition() : eng::Vector3(0, 0, 14)) +
+                                            eng::Vector3(0, 0.15f, 0));
+    lh->enemyEndPos = enemyPos->transform();
     auto* spawn = eng::GameObject::Create("SpawnPos", t);
     spawn->transform()->SetLocalPosition((enemy ? enemy->localPosition() : eng::Vector3(0, 0, 14)) +
                                          eng::Vector3(0, 0.6f, 6));
