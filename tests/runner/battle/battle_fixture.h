@@ -95,7 +95,7 @@ struct BattleFixture : RunnerFixture {
         std::vector<cr::CardHolder*> out;
         auto* h = level->playerCardsHodler.get();
         for (int i = 0; i < h->childCount(); ++i)
-            if (auto* c = h->GetChild(i)->gameObject()->GetComponentInChildren<cr::CardHolder>())
+            if (auto* c = h->GetChild(i)->gameObject()->GetComponentInChildren<cr::CardHolder>(true))
                 out.push_back(c);
         return out;
     }

@@ -177,6 +177,7 @@ TEST_F(Battle, ThreeLaneFightWinsOnTwoLanesAndIsPerfectOnThree) {
         ctx.log().TakeNew();
         EventManager::Instance().EventTrigger(EventName::StartFight);
         EXPECT_EQ(gm->gameState, GameState::Battle);
+        ASSERT_EQ(Hand().size(), 4u);
         EXPECT_FALSE(Hand()[3]->gameObject()->activeInHierarchy());  // not in a slot
         Wait(6);
         EXPECT_EQ(gm->gameState, losers < 2 ? GameState::Over : GameState::BattleOver);
@@ -212,6 +213,27 @@ TEST_F(Battle, OnlyAPerfectThreeLaneWinCountsForTheMission) {
     EventManager::Instance().EventTrigger(EventName::StartFight);
     Wait(6);
     EXPECT_EQ(std::count(tasks.begin(), tasks.end(), EventName::PerfectDefeat), 1);
+}
+
+TEST_F(Battle, RewardedStartShowsThePlacedCardsPricesAgainAndKeepsTheirValues) {
+    ReachBattle(5, {101, 102, 103});
+    Wait(1.5f);
+    auto hand = Hand();
+    LaneHandler* lanes[3] = {Lane(place->laneLeft), Lane(place->laneMid), Lane(place->laneRight)};
+    for (int i = 0; i < 3; ++i) lanes[i]->InitPlayerMonster(hand[i]);
+    D().curMoney = hand[2]->cardInfo.price;  // enough for the right card, not for the dearer middle one
+    ASSERT_GT(hand[1]->cardInfo.price, hand[2]->cardInfo.price);
+    const CardInfo before = hand[1]->cardInfo;
+    place->UpdatePlayerCards();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(hand[i]->costLabelRoot->gameObject()->activeSelf());
+        EXPECT_EQ(hand[i]->costText->text, std::to_string(hand[i]->cardInfo.price));
+    }
+    EXPECT_EQ(hand[1]->costLabelRoot->color, CardHolder::kTagRed);
+    EXPECT_EQ(hand[2]->costLabelRoot->color, CardHolder::kTagGreen);
+    EXPECT_EQ(hand[1]->cardInfo.hp, before.hp);
+    EXPECT_EQ(hand[1]->cardInfo.atk, before.atk);
+    EXPECT_TRUE(lanes[2]->playerHp->gameObject()->activeSelf());
 }
 
 TEST_F(Battle, AStrayFightEventOutsidePreparationIsIgnored) {
