@@ -24,11 +24,11 @@ void Liu(CharacterModel& m) {
     // Black sunglasses and a gold chain.
     const Color lens{0.08f, 0.08f, 0.1f}, gold{1, 0.82f, 0.3f};
     Vector3 c = m.headCentre;
-    m.Part(m.head, "LensR", P::Box, lens, c + Vector3(0.15f, 0.02f, m.headRadius * 0.93f),
+    m.Part(m.head, "LensR", P::Box, lens, c + Vector3(0.15f, 0.02f, m.headRadius * 1.02f),
            {0.2f, 0.12f, 0.03f});
-    m.Part(m.head, "LensL", P::Box, lens, c + Vector3(-0.15f, 0.02f, m.headRadius * 0.93f),
+    m.Part(m.head, "LensL", P::Box, lens, c + Vector3(-0.15f, 0.02f, m.headRadius * 1.02f),
            {0.2f, 0.12f, 0.03f});
-    m.Part(m.head, "Bridge", P::Box, lens, c + Vector3(0, 0.04f, m.headRadius * 0.95f),
+    m.Part(m.head, "Bridge", P::Box, lens, c + Vector3(0, 0.04f, m.headRadius * 1.04f),
            {0.12f, 0.025f, 0.02f});
     m.Part(m.spine, "Chain", m.meshes.ring, gold, {0, 0.4f, 0.04f}, {0.42f, 0.2f, 0.36f}, {-30, 0, 0});
 }
