@@ -57,6 +57,7 @@ eng::Animator* AddBody(CardCharacterItem* side, const char* name, const Characte
     auto* animator = body->GetOrAddComponent<eng::Animator>();
     animator->controller = SeatedController();
     animator->Rebind();
+    animator->BindEvent(side, "Slap", [side] { side->OnSlapLanded(); });
     return animator;
 }
 
@@ -88,7 +89,7 @@ void BuildCamera() {
 
 CardGameMgr* BuildCardGameScene() {
     BuildCamera();
-    BuildRoom();
+    eng::Transform* table = BuildRoom();
     CardCharacterItem* player = Side("Player", CharacterType::Player, -kPlayerSeatZ);
     const std::string character = DataManager::TryInstance() ? DataManager::GetCharacter() : "Default";
     player->body_Items.emplace_back(AddBody(player, "Body", nullptr, "Character/" + character, 0));
@@ -99,6 +100,7 @@ CardGameMgr* BuildCardGameScene() {
         opponent->body_Items.emplace_back(AddBody(opponent, look.name.c_str(), &look, "", 180));
     }
     AddSlots(opponent, 0.36f, 0.98f);
+    player->table = opponent->table = table;
     GameObject* root = GameObject::Create("CardGameMgr");
     auto* mgr = root->AddComponent<CardGameMgr>();
     mgr->player = player;
