@@ -110,7 +110,7 @@ eng::Transform* BuildTable(eng::Transform* room) {
         for (int sz = -1; sz <= 1; sz += 2)
             Shape(P::Cylinder, "Leg", table, woodDark, {1.35f * sx, 0.3f, 1.05f * sz}, {0.14f, 0.3f, 0.14f});
     for (int side = -1; side <= 1; side += 2) {
-        const float z = side < 0 ? -2.1f : 1.75f;
+        const float z = side < 0 ? -2.3f : 1.75f;
         Shape(P::Cylinder, "Stool", room, {0.9f, 0.35f, 0.3f}, {0, 0.42f, z}, {0.8f, 0.05f, 0.8f});
         Shape(P::Cylinder, "StoolLeg", room, woodDark, {0, 0.2f, z}, {0.12f, 0.2f, 0.12f});
     }

@@ -20,7 +20,7 @@ using eng::GameObject;
 using eng::Vector3;
 
 constexpr float kSeatZ = 1.6f;         // the opponent's seat from the table's middle
-constexpr float kPlayerSeatZ = 2.05f;  // the player sits back a little, under the camera's line to the table
+constexpr float kPlayerSeatZ = 2.25f;  // the player sits back a little, under the camera's line to the table
 constexpr float kAnchorY = 1.05f;      // the anchor sits at chest height: taken cards fly there
 constexpr float kSlotGap = 0.58f;
 // A small tilt per slot, so the dealt cards look laid by hand.
@@ -47,7 +47,8 @@ eng::Animator* AddBody(CardCharacterItem* side, const char* name, const Characte
         body = resources.Instantiate(templ, side->transform());
         if (!body) body = GameObject::Create(name, side->transform());
     }
-    body->transform()->SetLocalPosition({0, -kAnchorY, 0});
+    // The player sits low, out of the way of the camera's line to the cards.
+    body->transform()->SetLocalPosition({0, -kAnchorY - 0.12f, 0});
     body->transform()->SetLocalEulerAngles({0, yaw, 0});
     if (look) {
         // Across the table: a little larger, on a higher seat, so the face shows over the table.
