@@ -228,21 +228,46 @@ TEST_F(Contest, RepeatContestStartsClean) {
     EXPECT_EQ(ctx.scenes().GetActiveScene().name(), "CardGame");
 }
 
-// Leaving in the middle of a slap (the back button loads the arcade): every pending step dies with the
-// controller and its cards.
-TEST_F(Contest, LeavingMidSlapCancelsEveryPendingStep) {
-    Deal(4, {101, 102, 103, 104, 105, 106});
-    SetBase(500);
-    M()->Game_Play(14);
-    Run(1.2f);  // the cards are in the air
-    ctx.scenes().LoadScene("ArcadeIdle");
-    Run(4);
-    EXPECT_EQ(CardGameMgr::Instance(), nullptr);
-    EXPECT_EQ(ctx.scenes().GetActiveScene().name(), "ArcadeIdle");
-    EXPECT_EQ(Count(PNotice::SHOW_CARDRESULT), 0);
-    EXPECT_EQ(Count(PNotice::UPDATE_GAMEROUND_INFO), 1);  // only the first turn's tip
-    EXPECT_EQ(CardGameMgr::SelectedCards(), 0);
-    EXPECT_FALSE(CardGameMgr::CompareState(CardGameState::PLAYERROUND));
+// Leaving at any moment of a turn (the back button loads the arcade): every pending step dies with the
+// controller and its cards, and nothing of the contest runs on in the next scene.
+TEST_F(Contest, LeavingMidTurnCancelsEveryPendingStep) {
+    struct Case {
+        const char* moment;
+        bool opponentTurn;  // the opponent slaps instead of the player
+        float flips;        // every card's base chance
+        float leaveAfter;   // seconds after the slap (or the opponent's turn) begins
+    };
+    const Case cases[] = {
+        {"the player's hand rising", false, 500, 0.2f}, {"cards in the air", false, 500, 1.2f},
+        {"taken cards on their way", false, 500, 2.6f}, {"the pause before the next tip", false, -500, 3.0f},
+        {"the opponent thinking", true, -500, 0.3f},    {"the opponent's cards in the air", true, 500, 1.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        ctx.scenes().LoadScene("CardGame");
+        Run(1.f / 60);
+        sent.clear();
+        Deal(4, {101, 102, 103, 104, 105, 106});
+        if (c.opponentTurn) {
+            M()->state = CardGameState::OPPONENTROUND;
+            SetBase(c.flips);
+            M()->Game_Round();
+        } else {
+            SetBase(c.flips);
+            M()->Game_Play(14);
+        }
+        Run(c.leaveAfter);
+        const size_t lines = FlopLines().size();
+        const size_t notices = sent.size();
+        ctx.scenes().LoadScene("ArcadeIdle");
+        Run(5);
+        EXPECT_EQ(CardGameMgr::Instance(), nullptr);
+        EXPECT_EQ(ctx.scenes().GetActiveScene().name(), "ArcadeIdle");
+        EXPECT_EQ(FlopLines().size(), lines);
+        EXPECT_EQ(sent.size(), notices);
+        EXPECT_EQ(Count(PNotice::SHOW_CARDRESULT), 0);
+        EXPECT_EQ(CardGameMgr::SelectedCards(), 0);
+        EXPECT_FALSE(CardGameMgr::CompareState(CardGameState::PLAYERROUND));
+    }
 }
 
 class TutorialContest : public crtest::ContestFixture {
