@@ -2,6 +2,7 @@
 
 #include "arcade/coins/arc_coin_pool.h"
 #include "collection/collection_install.h"
+#include "collection/library/library_install.h"
 #include "collection/results/results_install.h"
 #include "collection/roster/roster_install.h"
 #include "data/data_driver.h"
@@ -201,6 +202,7 @@ void InstallGame(eng::Context& ctx) {
     RegisterCardArt(ctx);
     RegisterCardFaces(ctx);
     InstallHud(ctx);
+    InstallLibrary(ctx);
     auto& hudGuide = ctx.Service<HudGuide>();
     hudGuide.guiding = [] { return GuideManager::Guiding(); };
     hudGuide.bossPending = [] {

@@ -1,0 +1,12 @@
+#pragma once
+// Installs the card library: its template and mediator, and its part of the driver's `state`
+// ("library": whether it is shown, the power display, and each card's id, count, currCount, whether it
+// can be tapped and its button path), and the driver command `library show ID`, which scrolls the grid
+// until that card is in view.
+#include "platform/core/core.h"
+
+namespace cr {
+
+void InstallLibrary(eng::Context& ctx);
+
+}  // namespace cr
