@@ -32,6 +32,10 @@ KakuPanelView* KakuPanelMediator::View() const {
     return ViewAs<KakuPanelView>();
 }
 
+std::vector<std::string> KakuPanelMediator::ListNotificationInterests() const {
+    return {PNotice::UPDATE_PLAYER_INFO};
+}
+
 void KakuPanelMediator::RegisterListenEvent() {
     listenEvents[PNotice::UPDATE_PLAYER_INFO] = [this](const std::any& info) { UpdateViewInfo(info); };
 }

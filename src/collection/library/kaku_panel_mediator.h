@@ -15,6 +15,7 @@ public:
     static constexpr const char* NAME = "KakuPanelMediator";
     KakuPanelMediator();
 
+    std::vector<std::string> ListNotificationInterests() const override;
     void RegisterListenEvent() override;
     void BindUIEvent() override;
     void Show(PNoticeInfo info) override;

@@ -1,5 +1,7 @@
 #include "collection/library/kaku_panel_view.h"
 
+#include <algorithm>
+
 #include "collection/library/kaku_card_item.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/audio/audio_manager.h"
@@ -87,6 +89,23 @@ void KakuPanelView::LayoutItems() {
     }
     const int rows = (shown + kKakuColumns - 1) / kKakuColumns;
     g->SetSizeDelta({g->sizeDelta().x, static_cast<float>(rows) * kKakuCellH + 20});
+}
+
+bool KakuPanelView::ScrollTo(int id) {
+    auto it = std::find_if(cards.begin(), cards.end(), [id](const eng::Ref<KakuCardItem>& r) {
+        return r && r->id == id && r->gameObject()->activeSelf();
+    });
+    eng::ScrollRect* s = scroll.get();
+    eng::RectTransform* g = grid.get();
+    if (it == cards.end() || !s || !g) return false;
+    auto* view = static_cast<eng::RectTransform*>(s->transform());
+    const float middle = -static_cast<eng::RectTransform*>((*it)->transform())->anchoredPosition().y;
+    const float range = g->rect().height - view->rect().height;
+    s->StopMovement();
+    if (range > 0)
+        s->SetVerticalNormalizedPosition(1 -
+                                         std::clamp((middle - view->rect().height / 2) / range, 0.f, 1.f));
+    return true;
 }
 
 }  // namespace cr

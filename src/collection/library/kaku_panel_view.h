@@ -41,6 +41,9 @@ public:
     void PlaySound();
     // Places the items that are shown row by row and sizes the grid to them.
     void LayoutItems();
+    // Scrolls the grid so that the shown card `id` sits in the middle of the view, as far as the grid
+    // allows; false when no such card is shown.
+    bool ScrollTo(int id);
 
     // The running detail animation (open or close).
     eng::SequenceHandle detailAni;

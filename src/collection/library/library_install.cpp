@@ -49,27 +49,15 @@ Json LibraryState() {
             {"items", std::move(items)}};
 }
 
-// Scrolls the grid so that the card `id` sits in the middle of the view (as far as the grid allows).
 void ShowItem(const std::vector<std::string>& args, Json& answer) {
     if (args.size() != 1) throw eng::DriverError("usage: library show ID");
     KakuPanelMediator* m = Mediator();
     KakuPanelView* v = ViewOf(m);
     if (!v || !m->IsShown()) throw eng::DriverError("the card library is not shown");
     const int id = std::atoi(args[0].c_str());
-    auto it = std::find_if(v->cards.begin(), v->cards.end(), [id](const eng::Ref<KakuCardItem>& r) {
-        return r && r->id == id && r->gameObject()->activeSelf();
-    });
-    if (it == v->cards.end()) throw eng::DriverError("no card " + args[0] + " in the library");
-    auto* grid = v->grid.get();
-    auto* view = v->scroll ? static_cast<eng::RectTransform*>(v->scroll->transform()) : nullptr;
-    if (!grid || !view) return;
-    const float centre = -static_cast<eng::RectTransform*>((*it)->transform())->anchoredPosition().y;
-    const float range = grid->rect().height - view->rect().height;
-    if (range > 0)
-        v->scroll->SetVerticalNormalizedPosition(
-            1 - std::clamp((centre - view->rect().height / 2) / range, 0.f, 1.f));
-    v->scroll->StopMovement();
-    answer["path"] = (*it)->gameObject()->Path();
+    if (!v->ScrollTo(id)) throw eng::DriverError("no card " + args[0] + " in the library");
+    for (auto& r : v->cards)
+        if (r && r->id == id) answer["path"] = r->gameObject()->Path();
 }
 
 }  // namespace

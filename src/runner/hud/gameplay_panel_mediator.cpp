@@ -46,6 +46,10 @@ GameplayPanelView* GameplayPanelMediator::View() const {
     return ViewAs<GameplayPanelView>();
 }
 
+std::vector<std::string> GameplayPanelMediator::ListNotificationInterests() const {
+    return {PNotice::SHOW_FIGHTPANEL, PNotice::SHOW_FIGHTBTN, PNotice::HIDE_FIGHTBTN};
+}
+
 void GameplayPanelMediator::RegisterListenEvent() {
     listenEvents[PNotice::SHOW_FIGHTPANEL] = [this](const std::any&) { OnShowFightPanel(); };
     listenEvents[PNotice::SHOW_FIGHTBTN] = [this](const std::any&) { SetFightButton(true); };

@@ -2,6 +2,8 @@
 // Drives the in-run HUD: refreshes it on every show, flies a picked-up key into the counter, opens the
 // battle-preparation overlay with its tutorial hints, and turns the fight button and the
 // upgrade-and-fight control into "StartFight" and "UpdateAndFight" on the event bus.
+#include <vector>
+
 #include "platform/tween/tween.h"
 #include "shell/panels/view_mediator.h"
 
@@ -14,6 +16,7 @@ public:
     static constexpr const char* NAME = "GameplayPanelMediator";
     GameplayPanelMediator();
 
+    std::vector<std::string> ListNotificationInterests() const override;
     void RegisterListenEvent() override;
     void BindUIEvent() override;
     void LaterInit() override;
