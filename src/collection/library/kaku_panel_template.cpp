@@ -99,8 +99,10 @@ void BuildGrid(KakuPanelView* v, eng::Transform* body) {
 
 void BuildBody(KakuPanelView* v, eng::Transform* root) {
     GameObject* body = ui::Box("Content", root, {0.5f, 0.5f}, {0, -30}, {1000, 1600});
-    ui::DropShadow(body, 8, 14, 0.35f);
-    ui::AddImage(body, "UI/Panel", Color(1, 0.96f, 0.9f), true);
+    // The shadow unfolds with the body.
+    GameObject* bg = ui::Fill("Bg", body->transform());
+    ui::DropShadow(bg, 8, 14, 0.35f);
+    ui::AddImage(bg, "UI/Panel", Color(1, 0.96f, 0.9f), true);
     v->content = body->transform();
     eng::Transform* t = body->transform();
     GameObject* title = ui::Box("Title", t, {0.5f, 1}, {0, 0}, {520, 130});

@@ -67,9 +67,25 @@ void GameplayPanelMediator::BindUIEvent() {
 }
 
 void GameplayPanelMediator::LaterInit() {
+    GameplayPanelView* v = View();
     // The fight button breathes for as long as the panel lives, shown or not.
-    if (auto* b = View()->fightButton.get())
+    if (auto* b = v->fightButton.get())
         eng::Tweens::DOScale(b->transform(), 0.9f, 0.2f).SetLoops(-1, eng::LoopType::Yoyo);
+    // The hints' hands: a drag from the hand cards up to the slots, a swipe, a tap.
+    if (auto* h = v->hand.get()) {
+        eng::Transform* t = h->transform();
+        eng::Tweens::DOLocalMove(t, t->localPosition() + eng::Vector3(-90, 330, 0), 1.2f)
+            .SetEase(eng::Ease::InOutQuad)
+            .SetLoops(-1, eng::LoopType::Restart);
+    }
+    if (auto* s = v->swipe.get())
+        if (eng::Transform* h = s->transform()->Find("Hand"))
+            eng::Tweens::DOLocalMoveX(h, h->localPosition().x + 180, 0.8f)
+                .SetEase(eng::Ease::InOutQuad)
+                .SetLoops(-1, eng::LoopType::Yoyo);
+    if (auto* g = v->guided_2.get())
+        if (eng::Transform* h = g->transform()->Find("Hand"))
+            eng::Tweens::DOScale(h, 0.85f, 0.4f).SetLoops(-1, eng::LoopType::Yoyo);
 }
 
 void GameplayPanelMediator::Show(PNoticeInfo info) {

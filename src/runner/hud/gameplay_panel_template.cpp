@@ -15,7 +15,6 @@ namespace pal = ui::palette;
 
 eng::Image* Portrait(const char* name, eng::Transform* parent, float x, Color ring) {
     GameObject* frame = ui::Box(name + std::string("Frame"), parent, {0.5f, 0.5f}, {x, 0}, {150, 150});
-    ui::DropShadow(frame, 4, 8, 0.3f);
     ui::AddImage(frame, "UI/Circle", ring);
     ui::AddImage(ui::Fill("Inner", frame->transform(), 8), "UI/Circle", Color(0.96f, 0.93f, 1));
     return ui::AddImage(ui::Fill(name, frame->transform(), 12), "");
@@ -36,8 +35,10 @@ void BuildLevel(GameplayPanelView* v, eng::Transform* root) {
 
 void BuildKeys(GameplayPanelView* v, eng::Transform* root) {
     GameObject* keys = ui::Box("KeyRoot", root, {1, 1}, {-150, -530}, {240, 96});
-    ui::DropShadow(keys, 4, 8, 0.3f);
-    ui::AddImage(keys, "UI/Panel", pal::kPanelDark);
+    // The shadow goes inside the group, so that both hide together.
+    GameObject* back = ui::Fill("Back", keys->transform());
+    ui::DropShadow(back, 4, 8, 0.3f);
+    ui::AddImage(back, "UI/Panel", pal::kPanelDark);
     GameObject* icon = ui::Box("KeyIcon", keys->transform(), {0, 0.5f}, {50, 0}, {90, 90});
     ui::AddImage(icon, "Icons/Key");
     v->keyIcon = icon->transform();
@@ -52,7 +53,6 @@ void BuildKeys(GameplayPanelView* v, eng::Transform* root) {
 // A hint bubble with its text child "Text".
 GameObject* Tip(const char* name, eng::Transform* parent, Vector2 pos, Vector2 size, const char* text) {
     GameObject* tip = ui::Box(name, parent, {0.5f, 0.5f}, pos, size);
-    ui::DropShadow(tip, 4, 8, 0.3f);
     ui::AddImage(tip, "UI/Panel", pal::kCream);
     ui::AddLabel(ui::Fill("Text", tip->transform(), 14), text, 46, pal::kInk, 0);
     return tip;
@@ -71,10 +71,10 @@ void BuildGuides(GameplayPanelView* v, eng::Transform* root) {
     GameObject* swipe = ui::Box("Swipe", g1->transform(), {0.5f, 0.5f}, {0, -60}, {560, 80});
     ui::AddImage(ui::Box("Left", swipe->transform(), {0, 0.5f}, {40, 0}, {80, 80}), "Icons/ArrowLeft");
     ui::AddImage(ui::Box("Right", swipe->transform(), {1, 0.5f}, {-40, 0}, {80, 80}), "Icons/ArrowRight");
-    Hand("Hand", swipe->transform(), {30, -40});
+    Hand("Hand", swipe->transform(), {-60, -40});
     v->swipe = swipe;
     v->guided_1 = g1;
-    GameObject* g2 = ui::Box("Guided_2", root, {0.5f, 0.5f}, {0, 150}, {700, 320});
+    GameObject* g2 = ui::Box("Guided_2", root, {0.5f, 0.5f}, {0, -200}, {700, 320});
     Tip("Tip", g2->transform(), {0, 110}, {620, 110}, "点击空卡槽，选择出战卡牌");
     Hand("Hand", g2->transform(), {60, -70});
     v->guided_2 = g2;
@@ -88,14 +88,12 @@ void BuildFightOverlay(GameplayPanelView* v, eng::Transform* root) {
     ui::AddImage(banner, "Button/Purple");
     ui::AddLabel(ui::Fill("Text", banner->transform(), 4), "战斗准备", 54, pal::kGoldText, 4);
     v->tutorialTip = Tip("TutorialTip", o, {0, -120}, {760, 120}, "拖动卡片放入卡槽，开始战斗");
-    v->hand = Hand("Hand", o, {90, -480});
+    v->hand = Hand("Hand", o, {110, -640});
 
-    GameObject* fight = ui::Box("FightButton", o, {0.5f, 0}, {-170, 150}, {420, 170});
-    ui::DropShadow(fight, 6, 12, 0.35f);
+    GameObject* fight = ui::Box("FightButton", o, {0.5f, 0}, {-170, 380}, {420, 160});
     v->fightButton = ui::AddButton(fight, "Green");
     ui::AddLabel(ui::Fill("Text", fight->transform(), 6), "开始战斗", 66, Color::White(), 4);
-    GameObject* upgrade = ui::Box("UpdateAndFightBtn", o, {0.5f, 0}, {250, 150}, {360, 150});
-    ui::DropShadow(upgrade, 6, 12, 0.35f);
+    GameObject* upgrade = ui::Box("UpdateAndFightBtn", o, {0.5f, 0}, {250, 380}, {360, 150});
     v->updateAndFightBtn = ui::AddButton(upgrade, "Orange");
     ui::AddImage(ui::Box("Icon", upgrade->transform(), {0, 0.5f}, {70, 0}, {90, 90}), "Icons/Video");
     ui::AddLabel(ui::Box("Text", upgrade->transform(), {0.5f, 0.5f}, {45, 16}, {240, 70}), "强化出战", 50,
