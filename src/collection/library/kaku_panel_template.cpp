@@ -32,7 +32,7 @@ eng::Text* Chip(const char* name, eng::Transform* parent, float x, Color color) 
 }
 
 void BuildItemBattleInfo(KakuCardItem* item, eng::Transform* t) {
-    GameObject* price = ui::Box("Price", t, {0, 1}, {52, -30}, {96, 48});
+    GameObject* price = ui::Box("Price", t, {0, 1}, {46, -8}, {96, 46});
     ui::AddImage(price, "UI/Panel", Color(0.55f, 0.12f, 0.2f, 0.92f));
     ui::AddImage(ui::Box("Star", price->transform(), {0, 0.5f}, {22, 0}, {36, 36}), "Icons/Star");
     item->powerValue =
@@ -46,7 +46,7 @@ void BuildItemBattleInfo(KakuCardItem* item, eng::Transform* t) {
     item->countValue = ui::AddLabel(ui::Box("CountValue", info->transform(), {0.5f, 0.5f}, {50, 0}, {60, 40}),
                                     "0", 30, pal::kGoldText, 2);
     item->infoObj = info;
-    GameObject* owned = ui::Box("Owned", t, {1, 1}, {-42, -30}, {70, 44});
+    GameObject* owned = ui::Box("Owned", t, {1, 1}, {-34, -8}, {70, 44});
     ui::AddImage(owned, "UI/Panel", Color(0.16f, 0.12f, 0.28f, 0.85f));
     item->ownedValue = ui::AddLabel(ui::Fill("OwnedValue", owned->transform()), "x0", 28, Color::White(), 0);
     item->ownedObj = owned;

@@ -11,6 +11,8 @@ namespace cr {
 namespace {
 
 constexpr float kItemScale = 0.37f;
+// Room above the first row for the badges that stand out of the cards' corners.
+constexpr float kTopMargin = 16;
 
 void SetText(const eng::Ref<eng::Text>& t, const std::string& text) {
     if (auto* x = t.get()) x->SetText(text);
@@ -84,11 +86,11 @@ void KakuPanelView::LayoutItems() {
         const int row = shown / kKakuColumns, col = shown % kKakuColumns;
         auto* rt = static_cast<eng::RectTransform*>(item->transform());
         rt->SetAnchoredPosition({(static_cast<float>(col) - (kKakuColumns - 1) * 0.5f) * kKakuCellW,
-                                 -(static_cast<float>(row) + 0.5f) * kKakuCellH});
+                                 -kTopMargin - (static_cast<float>(row) + 0.5f) * kKakuCellH});
         ++shown;
     }
     const int rows = (shown + kKakuColumns - 1) / kKakuColumns;
-    g->SetSizeDelta({g->sizeDelta().x, static_cast<float>(rows) * kKakuCellH + 20});
+    g->SetSizeDelta({g->sizeDelta().x, static_cast<float>(rows) * kKakuCellH + 2 * kTopMargin});
 }
 
 bool KakuPanelView::ScrollTo(int id) {
