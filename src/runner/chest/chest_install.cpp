@@ -6,6 +6,7 @@
 #include "runner/chest/chest_animations.h"
 #include "runner/chest/chest_area_builder.h"
 #include "runner/chest/chest_area_manager.h"
+#include "runner/chest/chest_fx_art.h"
 #include "runner/chest/chest_panel_mediator.h"
 #include "runner/chest/chest_panel_view.h"
 #include "runner/game_manager.h"
@@ -83,6 +84,7 @@ void ChestCommand(eng::Context& ctx, const std::vector<std::string>& args, Order
 
 void InstallChest(eng::Context& ctx) {
     chest_anim::Register(ctx);
+    RegisterChestFxArt(ctx);
     ctx.Service<eng::Resources>().RegisterTemplate("UI/ChestPanel", BuildChestPanel,
                                                    [] { return std::make_unique<eng::RectTransform>(); });
     MediatorFactory::Register(ChestPanelMediator::NAME,

@@ -70,8 +70,7 @@ void Banners(Transform* t) {
 void Treasure(Transform* t) {
     Part(PrimitiveType::Cylinder, "Pedestal", Rgb(156, 146, 182), t, {{0, -0.26f, 0}, {3.1f, 0.24f, 3.1f}},
          true);
-    Part(PrimitiveType::Cylinder, "PedestalRim", Rgb(250, 200, 76), t,
-         {{0, -0.03f, 0}, {3.25f, 0.04f, 3.25f}});
+    Part(PrimitiveType::Cylinder, "PedestalRim", Rgb(250, 200, 76), t, {{0, -0.12f, 0}, {3.2f, 0.05f, 3.2f}});
     const Color gold = Rgb(255, 204, 64);
     for (float side : {-1.f, 1.f})
         for (int i = 0; i < 4; ++i)
