@@ -74,7 +74,7 @@ void ChestAreaManager::OnClickClaimChest() {
     if (!running()) return;
     chestAni->speed = 1;
     const bool firstChest = chestAni->GetCurrentAnimatorStateInfo().IsName(chestAnim);
-    if (firstChest && DataManager::Instance().GetPlayerData().chestOpenNum < kChestLimit + 1) {
+    if (firstChest && DataManager::Instance().GetPlayerData().chestOpenNum < kChestLimit) {
         chestAni->Play(chestTrans);
         eng::Tweens::DelayedCall(this, kOfferDelay, [] { GameFacade::Send(PNotice::SHOW_ONEMOREBTN); });
         ClearInside();
