@@ -76,6 +76,7 @@ void KakuCardItem::Pick() {
     GameFacade::HideView(ViewName::KakuPanel, [] {
         if (auto* gm = GameManager::Instance()) gm->disableRays = false;
     });
+    if (auto* gm = GameManager::Instance()) gm->PlaceCard(info);
 }
 
 std::string KakuCardItem::DescribeJson() const {

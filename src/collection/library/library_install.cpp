@@ -31,13 +31,18 @@ Json LibraryState() {
     KakuPanelView* v = ViewOf(m);
     if (!v || !m->IsShown()) return {{"shown", false}};
     Json items = Json::array();
+    auto* viewport = v->scroll ? static_cast<eng::RectTransform*>(v->scroll->transform()) : nullptr;
     for (auto& ref : v->cards) {
         KakuCardItem* item = ref.get();
         if (!item || !item->gameObject()->activeSelf()) continue;
+        // Within the scrolled view, so that `click PATH` lands on it (else `library show ID` first).
+        const eng::Vector2 at = eng::ScreenCenterOf(static_cast<eng::RectTransform*>(item->transform()));
+        const bool visible = viewport && eng::RectangleContainsScreenPoint(viewport, at);
         items.push_back({{"id", item->id},
                          {"count", item->count},
                          {"currCount", item->currCount},
                          {"interactable", item->button && item->button->IsInteractable()},
+                         {"visible", visible},
                          {"path", item->gameObject()->Path()}});
     }
     const bool power = v->power && v->power->activeInHierarchy();

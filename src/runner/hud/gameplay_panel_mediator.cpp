@@ -138,6 +138,7 @@ void GameplayPanelMediator::OnGetKey(eng::Vector3 worldPos) {
 void GameplayPanelMediator::OnShowFightPanel() {
     GameplayPanelView* v = View();
     SetActive(v->finishScenePanel, true);
+    AnnounceBattle();
     SetActive(v->tutorialTip, false);
     SetActive(v->hand, false);
     const int lv = DataManager::GetLv();
@@ -152,6 +153,23 @@ void GameplayPanelMediator::OnShowFightPanel() {
         SetActive(v->guided_2, eng::Context::Current().Service<HudGuide>().BossPending());
         ListenForBossGuide();
     }
+}
+
+void GameplayPanelMediator::AnnounceBattle() {
+    GameplayPanelView* v = View();
+    eng::Transform* banner = v->finishScenePanel ? v->finishScenePanel->transform()->Find("Banner") : nullptr;
+    if (!banner) return;
+    // The title pops in and makes way for the battle place's own labels.
+    bannerAni.Kill();
+    banner->gameObject()->SetActive(true);
+    banner->SetLocalScale(eng::Vector3(0));
+    bannerAni = eng::Tweens::Sequence(v);
+    bannerAni.Append(eng::Tweens::DOScale(banner, 1, 0.4f).SetEase(eng::Ease::OutBack))
+        .AppendInterval(1.6f)
+        .Append(eng::Tweens::DOScale(banner, 0, 0.25f).SetEase(eng::Ease::InBack))
+        .AppendCallback([banner = eng::Ref<eng::Transform>(banner)] {
+            if (auto* b = banner.get()) b->gameObject()->SetActive(false);
+        });
 }
 
 void GameplayPanelMediator::ListenForFirstDrag() {

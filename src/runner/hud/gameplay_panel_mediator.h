@@ -31,9 +31,12 @@ public:
 
     // The running key flight (empty when none has run).
     eng::SequenceHandle keyflyAni;
+    // The battle title's pop-in and out.
+    eng::SequenceHandle bannerAni;
 
 private:
     GameplayPanelView* View() const;
+    void AnnounceBattle();
     void ListenForFirstDrag();
     void ListenForBossGuide();
 };

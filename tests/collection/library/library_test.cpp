@@ -6,7 +6,12 @@
 #include "collection/library/kaku_card_item.h"
 #include "collection/library/kaku_panel_view.h"
 #include "data/data_manager.h"
+#include "platform/render/camera.h"
+#include "runner/battle/battle_place_handler.h"
+#include "runner/battle/boss_lane_handler.h"
+#include "runner/cards/card_holder.h"
 #include "runner/game_manager.h"
+#include "runner/level/level_handler.h"
 #include "shell/panels/p_notice.h"
 #include "shell/panels/view_name.h"
 
@@ -54,7 +59,64 @@ struct LibraryRun : GameRun {
     int Price(int id) { return data().FindCardInfo(id)->price; }
 };
 
+// The first boss level played up to its battle preparation with a collection of three cards.
+struct BossRun : LibraryRun {
+    BossRun() {
+        data().GetPlayerData().Lv = 4;
+        data().SetCardCount(101, 2);
+        data().SetCardCount(203, 1);
+        gm().InitGame();
+        Wait(3);
+        Click("Canvas/0/MenuPanel/StartBtn");
+        auto* follower = gm().curLevel->runingHolder.get();
+        follower->SetDistance(follower->spline->length() - 25);
+        Wait(6);
+    }
+    BossLaneHandler* Boss() { return gm().BattlePlace()->BossLane(); }
+    // A press and release on a boss slot, through the camera as a finger would.
+    void TapSlot(eng::Collider* slot) {
+        eng::Vector3 p = eng::Camera::main()->WorldToScreenPoint(slot->transform()->position(), {1080, 1920});
+        auto& input = ctx.Service<eng::Input>();
+        eng::Vector2 at(p.x * input.screenWidth() / 1080.f, p.y * input.screenHeight() / 1920.f);
+        input.PushPointer(eng::PointerEventType::Down, at);
+        input.PushPointer(eng::PointerEventType::Up, at);
+        Wait(0.1f);
+    }
+};
+
 }  // namespace
+
+TEST(KakuPanel, ABossSlotPicksFromTheLibraryAndThreePicksOfferTheFight) {
+    BossRun run;
+    ASSERT_EQ(run.gm().gameState, GameState::BattleReadiness);
+    BossLaneHandler* boss = run.Boss();
+    ASSERT_NE(boss, nullptr);
+    run.data().curPower = run.Price(101) * 2 + run.Price(203);
+    struct Pick {
+        eng::Collider* slot;
+        int id;
+        eng::Ref<CardHolder>* holder;
+    };
+    for (Pick p : {Pick{boss->leftCollider.get(), 101, &boss->leftPlayerCardHolder},
+                   Pick{boss->midCollider.get(), 203, &boss->midPlayerCardHolder},
+                   Pick{boss->rightCollider.get(), 101, &boss->rightPlayerCardHolder}}) {
+        SCOPED_TRACE(p.id);
+        run.TapSlot(p.slot);
+        run.Wait(0.5f);
+        ASSERT_TRUE(run.Shown(ViewName::KakuPanel));
+        EXPECT_TRUE(run.gm().disableRays);
+        run.Tap(p.id);
+        ASSERT_TRUE(*p.holder);
+        EXPECT_EQ((*p.holder)->cardInfo.id, p.id);
+        run.Wait(0.4f);
+        EXPECT_FALSE(run.Shown(ViewName::KakuPanel));
+        EXPECT_FALSE(run.gm().disableRays);
+    }
+    EXPECT_EQ(run.data().curPower, 0);
+    EXPECT_EQ(DataManager::GetSelectedCardCount(101), 2);
+    auto* fight = run.At("Canvas/1/GameplayPanel/FinishScenePanel/FightButton");
+    EXPECT_TRUE(fight->activeInHierarchy()) << "every boss slot holds a card";
+}
 
 TEST(KakuPanel, FromTheMenuItBrowsesTheCollectionAndClosingResumesTheMenu) {
     LibraryRun run;
