@@ -1,0 +1,84 @@
+#include "collection/results/results_driver.h"
+
+#include <string>
+
+#include "collection/results/finish_fail_panel_mediator.h"
+#include "collection/results/finish_success_panel_mediator.h"
+#include "platform/app/driver_extensions.h"
+#include "shell/panels/game_facade.h"
+
+namespace cr {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string PathOf(const eng::GameObject* g) {
+    std::string path = g->name();
+    for (eng::Transform* t = g->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+Json ButtonState(const eng::Button* b) {
+    if (!b) return nullptr;
+    return {{"path", PathOf(b->gameObject())},
+            {"shown", b->gameObject()->activeInHierarchy()},
+            {"interactable", b->gameObject()->activeInHierarchy() && b->IsInteractable()}};
+}
+
+template <class M>
+M* Mediator() {
+    if (!GameFacade::Exists()) return nullptr;
+    return dynamic_cast<M*>(GameFacade::Instance().RetrieveMediator(M::NAME));
+}
+
+Json SuccessState() {
+    auto* m = Mediator<FinishSuccessPanelMediator>();
+    auto* v = m ? m->View() : nullptr;
+    if (!v) return {{"shown", false}};
+    Json cards = Json::array();
+    for (auto& ref : v->cardItems) {
+        const FinishCardItem* item = ref.get();
+        if (!item) continue;
+        cards.push_back({{"path", PathOf(item->button->gameObject())},
+                         {"received", item->received},
+                         {"cardId", item->card.id},
+                         {"video", item->video->activeInHierarchy()},
+                         {"interactable", item->button->gameObject()->activeInHierarchy() &&
+                                              item->button->IsInteractable() && !item->turning()}});
+    }
+    return {{"shown", m->IsShown()},
+            {"earnNum", m->earnNum},
+            {"mutiNum", m->mutiNum},
+            {"pinAngle", m->pinRotate.z},
+            {"claimBtn", ButtonState(v->claimBtn.get())},
+            {"skipBtn", ButtonState(v->skipBtn.get())},
+            {"overlay", v->rewardMask->gameObject()->activeInHierarchy()},
+            {"rewardReceive", ButtonState(v->rewardReceive.get())},
+            {"rewardCancel", ButtonState(v->rewardCancel.get())},
+            {"cardItems", cards}};
+}
+
+Json FailState() {
+    auto* m = Mediator<FinishFailPanelMediator>();
+    auto* v = m ? m->View() : nullptr;
+    if (!v) return {{"shown", false}};
+    return {{"shown", m->IsShown()},
+            {"failGuided", m->failGuided},
+            {"reviveBtn", ButtonState(v->reviveBtn.get())},
+            {"upgradeBtn", ButtonState(v->upgradeBtn.get())},
+            {"arcadeBtn", ButtonState(v->arcadeBtn.get())},
+            {"homeBtn", ButtonState(v->homeBtn.get())}};
+}
+
+}  // namespace
+
+void InstallResultsDriver(eng::Context& ctx) {
+    ctx.Service<eng::DriverExtensions>().AddStateField([](Json& state) {
+        state["successPanel"] = SuccessState();
+        state["failPanel"] = FailState();
+    });
+}
+
+}  // namespace cr
