@@ -3,6 +3,7 @@
 #include "collection/results/finish_success_panel_mediator.h"
 #include "data/data_manager.h"
 #include "frontend/guide_manager.h"
+#include "runner/chest/chest_area_manager.h"
 #include "runner/game_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_name.h"
@@ -128,8 +129,8 @@ void FinishSuccessPanelMediator::GemFly(int amount) {
             .Append(eng::Tweens::DOMove(gem, to, 1))
             .Join(eng::Tweens::DOScale(gem, 0.2f, 1.5f));
     }
-    eng::Tweens::DelayedCall(v, 2, [this] { Credit(); });
-    eng::Tweens::DelayedCall(v, 3, [this] { Ending(); });
+    ending_.push_back(eng::Tweens::DelayedCall(v, 2, [this] { Credit(); }));
+    ending_.push_back(eng::Tweens::DelayedCall(v, 3, [this] { Ending(); }));
 }
 
 void FinishSuccessPanelMediator::Credit() {
@@ -144,9 +145,10 @@ void FinishSuccessPanelMediator::Credit() {
 }
 
 void FinishSuccessPanelMediator::Ending() {
-    RunChestArea([view = eng::Ref<FinishSuccessPanelView>(View())] {
-        if (!view) return;
-        eng::Tweens::DelayedCall(view.get(), 1, [] {
+    RunChestArea([this, view = eng::Ref<FinishSuccessPanelView>(View())] {
+        // A panel closed meanwhile has been left another way.
+        if (!view || !view->gameObject()->activeSelf()) return;
+        ending_.push_back(eng::Tweens::DelayedCall(view.get(), 1, [] {
             GameFacade::HideView(ViewName::FinishSuccessPanel);
             GameFacade::ShowView(ViewName::TransitionPanel, [] {
                 if (DataManager::GetLv() < 2) {
@@ -155,13 +157,15 @@ void FinishSuccessPanelMediator::Ending() {
                     eng::Context::Current().scenes().LoadScene("ArcadeIdle");
                 }
             });
-        });
+        }));
     });
 }
 
 void RunChestArea(std::function<void()> done) {
-    // The chest area's ceremony joins here once the runner scene has one.
-    done();
+    if (auto* chest = ChestAreaManager::Instance())
+        chest->Init(std::move(done));
+    else
+        done();
 }
 
 }  // namespace cr

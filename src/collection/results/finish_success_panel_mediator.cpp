@@ -66,6 +66,8 @@ void FinishSuccessPanelMediator::Show(PNoticeInfo info) {
 void FinishSuccessPanelMediator::Hide(std::function<void()> callBack) {
     // Coins of a flight cut short by the panel closing are the player's all the same.
     Credit();
+    for (auto& t : ending_) t.Kill();
+    ending_.clear();
     DataManager::Instance().SaveAll();
     GameFacade::HideView(ViewName::GemPanel);
     pinAni.Pause();

@@ -3,6 +3,7 @@
 // coins earned, offers a multiplier by rewarded video, flies the coins to the coin counter, then hands
 // over to the chest area and on to the next level or the arcade.
 #include <functional>
+#include <vector>
 
 #include "collection/results/finish_success_panel_view.h"
 #include "platform/routine/routine.h"
@@ -46,7 +47,8 @@ private:
     void Ending();
 
     int shownEarn_ = 0;
-    int pendingCredit_ = -1;  // coins of a flight under way, not yet credited
+    int pendingCredit_ = -1;                // coins of a flight under way, not yet credited
+    std::vector<eng::TweenHandle> ending_;  // the credit and the way on, dropped when the panel closes
 };
 
 // Runs the chest area's ceremony, then `done` (at once when there is none).

@@ -5,6 +5,7 @@
 #include "collection/results/finish_fail_panel_mediator.h"
 #include "collection/results/finish_success_panel_mediator.h"
 #include "platform/app/driver_extensions.h"
+#include "runner/game_manager.h"
 #include "shell/panels/game_facade.h"
 
 namespace cr {
@@ -75,7 +76,18 @@ Json FailState() {
 }  // namespace
 
 void InstallResultsDriver(eng::Context& ctx) {
-    ctx.Service<eng::DriverExtensions>().AddStateField([](Json& state) {
+    auto& driver = ctx.Service<eng::DriverExtensions>();
+    // A tester's end of the battle under way, through the runner's own result calls.
+    driver.RegisterCommand("result", [](const std::vector<std::string>& args, Json& answer) {
+        if (args.size() != 1 || (args[0] != "win" && args[0] != "fail"))
+            throw eng::DriverError("usage: result win|fail");
+        auto* gm = GameManager::Instance();
+        if (!gm || (gm->gameState != GameState::BattleReadiness && gm->gameState != GameState::Battle))
+            throw eng::DriverError("no battle under way");
+        args[0] == "win" ? gm->ShowWinResult() : gm->ShowFailResult();
+        answer["gameState"] = ToString(gm->gameState);
+    });
+    driver.AddStateField([](Json& state) {
         state["successPanel"] = SuccessState();
         state["failPanel"] = FailState();
     });

@@ -1,7 +1,8 @@
 #pragma once
 // The result panels in the driver's `state`: `successPanel` and `failPanel`, each with `shown`, its
 // buttons (`path`, `shown`, `interactable`, for `click`), and the success panel's `earnNum`, `mutiNum`,
-// `overlay` and card items (`path`, `received`, `cardId`, `video`).
+// `overlay` and card items (`path`, `received`, `cardId`, `video`, `interactable`). The command
+// `result win|fail` ends the battle under way as the runner does.
 #include <nlohmann/json.hpp>
 
 namespace eng {
