@@ -21,8 +21,8 @@ const Color kBrown{0.45f, 0.24f, 0.12f};
 
 eng::Button* Button(const char* name, Transform* parent, Vector2 pos, Vector2 size, const char* color,
                     const char* text, const char* icon = "") {
+    // No drop shadow: these buttons come and go, a shadow beside them would stay.
     auto* b = kit::BigButton(name, parent, pos, size, color, text, icon);
-    ui::DropShadow(b->gameObject(), 4, 10, 0.3f);
     if (auto* label = b->transform()->Find("Text")->gameObject()->GetComponent<eng::Text>()) {
         label->outlineWidth = 3;
         label->outlineColor = Color(0.1f, 0.08f, 0.2f, 0.6f);
@@ -31,7 +31,7 @@ eng::Button* Button(const char* name, Transform* parent, Vector2 pos, Vector2 si
 }
 
 void Title(FinishSuccessPanelView* v, Transform* root) {
-    auto* rays = kit::Box("Rays", root, {0, 640}, {1000, 1000}, "Results/Rays", Color(1, 0.85f, 0.4f, 0.45f));
+    auto* rays = kit::Box("Rays", root, {0, 640}, {1000, 1000}, "Results/Rays", Color(1, 0.86f, 0.35f, 0.6f));
     eng::Tweens::DOLocalRotate(rays->transform(), {0, 0, -360}, 24, eng::RotateMode::FastBeyond360)
         .SetEase(eng::Ease::Linear)
         .SetLoops(-1);
@@ -70,15 +70,15 @@ void Wheel(FinishSuccessPanelView* v, Transform* window) {
     ui::AddImage(badge, "UI/Panel", Color(0.98f, 0.36f, 0.3f));
     v->mutiplierText = ui::AddLabel(ui::Box("Text", badge->transform(), {0.5f, 0.5f}, {0, 0}, {180, 80}),
                                     "2X", 58, Color::White(), 4);
-    auto* gold = ui::Box("Gold", group->transform(), {0.5f, 0.5f}, {0, centre.y - 160}, {420, 80});
-    ui::AddImage(ui::Box("Coin", gold->transform(), {0, 0.5f}, {70, 0}, {76, 76}), "Icons/Coin");
-    v->goldText = ui::AddLabel(ui::Box("Text", gold->transform(), {0.5f, 0.5f}, {40, 0}, {300, 80}), "40", 64,
+    auto* gold = ui::Box("Gold", group->transform(), {0.5f, 0.5f}, {0, centre.y - 160}, {260, 80});
+    ui::AddImage(ui::Box("Coin", gold->transform(), {0, 0.5f}, {40, 0}, {76, 76}), "Icons/Coin");
+    v->goldText = ui::AddLabel(ui::Box("Text", gold->transform(), {0.5f, 0.5f}, {40, 0}, {180, 80}), "40", 64,
                                pal::kGoldText, 4);
 }
 
 void Coins(FinishSuccessPanelView* v, Transform* window) {
-    ui::AddLabel(ui::Box("Earned", window, {0.5f, 0.5f}, {0, 380}, {600, 70}), "本关奖励", 48, kBrown, 0);
-    auto* icon = ui::Box("GemIcon", window, {0.5f, 0.5f}, {-130, 270}, {140, 140});
+    ui::AddLabel(ui::Box("Earned", window, {0.5f, 0.5f}, {0, 440}, {600, 70}), "本关奖励", 48, kBrown, 0);
+    auto* icon = ui::Box("GemIcon", window, {0.5f, 0.5f}, {-130, 320}, {140, 140});
     ui::AddImage(icon, "Icons/Coin");
     v->gemIcon = ui::RectOf(icon);
     v->gemEarnedText = ui::AddLabel(ui::Box("GemEarnedText", window, {0.5f, 0.5f}, {90, 270}, {320, 140}),
@@ -92,7 +92,7 @@ void BuildFinishSuccessPanelOverlay(FinishSuccessPanelView* v, Transform* root);
 void BuildFinishSuccessPanel(eng::GameObject* root) {
     ui::RectOf(root)->StretchToParent();
     auto* v = root->AddComponent<FinishSuccessPanelView>();
-    v->SetCanvasLayer(3);
+    v->SetCanvasLayer(1);  // under the coin counter, which the coins fly to
     auto* dim = kit::Backdrop(root->transform(), 0.78f);
     dim->raycastTarget = true;
     Transform* t = root->transform();

@@ -77,13 +77,14 @@ Json FailState() {
 
 void InstallResultsDriver(eng::Context& ctx) {
     auto& driver = ctx.Service<eng::DriverExtensions>();
-    // A tester's end of the battle under way, through the runner's own result calls.
+    // A tester's end of the run or battle under way, through the runner's own result calls.
     driver.RegisterCommand("result", [](const std::vector<std::string>& args, Json& answer) {
         if (args.size() != 1 || (args[0] != "win" && args[0] != "fail"))
             throw eng::DriverError("usage: result win|fail");
         auto* gm = GameManager::Instance();
-        if (!gm || (gm->gameState != GameState::BattleReadiness && gm->gameState != GameState::Battle))
-            throw eng::DriverError("no battle under way");
+        const GameState s = gm ? gm->gameState : GameState::UnInit;
+        if (s != GameState::Running && s != GameState::BattleReadiness && s != GameState::Battle)
+            throw eng::DriverError("no run or battle under way");
         args[0] == "win" ? gm->ShowWinResult() : gm->ShowFailResult();
         answer["gameState"] = ToString(gm->gameState);
     });
