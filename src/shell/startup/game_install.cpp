@@ -4,6 +4,7 @@
 #include "collection/collection_install.h"
 #include "collection/results/results_install.h"
 #include "collection/roster/roster_install.h"
+#include "contest/contest_install.h"
 #include "data/data_driver.h"
 #include "data/data_manager.h"
 #include "data/mission_manager.h"
@@ -168,7 +169,6 @@ void InstallGame(eng::Context& ctx) {
     scenes.Register(kFirstScene, BuildGameScene);
     scenes.Register("health", BuildHealthScene);
     scenes.Register("ArcadeIdle", [](eng::Scene&) {});
-    scenes.Register("CardGame", [](eng::Scene&) {});
     scenes.AddStartupHook([&scenes] {
         GameObject* host = GameObject::Create("Constant");
         eng::DontDestroyOnLoad(host);
@@ -190,6 +190,7 @@ void InstallGame(eng::Context& ctx) {
     RegisterCardArt(ctx);
     RegisterCardFaces(ctx);
     InstallRunner(ctx);
+    InstallContest(ctx);
     InstallResultPanels(ctx);
     InstallRosterPanels(ctx);
     RegisterCharacterTemplates(ctx);
