@@ -1,4 +1,4 @@
-// The won-level panel after its opening: the card choice, claim or skip, the coin flight and the way on.
+// The won-level panel after its opening: claim or skip, the coin flight, the credit and the way on.
 #include "collection/gem_panel_view.h"
 #include "collection/results/finish_success_panel_mediator.h"
 #include "data/data_manager.h"
@@ -20,10 +20,6 @@ void Sound(const char* clip) {
     if (auto* audio = AudioManager::Instance()) audio->PlaySound(clip);
 }
 
-void SetOverlayButtons(FinishSuccessPanelView* v, bool interactable) {
-    v->rewardReceive->interactable = v->rewardCancel->interactable = interactable;
-}
-
 // Where flying coins land: the coin counter's coin, or the panel's own coin without a counter.
 eng::Vector3 CoinTarget(FinishSuccessPanelView* v) {
     auto* gem = dynamic_cast<ViewMediator*>(GameFacade::Instance().RetrieveMediator("GemPanelMediator"));
@@ -36,51 +32,6 @@ eng::Vector3 CoinTarget(FinishSuccessPanelView* v) {
 constexpr float kScatterUnit = 30;
 
 }  // namespace
-
-void FinishSuccessPanelMediator::InitCardItems() {
-    auto* v = View();
-    for (auto& item : v->cardItems) item->Init(v);
-    v->rewardReceive->gameObject()->SetActive(false);
-    // With nothing to turn the player could never leave the overlay otherwise.
-    v->rewardCancel->gameObject()->SetActive(v->SourceCards().empty());
-    v->ShowHand(1);
-}
-
-void FinishSuccessPanelMediator::ShowCardReward() {
-    Sound("Click");
-    auto* v = View();
-    SetOverlayButtons(v, false);
-    v->rewardMask->SetAlpha(0);
-    v->rewardContent->SetLocalScale(eng::Vector3(0));
-    v->rewardMask->gameObject()->SetActive(true);
-    eng::DOFade(v->rewardMask.get(), 0.6f, 0.5f);
-    eng::Tweens::DOScale(v->rewardContent.get(), 1, 0.5f).SetEase(eng::Ease::OutBack).OnComplete([v] {
-        SetOverlayButtons(v, true);
-    });
-    v->guided->SetActive(GuideManager::Guiding());
-}
-
-void FinishSuccessPanelMediator::ReceiveAllReward() {
-    Sound("Click");
-    auto* host = Constant::Instance();
-    if (!host) return;
-    host->openVideo([view = eng::Ref<FinishSuccessPanelView>(View())] {
-        if (!view) return;
-        for (auto& item : view->cardItems)
-            if (auto* i = item.get(); i && !i->received) i->GetCard();
-    });
-}
-
-void FinishSuccessPanelMediator::HideCardReward() {
-    Sound("Click");
-    auto* v = View();
-    SetOverlayButtons(v, false);
-    eng::DOFade(v->rewardMask.get(), 0, 0.35f);
-    eng::Tweens::DOScale(v->rewardContent.get(), 0, 0.35f).OnComplete([v] {
-        v->rewardMask->gameObject()->SetActive(false);
-    });
-    if (GuideManager::Guiding()) v->ShowHand(3);
-}
 
 void FinishSuccessPanelMediator::OnClick_ClaimBtn() {
     pinAni.Pause();

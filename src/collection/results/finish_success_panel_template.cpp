@@ -30,24 +30,23 @@ eng::Button* Button(const char* name, Transform* parent, Vector2 pos, Vector2 si
     return b;
 }
 
-void Title(FinishSuccessPanelView* v, Transform* root) {
-    auto* rays = kit::Box("Rays", root, {0, 640}, {1000, 1000}, "Results/Rays", Color(1, 0.86f, 0.35f, 0.6f));
+void Title(Transform* root) {
+    auto* rays = kit::Box("Rays", root, {0, 620}, {1000, 1000}, "Results/Rays", Color(1, 0.86f, 0.35f, 0.6f));
     eng::Tweens::DOLocalRotate(rays->transform(), {0, 0, -360}, 24, eng::RotateMode::FastBeyond360)
         .SetEase(eng::Ease::Linear)
         .SetLoops(-1);
-    (void)v;
     for (int i = -1; i <= 1; ++i)
-        kit::Box("Star", root, {190.f * i, 800.f + (i == 0 ? 40 : 0)}, Vector2(i == 0 ? 170 : 130),
+        kit::Box("Star", root, {110.f * i, 735.f + (i == 0 ? 30 : 0)}, Vector2(i == 0 ? 150 : 110),
                  "Icons/Star", Color(1, 0.84f, 0.25f));
-    kit::Box("Ribbon", root, {0, 620}, {900, 280}, "Results/Ribbon", kRibbon);
-    ui::AddLabel(ui::Box("Title", root, {0.5f, 0.5f}, {0, 636}, {640, 150}), "挑战成功", 104, Color::White(),
+    kit::Box("Ribbon", root, {0, 590}, {900, 280}, "Results/Ribbon", kRibbon);
+    ui::AddLabel(ui::Box("Title", root, {0.5f, 0.5f}, {0, 606}, {640, 150}), "挑战成功", 104, Color::White(),
                  5);
 }
 
 void Wheel(FinishSuccessPanelView* v, Transform* window) {
     auto* group = ui::Box("RewardMutiplierRoot", window, {0.5f, 0.5f}, {0, -10}, {680, 420});
     v->rewardMutiplierRoot = group;
-    auto* wheel = kit::Box("Wheel", group->transform(), {0, 60}, {640, 350}, "Results/Wheel", Color::White());
+    kit::Box("Wheel", group->transform(), {0, 60}, {640, 350}, "Results/Wheel", Color::White());
     // Labels at the middle of each sector; the wheel's centre is 24/280 up from its bottom.
     const Vector2 centre(0, 60 - 175 + 350 * 24.f / 280);
     const float mids[] = {20, 56.5f, 89.5f, 120.5f, 157.5f};
@@ -60,7 +59,6 @@ void Wheel(FinishSuccessPanelView* v, Transform* window) {
                                    names[i], i == 2 ? 54 : 44, Color::White(), 4);
         label->transform()->SetLocalEulerAngles({0, 0, mids[i] - 90});
     }
-    (void)wheel;
     auto* pin = ui::Box("Pin", group->transform(), {0.5f, 0.5f}, centre, {250, 62});
     ui::RectOf(pin)->SetPivot({32.f / 256, 0.5f});
     ui::RectOf(pin)->SetAnchoredPosition(centre);
@@ -78,7 +76,7 @@ void Wheel(FinishSuccessPanelView* v, Transform* window) {
 
 void Coins(FinishSuccessPanelView* v, Transform* window) {
     ui::AddLabel(ui::Box("Earned", window, {0.5f, 0.5f}, {0, 440}, {600, 70}), "本关奖励", 48, kBrown, 0);
-    auto* icon = ui::Box("GemIcon", window, {0.5f, 0.5f}, {-130, 320}, {140, 140});
+    auto* icon = ui::Box("GemIcon", window, {0.5f, 0.5f}, {-130, 270}, {140, 140});
     ui::AddImage(icon, "Icons/Coin");
     v->gemIcon = ui::RectOf(icon);
     v->gemEarnedText = ui::AddLabel(ui::Box("GemEarnedText", window, {0.5f, 0.5f}, {90, 270}, {320, 140}),
@@ -96,7 +94,7 @@ void BuildFinishSuccessPanel(eng::GameObject* root) {
     auto* dim = kit::Backdrop(root->transform(), 0.78f);
     dim->raycastTarget = true;
     Transform* t = root->transform();
-    Title(v, t);
+    Title(t);
     auto* window = kit::Box("Window", t, {0, -130}, {920, 1180}, "UI/Panel", kCream);
     window->type = eng::ImageType::Sliced;
     ui::DropShadow(window->gameObject(), 10, 16, 0.4f);

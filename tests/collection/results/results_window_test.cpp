@@ -90,14 +90,14 @@ protected:
 }  // namespace
 
 TEST_F(ResultsWindow, TheWonLevelsCardsAndWheelAndTheLostLevelsButtonsAreDrawnWhereTheLayoutPutsThem) {
+    // The lost level first; its restart button leads to the next try, which is won.
     const std::string panel = "Canvas/1/FinishSuccessPanel/";
-    const std::string script =
-        "wait 6\nclick Canvas/0/MenuPanel/StartBtn\nwait 1\nresult win\nwait 1.6\n"
-        "screenshot " +
-        Path("overlay.png") + "\n" + "click " + panel + "RewardMask/RewardContent/RewardCancel\nwait 1.5\n" +
-        "screenshot " + Path("wheel.png") + "\n" + "click " + panel + "Window/SkipBtn\nwait 6\n" +
-        "click Canvas/0/MenuPanel/StartBtn\nwait 1\nresult fail\nwait 1.5\n" + "screenshot " +
-        Path("fail.png") + "\nquit\n";
+    const std::string start = "click Canvas/0/MenuPanel/StartBtn\nwait 1\n";
+    const std::string script = "wait 3\n" + start + "result fail\nwait 1.5\nscreenshot " + Path("fail.png") +
+                               "\nclick Canvas/3/FinishFailPanel/Window/HomeBtn\nwait 2\n" + start +
+                               "result win\nwait 1.6\nscreenshot " + Path("overlay.png") + "\nclick " +
+                               panel + "RewardMask/RewardContent/RewardCancel\nwait 1.5\nscreenshot " +
+                               Path("wheel.png") + "\nquit\n";
     ASSERT_EQ(Run(script), 0) << Read("err.txt");
     const std::string out = Read("out.txt");
     ASSERT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
