@@ -29,6 +29,12 @@ void FinishSuccessPanelMediator::Init(std::function<void()> callBack) {
                      .SetLoops(-1, eng::LoopType::Yoyo)
                      .SetAutoKill(false);
         pinAni.Pause();
+        // Coins in flight when the application ends are the player's: credited and saved at once.
+        View()->closing = [this] {
+            if (pendingCredit_ < 0 || !DataManager::TryInstance()) return;
+            Credit();
+            DataManager::Instance().SaveAll();
+        };
         if (callBack) callBack();
     });
 }

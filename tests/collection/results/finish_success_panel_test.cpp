@@ -198,6 +198,23 @@ TEST_F(SuccessPanel, ClosingOrReloadingMidAnimationStopsItAndKeepsWhatWasEarned)
     EXPECT_EQ(gm().gameState, GameState::InitCompete);
 }
 
+TEST_F(SuccessPanel, CoinsInFlightWhenThePanelIsDestroyedAreCreditedAndSaved) {
+    Win(3);
+    TakeFreeCard();
+    Wait(0.6f);
+    ASSERT_TRUE(Press(v().claimBtn.get()));
+    Watch();
+    Wait(1);
+    const int coins = data().GetPlayerData().coins;
+    const int credit = 30 * m().mutiNum;
+    eng::Destroy(v().gameObject());
+    Wait(3.5f);
+    EXPECT_EQ(data().GetPlayerData().coins, coins + credit);
+    const std::string saved = eng::PlayerPrefs::GetString("PlayerData");
+    EXPECT_NE(saved.find("\"coins\":" + std::to_string(coins + credit)), std::string::npos) << saved;
+    EXPECT_EQ(scene(), "Game");
+}
+
 TEST_F(SuccessPanel, TheTutorialShowsItsHandsAndCompletesWithTheChoice) {
     ASSERT_TRUE(GuideManager::Instance()->guide_Game);
     GuideManager::SetGuideIndex(1);
