@@ -47,7 +47,7 @@ const json& At(const ScenarioRun& run, size_t line) {
 
 }  // namespace
 
-TEST(ContestScenario, EnterStakePlayToTheResult) {
+TEST(ContestDriverScenario, EnterStakePlayToTheResult) {
     ScenarioRun run;
     run.Run(Script(), "--channel none --seed 11");
     ASSERT_EQ(run.status, 0) << run.stderrText;
