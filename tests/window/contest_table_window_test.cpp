@@ -28,7 +28,7 @@ struct Shot {
     }
 };
 
-class ContestWindow : public testing::Test {
+class ContestTableWindow : public testing::Test {
 protected:
     void SetUp() override {
         if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
@@ -69,7 +69,7 @@ protected:
     fs::path dir;
 };
 
-TEST_F(ContestWindow, TableShowsBothStakesFaceDownAndTheCardsJumpOnASlap) {
+TEST_F(ContestTableWindow, TableShowsBothStakesFaceDownAndTheCardsJumpOnASlap) {
     const std::string script =
         "wait 4\nset guide.guide_Card 0\nset cards.101 1\nset cards.102 1\nset cards.103 1\n"
         "contest 1\nwait 1\ncontest pick 101\ncontest pick 102\ncontest pick 103\n"
