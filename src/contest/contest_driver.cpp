@@ -169,7 +169,13 @@ void InstallContestDriver(eng::Context& ctx) {
             Press(args, answer);
         }
     });
-    driver.AddStateField([](Json& state) { state["contest"] = ContestState(); });
+    driver.AddStateField([](Json& state) {
+        // Merged into what is there: the contest screen adds its own values under the same name.
+        Json values = ContestState();
+        auto& contest = state["contest"];
+        if (values.is_null()) return;
+        for (auto& [key, value] : values.items()) contest[key] = value;
+    });
 }
 
 }  // namespace cr
