@@ -64,7 +64,7 @@ void BuildChooser(CardGamePanelView* v, eng::Transform* root) {
     v->selectContent = ui::RectOf(w);
     v->selectTitles = title;
     eng::Transform* t = w->transform();
-    v->selelctCloseBtn = L::IconButton("SelelctCloseBtn", t, {450, 800}, 110, "Red", "Icons/Close");
+    v->selelctCloseBtn = L::IconButton("SelelctCloseBtn", t, {450, 800}, 110, "Red", "Icons/Close", false);
 
     GameObject* stake = ui::Box("Stake", t, {0.5f, 0.5f}, {0, 590}, {950, 250});
     ui::AddImage(stake, "UI/Panel", L::kWell);
@@ -96,7 +96,7 @@ void BuildChooser(CardGamePanelView* v, eng::Transform* root) {
             for (const CardInfo& info : level.cards)
                 v->selectCards.emplace_back(GridCard(grid->transform(), info));
 
-    v->confirmBtn = L::Button("ConfirmBtn", t, {0, -765}, {520, 140}, "Green", "开始比赛");
+    v->confirmBtn = L::Button("ConfirmBtn", t, {0, -765}, {520, 140}, "Green", "开始比赛", {}, false);
     v->confirmBtn->gameObject()->SetActive(false);
 }
 

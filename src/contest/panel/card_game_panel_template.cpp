@@ -34,7 +34,7 @@ void BuildTutorial(CardGamePanelView* v, eng::Transform* root) {
     GameObject* face = ui::Box("Guide", box->transform(), {0, 1}, {110, -20}, {190, 190});
     ui::AddImage(face, "UI/Circle", Color(0.45f, 0.7f, 1));
     ui::AddImage(ui::Fill("Star", face->transform(), 36), "Icons/Star", Color(1, 0.9f, 0.4f));
-    v->descText = L::Text("DescText", box->transform(), {60, 30}, {760, 260}, "", 50, L::kInk, 0);
+    v->descText = L::Text("DescText", box->transform(), {90, 40}, {720, 260}, "", 44, L::kInk, 0);
     v->descNextBtn = L::Button("DescNextBtn", box->transform(), {280, -150}, {300, 110}, "Orange", "下一步");
 
     v->guide_1 =

@@ -28,23 +28,31 @@ void ScoreBox(eng::Transform* parent, const char* name, float x, const char* cap
     def = L::Text("Def", box->transform(), {120, -28}, {100, 80}, "0", 54, Color::White(), 3);
 }
 
+// The zones' own rectangles are what a tap is tested against (28 units wide); the paint reaches
+// `extra` further to each side so the bar reads at a glance.
+void Widen(GameObject* zone, const char* sprite, Color color, float extra) {
+    GameObject* paint = eng::GameObject::Create<eng::RectTransform>("Paint", zone->transform());
+    ui::RectOf(paint)->StretchToParent({-extra, 0}, {extra, 0});
+    ui::AddImage(paint, sprite, color);
+}
+
 }  // namespace
 
 ForceItem* BuildForceMeter(eng::Transform* parent, eng::Vector2 anchor, eng::Vector2 pos) {
-    GameObject* meter = ui::Box("ForceItem", parent, anchor, pos, {150, 660});
+    GameObject* meter = ui::Box("ForceItem", parent, anchor, pos, {170, 660});
     ui::AddImage(meter, "UI/Panel", ui::palette::kPanelDark);
     L::Text("Title", meter->transform(), {0, 290}, {150, 60}, "力度", 44, Color::White(), 3);
     GameObject* bar = ui::Box("Bar", meter->transform(), {0.5f, 0.5f}, {0, -20}, {28, 500});
-    ui::AddImage(bar, "", Color(0.9f, 0.3f, 0.28f));
+    Widen(bar, "", Color(0.9f, 0.3f, 0.28f), 14);
     GameObject* zones = ui::Box("Zones", bar->transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
     GameObject* yellow = ui::Box("Yellow", zones->transform(), {0.5f, 0.5f}, {0, 0}, {28, 256});
-    ui::AddImage(yellow, "", Color(1, 0.84f, 0.2f));
+    Widen(yellow, "", Color(1, 0.84f, 0.2f), 14);
     GameObject* green = ui::Box("Green", yellow->transform(), {0.5f, 0.5f}, {0, 0}, {28, 102.4f});
-    ui::AddImage(green, "", Color(0.3f, 0.88f, 0.35f));
+    Widen(green, "", Color(0.3f, 0.88f, 0.35f), 14);
     GameObject* track = ui::Box("HandTrack", bar->transform(), {0.5f, 0}, {0, 0}, {0, 0});
     GameObject* hand = ui::Box("Hand", track->transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    ui::AddImage(ui::Box("Line", hand->transform(), {0.5f, 0.5f}, {0, 0}, {52, 8}), "", Color::White());
-    ui::AddImage(ui::Box("Arrow", hand->transform(), {0.5f, 0.5f}, {-46, 0}, {54, 54}), "Icons/ArrowRight");
+    ui::AddImage(ui::Box("Line", hand->transform(), {0.5f, 0.5f}, {0, 0}, {76, 10}), "", Color::White());
+    ui::AddImage(ui::Box("Arrow", hand->transform(), {0.5f, 0.5f}, {-58, 0}, {56, 56}), "Icons/ArrowRight");
     auto* item = meter->AddComponent<ForceItem>();
     item->slider_Yellow = ui::RectOf(yellow);
     item->slider_Green = ui::RectOf(green);
@@ -60,7 +68,6 @@ void BuildPlayArea(CardGamePanelView* v, eng::Transform* root) {
     ScoreBox(t, "OpponentScore", 250, "对方", Color(0.88f, 0.32f, 0.3f), v->opponentCards,
              v->opponentDefValue);
     GameObject* back = ui::Box("BackBtn", t, {0, 1}, {80, -300}, {120, 120});
-    ui::DropShadow(back, 4, 8, 0.3f);
     v->backBtn = ui::AddButton(back, "Gray");
     ui::AddImage(ui::Fill("Icon", back->transform(), 26), "Icons/ArrowLeft");
 

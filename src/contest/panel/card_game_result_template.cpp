@@ -68,7 +68,7 @@ void BuildLoss(CardGameResultPanel* r, eng::Transform* t) {
         *images[i] = ui::AddImage(card, "CardBk/Purple");
         ui::AddImage(ui::Box("Cross", card->transform(), {1, 1}, {-14, -14}, {64, 64}), "Icons/Close");
     }
-    GameObject* take = ui::Box("Obj_TakeBtn", t, {0.5f, 0.5f}, {0, 30}, {520, 120});
+    GameObject* take = ui::Box("Obj_TakeBtn", t, {0.5f, 0.5f}, {0, 20}, {520, 120});
     r->obj_TakeBtn = take;
     r->takeBtn =
         L::Button("TakeBtn", take->transform(), {0, 0}, {520, 120}, "Purple", "取回卡牌", "Icons/Video");
@@ -84,12 +84,13 @@ void BuildCardOverlay(CardGameResultPanel* r, eng::Transform* t) {
         r->cardRewards.emplace_back(BuildFinishCardItem("FinishCardItem_" + std::to_string(i), w->transform(),
                                                         {(i - 1) * 310.f, 40}, {250, 312}));
     r->rewardCancelBtn =
-        L::Button("RewardCancelBtn", w->transform(), {-220, -330}, {360, 130}, "Gray", "收下")->gameObject();
-    r->rewardReceiveBtn = L::Button("RewardReceiveBtn", w->transform(), {220, -330}, {380, 130}, "Purple",
-                                    "全部翻开", "Icons/Video")
+        L::Button("RewardCancelBtn", w->transform(), {-220, -365}, {360, 130}, "Gray", "收下", {}, false)
+            ->gameObject();
+    r->rewardReceiveBtn = L::Button("RewardReceiveBtn", w->transform(), {220, -365}, {380, 130}, "Purple",
+                                    "全部翻开", "Icons/Video", false)
                               ->gameObject();
     r->guide_1 = L::Pointer("Guide_1", w->transform(), {0.5f, 0.5f}, {40, 0}, "点击翻开卡牌", {-60, 300});
-    r->guide_2 = L::Pointer("Guide_2", w->transform(), {0.5f, 0.5f}, {-200, -360}, "收下卡牌", {0, 240});
+    r->guide_2 = L::Pointer("Guide_2", w->transform(), {0.5f, 0.5f}, {-200, -395}, "收下卡牌", {0, 240});
 }
 
 void BuildTakeOverlay(CardGameResultPanel* r, eng::Transform* t) {
@@ -115,10 +116,10 @@ void BuildResultScreen(CardGamePanelView* v, eng::Transform* root) {
     BuildMultiplier(r, t);
     v->claimBtn = L::Button("ClaimBtn", r->obj_Multiplier->transform(), {0, -200}, {480, 120}, "Purple",
                             "多倍领取", "Icons/Video");
-    r->obj_Coins = Line("Obj_Coins", t, -20, "Icons/Coin", r->coinsText);
-    r->obj_Points = Line("Obj_Points", t, -120, "Icons/Gem", r->pointText);
+    r->obj_Coins = Line("Obj_Coins", t, -70, "Icons/Coin", r->coinsText);
+    r->obj_Points = Line("Obj_Points", t, -170, "Icons/Gem", r->pointText);
     BuildLoss(r, t);
-    GameObject* cards = ui::Box("Obj_Cards", t, {0.5f, 0.5f}, {0, -250}, {480, 120});
+    GameObject* cards = ui::Box("Obj_Cards", t, {0.5f, 0.5f}, {0, -300}, {480, 120});
     r->obj_Cards = cards;
     r->showCardsBtn =
         L::Button("ShowCardsBtn", cards->transform(), {0, 0}, {480, 120}, "Blue", "奖励卡牌", "Icons/Book");

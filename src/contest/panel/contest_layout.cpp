@@ -32,9 +32,9 @@ GameObject* Window(const std::string& name, eng::Transform* parent, eng::Vector2
 }
 
 eng::Button* Button(const std::string& name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
-                    const std::string& color, const std::string& text, const std::string& icon) {
+                    const std::string& color, const std::string& text, const std::string& icon, bool shadow) {
     GameObject* g = ui::Box(name, parent, {0.5f, 0.5f}, pos, size);
-    ui::DropShadow(g, 4, 10, 0.35f);
+    if (shadow) ui::DropShadow(g, 4, 10, 0.35f);
     eng::Button* b = ui::AddButton(g, color);
     float textX = 0;
     if (!icon.empty()) {
@@ -48,9 +48,9 @@ eng::Button* Button(const std::string& name, eng::Transform* parent, eng::Vector
 }
 
 eng::Button* IconButton(const std::string& name, eng::Transform* parent, eng::Vector2 pos, float size,
-                        const std::string& color, const std::string& icon) {
+                        const std::string& color, const std::string& icon, bool shadow) {
     GameObject* g = ui::Box(name, parent, {0.5f, 0.5f}, pos, {size, size});
-    ui::DropShadow(g, 4, 8, 0.3f);
+    if (shadow) ui::DropShadow(g, 4, 8, 0.3f);
     eng::Button* b = ui::AddButton(g, color);
     ui::AddImage(ui::Fill("Icon", g->transform(), size * 0.2f), icon);
     return b;

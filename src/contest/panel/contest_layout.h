@@ -16,12 +16,14 @@ eng::Image* Backdrop(const std::string& name, eng::Transform* parent);
 // A rounded cream window centred at `pos` under `parent`, with an orange title ribbon when `title` is set.
 eng::GameObject* Window(const std::string& name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
                         eng::Text** title = nullptr, const std::string& titleText = {});
-// A rounded coloured button with a label (and an icon left of it).
+// A rounded coloured button with a label (and an icon left of it). A button the screen shows and hides
+// goes without the drop shadow, which is a sibling and would stay behind.
 eng::Button* Button(const std::string& name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
-                    const std::string& color, const std::string& text, const std::string& icon = {});
+                    const std::string& color, const std::string& text, const std::string& icon = {},
+                    bool shadow = true);
 // A round icon button.
 eng::Button* IconButton(const std::string& name, eng::Transform* parent, eng::Vector2 pos, float size,
-                        const std::string& color, const std::string& icon);
+                        const std::string& color, const std::string& icon, bool shadow = true);
 // A label at `pos` in its parent's centre frame.
 eng::Text* Text(const std::string& name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
                 const std::string& text, int fontSize, eng::Color color, float outline = 0);
