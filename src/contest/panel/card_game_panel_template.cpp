@@ -39,7 +39,7 @@ void BuildTutorial(CardGamePanelView* v, eng::Transform* root) {
 
     v->guide_1 =
         L::Pointer("Guide_1", root, {0.5f, 0.5f}, {120, -800}, "卡牌选好啦，开始比赛！", {-120, 230});
-    v->guide_2 = L::Pointer("Guide_2", root, {0.5f, 0.5f}, {150, -700}, "点击拍桌子！", {-160, 230});
+    v->guide_2 = L::Pointer("Guide_2", root, {0.5f, 0.5f}, {150, -700}, "点击拍桌子！", {-160, 330});
     v->guide_3 = L::Pointer("Guide_3", root, {1, 0.5f}, {-200, 100}, "指针在绿色区域时力度最大", {-330, 260});
 }
 

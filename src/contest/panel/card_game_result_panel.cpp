@@ -1,5 +1,7 @@
 #include "contest/panel/card_game_result_panel.h"
 
+#include <algorithm>
+
 #include "collection/results/finish_card_item.h"
 #include "contest/card_game_mgr.h"
 #include "data/data_manager.h"
@@ -103,6 +105,11 @@ void CardGameResultPanel::SetUpLoss(int tier) {
         const bool used = static_cast<int>(i) < lost && i < staked.size();
         if (used) images[i]->sprite = staked[i].card;
         images[i]->gameObject()->SetActive(used);
+        // The lost cards stand centred in their row.
+        const float shown = static_cast<float>(std::min<size_t>(static_cast<size_t>(lost), staked.size()));
+        auto* rt = images[i]->rectTransform();
+        rt->SetAnchoredPosition(
+            {(static_cast<float>(i) - (shown - 1) * 0.5f) * 210.f, rt->anchoredPosition().y});
     }
 }
 

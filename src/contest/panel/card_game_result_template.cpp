@@ -64,7 +64,6 @@ void BuildLoss(CardGameResultPanel* r, eng::Transform* t) {
     for (int i = 0; i < 3; ++i) {
         GameObject* card = ui::Box("OutImg_" + std::to_string(i + 1), outs->transform(), {0.5f, 0.5f},
                                    {(i - 1) * 210.f, -30}, {176, 220});
-        ui::DropShadow(card, 4, 8, 0.3f);
         *images[i] = ui::AddImage(card, "CardBk/Purple");
         ui::AddImage(ui::Box("Cross", card->transform(), {1, 1}, {-14, -14}, {64, 64}), "Icons/Close");
     }
@@ -89,7 +88,7 @@ void BuildCardOverlay(CardGameResultPanel* r, eng::Transform* t) {
     r->rewardReceiveBtn = L::Button("RewardReceiveBtn", w->transform(), {220, -365}, {380, 130}, "Purple",
                                     "全部翻开", "Icons/Video", false)
                               ->gameObject();
-    r->guide_1 = L::Pointer("Guide_1", w->transform(), {0.5f, 0.5f}, {40, 0}, "点击翻开卡牌", {-60, 300});
+    r->guide_1 = L::Pointer("Guide_1", w->transform(), {0.5f, 0.5f}, {40, 0}, "点击翻开卡牌", {-20, -250});
     r->guide_2 = L::Pointer("Guide_2", w->transform(), {0.5f, 0.5f}, {-200, -395}, "收下卡牌", {0, 240});
 }
 

@@ -41,6 +41,15 @@ Json ZoneRange(const eng::RectTransform* zone, const eng::RectTransform* hand) {
     return Json::array({corners[0].y - base.y, corners[1].y - base.y});
 }
 
+// The canvas point (1080 x 1920, origin bottom-left) at the centre of a usable button, for `pointer`.
+Json CanvasPoint(const eng::Button* b) {
+    if (Usable(b).is_null()) return nullptr;
+    const eng::Vector2 screen = eng::ScreenCenterOf(static_cast<const eng::RectTransform*>(b->transform()));
+    const eng::Canvas* canvas = b->gameObject()->GetComponentInParent<eng::Canvas>();
+    const eng::Vector2 p = canvas ? canvas->rootCanvas()->ScreenToCanvas(screen) : screen;
+    return Json::array({p.x, p.y});
+}
+
 }  // namespace
 
 Json ContestPanelState(const CardGamePanelView& v) {
@@ -66,6 +75,7 @@ Json ContestPanelState(const CardGamePanelView& v) {
     s["close"] = Usable(v.selelctCloseBtn.get());
     s["opponent"] = Usable(v.infoBtn.get());
     s["tap"] = Usable(v.touched.get());
+    s["tapPoint"] = CanvasPoint(v.touched.get());
     s["back"] = Usable(v.backBtn.get());
     s["roundTip"] = Shown(v.roundTips.get()) && v.roundTipText ? Json(v.roundTipText->text()) : Json(nullptr);
     s["claim"] = Usable(v.claimBtn.get());
