@@ -48,6 +48,7 @@ struct Contest {
                      const std::vector<int>& stake, bool strong) {
         Ok(g, "wait 0.5");
         Ok(g, "set guide.guide_Game 0");
+        Ok(g, "set guide.guide_Card 0");  // the tutorial contest is played elsewhere
         for (auto [id, n] : cards) Ok(g, "set cards." + std::to_string(id) + " " + std::to_string(n));
         Ok(g, "transition Game");
         Ok(g, "wait 3");
@@ -64,7 +65,10 @@ struct Contest {
         Ok(g, "click " + Panel(g)["panel"]["opponent"].get<std::string>());
         for (int i = 0; i < 2000; ++i) {
             json c = Panel(g);
-            if (c["panel"]["subPanel"] == "result") return c;
+            if (c["panel"]["subPanel"] == "result") {
+                Ok(g, "wait 1.5");  // the screen fades in, then a win's card choice opens
+                return Panel(g);
+            }
             if (c["panel"]["tapPoint"].is_null() || !c["meter"]["shown"]) {
                 Ok(g, "wait 0.25");
                 continue;
@@ -75,17 +79,14 @@ struct Contest {
                 float ylo = m["yellow"][0], yhi = m["yellow"][1];
                 lo = ylo > 40 ? 0 : yhi, hi = ylo > 40 ? ylo : 500;
             }
-            // The press takes a frame and the release reads the meter one frame later.
+            // A pointer event advances one frame; the release is read before the hand's step of its frame.
             const int steps = StepsInto(m, lo, hi);
             if (steps > 1) Ok(g, "frames " + std::to_string(steps - 1));
             const std::string at = std::to_string(c["panel"]["tapPoint"][0].get<float>()) + " " +
                                    std::to_string(c["panel"]["tapPoint"][1].get<float>());
             Ok(g, "pointer down " + at);
-            Ok(g, "frames 1");
-            // The release is read before the hand's next step: it is where it stands now.
             EXPECT_EQ(Panel(g)["meter"]["zone"], strong ? "green" : "none");
             Ok(g, "pointer up " + at);
-            Ok(g, "frames 1");
             EXPECT_TRUE(Panel(g)["panel"]["tap"].is_null());  // one tap per turn
         }
         ADD_FAILURE() << "no result";
