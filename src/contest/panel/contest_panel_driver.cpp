@@ -50,6 +50,14 @@ Json CanvasPoint(const eng::Button* b) {
     return Json::array({p.x, p.y});
 }
 
+// Inside the grid's scrolled window, where a press reaches it.
+bool InGridView(const CardGamePanelView& v, const SelectCardItem* item) {
+    const auto* view = v.cardObj ? static_cast<const eng::RectTransform*>(v.cardObj->transform()) : nullptr;
+    const auto* card =
+        item->button ? static_cast<const eng::RectTransform*>(item->button->transform()) : nullptr;
+    return view && card && eng::RectangleContainsScreenPoint(view, eng::ScreenCenterOf(card));
+}
+
 }  // namespace
 
 Json ContestPanelState(const CardGamePanelView& v) {
@@ -63,7 +71,8 @@ Json ContestPanelState(const CardGamePanelView& v) {
                          {"available", item->tempCount},
                          {"owned", item->cardCount},
                          {"path", item->button ? item->button->gameObject()->Path() : ""},
-                         {"pickable", Usable(item->button.get()) != nullptr}});
+                         {"pickable", Usable(item->button.get()) != nullptr},
+                         {"visible", InGridView(v, item)}});
     }
     s["selectCards"] = std::move(cards);
     Json stake = Json::array();
