@@ -3,6 +3,8 @@
 #include "../../frontend/game_run.h"
 #include "data/data_manager.h"
 #include "frontend/guide_manager.h"
+#include "platform/render/sprite_kit.h"
+#include "platform/render/sprite_painters.h"
 #include "runner/game_manager.h"
 #include "runner/level/level_handler.h"
 #include "shell/bus/event_manager.h"
@@ -235,4 +237,16 @@ TEST(GameplayPanel, ALevelRestartInTheMiddleOfAKeyFlightIsClean) {
     // The flight went on over the reload (the HUD outlives scenes) and finished.
     EXPECT_EQ(run.KeyText(), "1/4");
     EXPECT_FALSE(run.Active("FlyKey"));
+}
+
+TEST(CharacterPortraits, RosterNamesGetPortraitsAndOtherIconsKeepTheirPainters) {
+    GameRun run;
+    const eng::SpritePainter* icons = run.ctx.Service<eng::SpritePainters>().Find("Icons");
+    ASSERT_NE(icons, nullptr);
+    auto paint = [&](const char* name) { return icons->paint(name, [] { return nullptr; }); };
+    auto def = paint("Default"), ninja = paint("Ninja");
+    ASSERT_TRUE(def && ninja);
+    EXPECT_NE(def->rgba, ninja->rgba) << "each character in its own colours";
+    EXPECT_TRUE(paint("Enemy_sea")) << "the bosses' icons stay";
+    EXPECT_FALSE(paint("Coin")) << "the kit's own icons stay the kit's";
 }
