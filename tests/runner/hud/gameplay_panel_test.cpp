@@ -142,6 +142,13 @@ TEST(GameplayPanel, OtherLevelsPrepareTheBattleWithoutHints) {
     EXPECT_TRUE(run.Active("FinishScenePanel"));
     EXPECT_FALSE(run.Active("FinishScenePanel/TutorialTip"));
     EXPECT_FALSE(run.Active("Guided_2"));
+    // The battle title pops in, then makes way for the battle place.
+    EXPECT_TRUE(run.Active("FinishScenePanel/Banner"));
+    run.Wait(1);
+    EXPECT_NEAR(run.At(kHud + "FinishScenePanel/Banner")->transform()->localScale().x, 1, 1e-3);
+    run.Wait(1.4f);
+    EXPECT_FALSE(run.Active("FinishScenePanel/Banner"));
+    EXPECT_TRUE(run.Active("FinishScenePanel"));
 }
 
 TEST(GameplayPanel, TheFirstBossBattleShowsTheSlotHintUntilTheSlotIsPicked) {
