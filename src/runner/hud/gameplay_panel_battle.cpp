@@ -21,6 +21,8 @@ const int kDragKey = 0, kBossKey = 0;
 void GameplayPanelMediator::OnShowFightPanel() {
     GameplayPanelView* v = View();
     hud::SetActive(v->finishScenePanel, true);
+    // The run is over: the steering marker makes way for the battle's own hints.
+    hud::SetActive(v->guided_1, false);
     AnnounceBattle();
     hud::SetActive(v->tutorialTip, false);
     hud::SetActive(v->hand, false);

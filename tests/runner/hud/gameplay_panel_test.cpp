@@ -79,6 +79,8 @@ TEST(GameplayPanel, TheRunningTutorialShowsItsMarker) {
     GameFacade::ShowView(ViewName::GameplayPanel);
     run.Wait(0.1f);
     EXPECT_TRUE(run.At(kHud + "Guided_1")->activeInHierarchy());
+    GameFacade::Send(PNotice::SHOW_FIGHTPANEL);
+    EXPECT_FALSE(run.At(kHud + "Guided_1")->activeInHierarchy()) << "the battle has hints of its own";
 }
 
 TEST(GameplayPanel, APickedUpKeyFliesIntoTheCounter) {
