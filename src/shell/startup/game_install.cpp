@@ -6,6 +6,7 @@
 #include "collection/results/results_install.h"
 #include "collection/roster/roster_install.h"
 #include "contest/contest_install.h"
+#include "contest/panel/contest_panel_install.h"
 #include "data/data_driver.h"
 #include "data/data_manager.h"
 #include "data/mission_manager.h"
@@ -212,6 +213,7 @@ void InstallGame(eng::Context& ctx) {
     hudGuide.complete = [] { GuideManager::GuideComplete(); };
     InstallRunner(ctx);
     InstallContest(ctx);
+    InstallContestPanel(ctx);
     InstallResultPanels(ctx);
     InstallRosterPanels(ctx);
     RegisterCharacterTemplates(ctx);
