@@ -12,6 +12,7 @@
 #include "runner/level/player_parent.h"
 #include "runner/level/road_layout.h"
 #include "runner/level_access.h"
+#include "runner/road_ahead.h"
 
 #include <cmath>
 
@@ -29,6 +30,9 @@ std::string ActiveCamera() {
     if (auto* live = brain ? brain->ActiveVirtualCamera() : nullptr) return live->gameObject()->name();
     return cams->ActiveCameraName();
 }
+
+// How far ahead (road units) the state lists the road's items: about what a player sees in front.
+constexpr double kRoadAheadRange = 30;
 
 double Rounded(double v) {
     return std::round(v * 1000) / 1000;
@@ -57,6 +61,8 @@ OrderedJson RunnerState(GameManager& gm) {
     j["ownerCards"] = std::move(owner);
     j["curCards"] = std::move(cur);
     j["camera"] = ActiveCamera();
+    // What a player sees ahead on the road (nearest first).
+    j["road"] = level ? RoadAhead(*level, kRoadAheadRange) : OrderedJson::array();
     return j;
 }
 

@@ -1,0 +1,169 @@
+#include "autoplay/autoplay_bot.h"
+
+#include <ostream>
+
+namespace cr::autoplay {
+
+using nlohmann::json;
+
+namespace {
+
+// Game time between two looks while nothing needs a quick hand.
+constexpr int kIdleFrames = 6;
+
+std::string Join(const std::vector<std::string>& words) {
+    std::string out;
+    for (auto& w : words) out += (out.empty() ? "" : ",") + w;
+    return out;
+}
+
+// What counts as the game moving: anything a player would see change.
+std::string Signature(const View& v) {
+    std::string s = v.scene + "|" + v.gameState + "|" + Join(v.panels) + "|" +
+                    std::to_string(static_cast<int>(v.distance * 2)) + "|" +
+                    std::to_string(static_cast<int>(v.horOffset * 4)) + "|" + std::to_string(v.ownerCards) +
+                    "|" + std::to_string(v.curMoney) + "|" + std::to_string(v.coins) + "|" +
+                    std::to_string(v.keys) + "|" + std::to_string(v.lv) + (v.videoPending ? "|video" : "");
+    for (auto& c : v.hand) s += c.placed ? "P" : "h";
+    return s;
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(CommandFn run, BotSettings settings, std::ostream& progress)
+    : run_(std::move(run)),
+      settings_(settings),
+      progress_(progress),
+      choice_(settings.seed),
+      stall_(settings.stallSeconds) {}
+
+json AutoplayBot::Try(const std::string& line) {
+    return run_(line);
+}
+
+json AutoplayBot::Do(const std::string& line) {
+    json answer = run_(line);
+    if (!answer.is_object() || answer.value("ok", false) != true)
+        Fault("the command \"" + line + "\" was refused: " +
+              (answer.is_object() ? answer.value("error", answer.dump()) : answer.dump()));
+    return answer;
+}
+
+void AutoplayBot::Frames(int n) {
+    Do("frames " + std::to_string(n));
+}
+
+const View& AutoplayBot::Look() {
+    try {
+        view_ = ParseView(Do("state"));
+    } catch (const std::runtime_error& e) {
+        if (dynamic_cast<const BotFault*>(&e)) throw;
+        Fault(e.what());
+    }
+    for (const RoadItem& item : view_.road) book_.Note(item);
+    if (view_.hasPlayer) {
+        // What the level earned: every rise of the counters (a chest spends keys, a shop coins).
+        if (view_.coins > lastCoins_) cur_.coins += view_.coins - lastCoins_;
+        if (view_.keys > lastKeys_) cur_.keys += view_.keys - lastKeys_;
+        lastCoins_ = view_.coins, lastKeys_ = view_.keys;
+    }
+    stall_.Observe(view_.time, Signature(view_));
+    return view_;
+}
+
+void AutoplayBot::Fault(const std::string& what) const {
+    std::string where =
+        cur_.play > 0 ? "level " + std::to_string(cur_.play) + " (index " + std::to_string(cur_.index) + "): "
+                      : "";
+    throw BotFault(where + what + " [scene " + view_.scene + ", state " +
+                   (view_.gameState.empty() ? "-" : view_.gameState) + ", panels " + Join(view_.panels) +
+                   ", time " + std::to_string(view_.time) + " s]");
+}
+
+void AutoplayBot::CollectLog() {
+    json answer = Do("log");
+    for (auto& line : answer.value("lines", json::array()))
+        if (line.value("level", "") == "error") logErrors_.push_back(line.value("text", ""));
+}
+
+void AutoplayBot::Play() {
+    CollectLog();
+    for (int play = 1; play <= settings_.levels; ++play) PlayLevel(play);
+    ReleasePointer();
+    Do("save");
+    CollectLog();
+}
+
+nlohmann::ordered_json AutoplayBot::Summary(const std::string& fault) const {
+    return autoplay::Summary(levels_, settings_.seed, logErrors_, fault);
+}
+
+void AutoplayBot::PlayLevel(int play) {
+    cur_ = LevelRecord{};
+    cur_.play = play;
+    ReachLevelStart();
+    cur_.coins = cur_.keys = 0;
+    cur_.index = view_.lv;
+    cur_.boss = (view_.lv + 1) % 5 == 0;
+    levelStart_ = view_.time;
+    successSeen_ = failDecided_ = false;
+    stall_.Reset();
+    ClickWhenReady("MenuPanel", "StartBtn", "the menu's start button");
+    while (Step()) {
+    }
+    cur_.seconds = view_.time - levelStart_;
+    CollectLog();
+    levels_.push_back(cur_);
+    progress_ << "autoplay: " << ProgressLine(cur_) << std::endl;
+}
+
+void AutoplayBot::ReachLevelStart() {
+    const double deadline = Look().time + settings_.buttonSeconds * 2;
+    bool transitioned = false;
+    while (!(view_.scene == "Game" && view_.gameState == "InitCompete" && view_.HasPanel("MenuPanel"))) {
+        if (view_.time > deadline) Fault("the next level never came up at the menu");
+        if (view_.videoPending) {
+            AnswerVideo();
+        } else if (!transitioned && (view_.scene == "ArcadeIdle" || view_.scene == "CardGame")) {
+            // A scene the bot does not play: back to the levels through the transition, as its own
+            // return button does.
+            Do("transition Game");
+            transitioned = true;
+        }
+        Frames(kIdleFrames);
+        Look();
+    }
+    lastCoins_ = view_.coins, lastKeys_ = view_.keys;
+}
+
+bool AutoplayBot::Step() {
+    const View& v = Look();
+    if (v.time - levelStart_ > settings_.levelSeconds)
+        Fault("the level did not end within " + std::to_string(int(settings_.levelSeconds)) + " s");
+    if (stall_.Stalled())
+        Fault("nothing moved for " + std::to_string(int(stall_.stalledFor())) + " s of game time");
+    if (!v.HasPanel("FinishFailPanel")) failDecided_ = false;
+    if (v.videoPending) {
+        AnswerVideo();
+    } else if (v.scene != "Game") {
+        if (!cur_.result.empty()) return false;
+        Fault("the level left for the scene " + v.scene + " before it ended");
+    } else if (v.HasPanel("FinishSuccessPanel")) {
+        OnSuccessPanel();
+    } else if (v.HasPanel("FinishFailPanel")) {
+        OnFailPanel();
+    } else if (!cur_.result.empty() && v.gameState == "InitCompete" && v.HasPanel("MenuPanel")) {
+        return false;
+    } else if (v.gameState == "Running" && v.allowControl) {
+        Steer();
+    } else {
+        ReleasePointer();
+        if (v.gameState == "BattleReadiness")
+            PrepareBattle();
+        else
+            Frames(kIdleFrames);
+    }
+    return true;
+}
+
+}  // namespace cr::autoplay

@@ -1,0 +1,87 @@
+#include "autoplay/bot_view.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace cr::autoplay {
+
+namespace {
+
+using nlohmann::json;
+
+template <class T>
+T Get(const json& j, const char* key, T fallback) {
+    auto it = j.find(key);
+    return it != j.end() && !it->is_null() ? it->get<T>() : fallback;
+}
+
+RoadItem ParseItem(const json& j) {
+    RoadItem r;
+    r.kind = Get<std::string>(j, "kind", "");
+    r.name = Get<std::string>(j, "name", "");
+    r.ahead = Get(j, "ahead", 0.0);
+    r.from = Get(j, "from", 0.0);
+    r.to = Get(j, "to", 0.0);
+    r.amount = Get(j, "amount", 0);
+    r.id = Get(j, "id", 0);
+    r.lv = Get(j, "lv", 0);
+    r.price = Get(j, "price", 0);
+    r.hp = Get(j, "hp", 0);
+    r.atk = Get(j, "atk", 0);
+    r.def = Get(j, "def", 0);
+    return r;
+}
+
+void ParseRunner(const json& r, View& v) {
+    v.gameState = Get<std::string>(r, "gameState", "");
+    v.allowControl = Get(r, "allowControl", false);
+    v.horOffset = Get(r, "horOffset", 0.0);
+    v.distance = Get(r, "distance", 0.0);
+    v.roadLength = Get(r, "roadLength", 0.0);
+    v.curMoney = Get(r, "curMoney", 0);
+    if (auto it = r.find("ownerCards"); it != r.end() && it->is_array()) v.ownerCards = int(it->size());
+    if (auto it = r.find("road"); it != r.end() && it->is_array())
+        for (auto& item : *it) v.road.push_back(ParseItem(item));
+    if (auto it = r.find("hand"); it != r.end() && it->is_array()) {
+        v.showsHand = true;
+        for (auto& c : *it)
+            v.hand.push_back({Get(c, "id", 0), Get(c, "x", 0.f), Get(c, "y", 0.f), Get(c, "placed", false)});
+    }
+    if (auto it = r.find("slots"); it != r.end() && it->is_array()) {
+        v.showsSlots = true;
+        for (auto& s : *it)
+            v.slots.push_back(
+                {Get(s, "lane", 0), Get(s, "x", 0.f), Get(s, "y", 0.f), Get(s, "filled", false)});
+    }
+}
+
+}  // namespace
+
+bool View::HasPanel(const std::string& name) const {
+    return std::find(panels.begin(), panels.end(), name) != panels.end();
+}
+
+View ParseView(const json& state) {
+    if (!state.is_object()) throw std::runtime_error("the state answer is not an object");
+    View v;
+    try {
+        v.scene = Get<std::string>(state, "scene", "");
+        v.time = Get(state, "time", 0.0);
+        if (auto it = state.find("panels"); it != state.end() && it->is_array())
+            for (auto& p : *it) v.panels.push_back(p.get<std::string>());
+        if (auto it = state.find("runner"); it != state.end() && it->is_object()) ParseRunner(*it, v);
+        if (auto it = state.find("player"); it != state.end() && it->is_object()) {
+            v.hasPlayer = true;
+            v.lv = Get(*it, "Lv", 0);
+            v.coins = Get(*it, "coins", 0);
+            v.keys = Get(*it, "keys", 0);
+        }
+        if (auto it = state.find("video"); it != state.end() && it->is_object())
+            v.videoPending = Get(*it, "pending", false);
+    } catch (const json::exception& e) {
+        throw std::runtime_error(std::string("the state answer does not read: ") + e.what());
+    }
+    return v;
+}
+
+}  // namespace cr::autoplay

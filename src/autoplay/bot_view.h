@@ -1,0 +1,58 @@
+#pragma once
+// The bot's reading of the driver's `state` answer: what a player sees on screen, in plain values. Fields
+// the game does not show yet read as their defaults, with a flag where the bot must tell "none" from
+// "not shown".
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace cr::autoplay {
+
+// One item on the road ahead: its distance along the road and its extent across it.
+struct RoadItem {
+    std::string kind;  // "money", "bigMoney", "key", "card", "trap"
+    std::string name;  // the trap's kind
+    double ahead = 0, from = 0, to = 0;
+    int amount = 0;                                           // money
+    int id = 0, lv = 0, price = 0, hp = 0, atk = 0, def = 0;  // card
+};
+
+// A card of the battle hand and a battle slot, at canvas points.
+struct HandCard {
+    int id = 0;
+    float x = 0, y = 0;
+    bool placed = false;
+};
+struct BattleSlot {
+    int lane = 0;
+    float x = 0, y = 0;
+    bool filled = false;
+};
+
+struct View {
+    std::string scene;
+    double time = 0;
+    std::vector<std::string> panels;
+    // The runner (empty gameState while the game has not started).
+    std::string gameState;
+    bool allowControl = false;
+    double horOffset = 0, distance = 0, roadLength = 0;
+    int curMoney = 0;
+    int ownerCards = 0;
+    std::vector<RoadItem> road;
+    bool showsHand = false, showsSlots = false;
+    std::vector<HandCard> hand;
+    std::vector<BattleSlot> slots;
+    // The player record.
+    bool hasPlayer = false;
+    int lv = 0, coins = 0, keys = 0;
+    bool videoPending = false;
+
+    bool HasPanel(const std::string& name) const;
+};
+
+// Reads a `state` answer; a malformed one throws std::runtime_error.
+View ParseView(const nlohmann::json& state);
+
+}  // namespace cr::autoplay

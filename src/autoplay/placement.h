@@ -1,0 +1,38 @@
+#pragma once
+// Which hand card goes into which battle slot: the strongest cards first, into the free slots in the
+// order the battle lists them. A card's strength is judged from what the player saw of it on the road.
+#include <map>
+#include <vector>
+
+#include "autoplay/bot_view.h"
+
+namespace cr::autoplay {
+
+struct CardStats {
+    int lv = 0, hp = 0, atk = 0, def = 0;
+};
+
+// Cards seen on the road, by id (a card's id carries its level in its hundreds when it was not seen).
+class CardBook {
+public:
+    void Note(const RoadItem& item);
+    CardStats Stats(int id) const;
+
+private:
+    std::map<int, CardStats> seen_;
+};
+
+// A duel's worth against a typical enemy: the blows dealt times the blows survived.
+double Strength(const CardStats& s);
+
+struct Placement {
+    int hand = 0;  // index into View::hand
+    int slot = 0;  // index into View::slots
+};
+
+// The moves that fill every free slot from the unplaced cards, strongest card first; fewer when the
+// hand runs out.
+std::vector<Placement> PlanPlacement(const std::vector<HandCard>& hand, const std::vector<BattleSlot>& slots,
+                                     const CardBook& book);
+
+}  // namespace cr::autoplay
