@@ -90,6 +90,7 @@ private:
     float pointerX_ = 0;
     bool failDecided_ = false, failRevive_ = false, pendingRevive_ = false;
     bool successSeen_ = false, successClaim_ = false;
+    double rewardTakenAt_ = -1;
 };
 
 }  // namespace cr::autoplay

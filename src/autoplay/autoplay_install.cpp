@@ -57,7 +57,7 @@ void InstallAutoplay(eng::Context& ctx) {
                 throw eng::DriverError(std::string("autoplay fault: ") + f.what());
             }
             const nlohmann::ordered_json summary = bot.Summary();
-        for (auto it = summary.begin(); it != summary.end(); ++it) answer[it.key()] = *it;
+            for (auto it = summary.begin(); it != summary.end(); ++it) answer[it.key()] = *it;
         });
 }
 

@@ -44,7 +44,8 @@ double ChooseOffset(const std::vector<RoadItem>& road, double offset, int money,
         for (const RoadItem& item : road) {
             if (item.ahead < -0.5 || item.ahead > rules.lookAhead) continue;
             const double value = ItemValue(item, money);
-            const double radius = rules.runnerRadius + (value < 0 ? rules.margin : 0);
+            // Keep well clear of what hurts; go well into what is wanted, not for a graze of its edge.
+            const double radius = value < 0 ? rules.runnerRadius + rules.margin : rules.runnerRadius / 2;
             if (Touches(item, c, radius)) score += value * Nearness(item.ahead);
         }
         if (score > bestScore + 1e-9) best = c, bestScore = score;
