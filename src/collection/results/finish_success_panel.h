@@ -1,18 +1,11 @@
 #pragma once
 // The panel after a won level: it advances the level, shows the coins earned and, on the player's tap,
 // credits them and goes on to the next level or to the arcade.
-#include "platform/ui/ui.h"
+#include "collection/results/finish_success_panel_view.h"
 #include "shell/panels/view_component.h"
 #include "shell/panels/view_mediator.h"
 
 namespace cr {
-
-class FinishSuccessPanelView : public ViewComponent {
-public:
-    const char* TypeName() const override { return "FinishSuccessPanelView"; }
-    eng::Ref<eng::Text> gemEarnedText;
-    eng::Ref<eng::Button> skipBtn;
-};
 
 class FinishSuccessPanelMediator : public ViewMediator {
 public:
@@ -28,7 +21,5 @@ private:
     FinishSuccessPanelView* View() const { return ViewAs<FinishSuccessPanelView>(); }
     void OnSkip();
 };
-
-void BuildFinishSuccessPanel(eng::GameObject* root);
 
 }  // namespace cr

@@ -1,0 +1,81 @@
+#pragma once
+// A face-down reward card: the first one turned on a screen is free, each further one costs a rewarded
+// video. Turning flips it over, shows the card drawn from the screen's source list and credits one copy.
+// Of the cards turned on one screen the first two are drawn at random, the third is the best one.
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "collection/results/finish_card_host.h"
+#include "data/config_records.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/ui.h"
+
+namespace cr {
+
+class FinishSuccessPanelView;
+class CardGameResultPanel;
+
+class FinishCardItem : public eng::Component {
+public:
+    const char* TypeName() const override { return "FinishCardItem"; }
+
+    // Runner mode: drawn from the cards carried to the end of the level.
+    void Init(FinishSuccessPanelView* successView);
+    // Contest mode: the result screen implements FinishCardHost and offers the opponent's stake.
+    template <class Panel>
+    requires std::is_same_v<Panel, CardGameResultPanel>
+    void Init(Panel* resultPanel) {
+        panel = resultPanel;
+        Reset(resultPanel);
+    }
+    // Any other screen of reward cards.
+    void Init(FinishCardHost* host) { Reset(host); }
+
+    void UpdateState(int count);
+    // The button: free while nothing is turned on the screen, otherwise after a rewarded video.
+    void Clicked();
+    // Turns this card now (nothing when already turned, or when the source list is empty).
+    void GetCard();
+    // The card for the turn with `count` cards turned before it: random for the first two (from the list
+    // without its best card, or the best card itself when there is no other), the best from then on.
+    CardInfo GetRandomCard(int count, const std::vector<CardInfo>& cards);
+
+    // The turn's flip is under way (face down until its half-way point).
+    bool turning() const { return turn_.IsActive(); }
+    FinishCardHost* host() const { return host_; }
+
+    eng::Ref<eng::Image> image;
+    std::string back = "CardBk/Purple";
+    eng::Ref<eng::GameObject> video;
+    eng::Ref<eng::GameObject> infos;
+    eng::Ref<eng::Text> text_Name, text_Hp, text_Atk, text_Def;
+    eng::Ref<eng::Button> button;
+
+    CardInfo card;
+    bool received = false;
+    int receivedCount = 0;
+    eng::Ref<FinishSuccessPanelView> view;
+    CardGameResultPanel* panel = nullptr;  // set in contest mode; the item lives inside it
+    std::vector<CardInfo> randomCards;
+    CardInfo maxLvCard;
+
+private:
+    void Reset(FinishCardHost* host);
+    void BuildPool(const std::vector<CardInfo>& cards);
+    void Turn();
+    void ShowFace();
+
+    FinishCardHost* host_ = nullptr;  // an ancestor of this item (its screen), so it outlives it
+    eng::TweenHandle turn_;
+};
+
+// The card's picture: its face, or the face named after its id when it names none.
+std::string CardPicture(const CardInfo& card);
+
+// Builds a card item under `parent`: the card back, the video badge, the name and stats banner and the
+// button over the whole card. The item is `size` (the card) plus its banner below.
+FinishCardItem* BuildFinishCardItem(const std::string& name, eng::Transform* parent, eng::Vector2 position,
+                                    eng::Vector2 size);
+
+}  // namespace cr
