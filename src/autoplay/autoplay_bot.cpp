@@ -107,6 +107,9 @@ void AutoplayBot::PlayLevel(int play) {
     cur_.boss = (view_.lv + 1) % 5 == 0;
     levelStart_ = view_.time;
     successSeen_ = failDecided_ = false;
+    upgradeFight_ = choice_.Chance(settings_.videoChance / 2);
+    declined_.clear();
+    videoFor_.clear();
     stall_.Reset();
     ClickWhenReady("MenuPanel", "StartBtn", "the menu's start button");
     while (Step()) {

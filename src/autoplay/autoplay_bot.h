@@ -5,6 +5,7 @@
 // the rewards, answers videos by a seeded choice, and comes back from scenes it does not play.
 #include <functional>
 #include <iosfwd>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,6 +70,12 @@ private:
     void Steer();
     void PrepareBattle();
     void OnSuccessPanel();
+    void ChooseResultCards();
+    // Clicks a button by its path; `video` names the video it asks for, if it does.
+    bool ClickPath(const std::string& path, const char* video = nullptr);
+    // A video button that is ready and whose video was not closed before in this level.
+    bool Offered(const UiButton& b, const char* video) const;
+    void PickFromLibrary();
     void OnFailPanel();
     void AnswerVideo();
     void DragCard(const HandCard& card, const BattleSlot& slot);
@@ -88,8 +95,11 @@ private:
     int lastCoins_ = 0, lastKeys_ = 0;
     bool pointerDown_ = false;
     float pointerX_ = 0;
-    bool failDecided_ = false, failRevive_ = false, pendingRevive_ = false;
-    bool successSeen_ = false, successClaim_ = false;
+    bool failDecided_ = false, failRevive_ = false;
+    bool successSeen_ = false, successClaim_ = false, moreCards_ = false, upgradeFight_ = false;
+    // The video last asked for, and those the bot closed unwatched in this level (not asked for again).
+    std::string videoFor_;
+    std::set<std::string> declined_;
     double rewardTakenAt_ = -1;
 };
 

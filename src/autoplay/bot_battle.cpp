@@ -1,17 +1,59 @@
-// The bot in battle preparation: drags its strongest cards into the slots, then presses the fight button.
+// The bot in battle preparation: drags its strongest cards into the lanes (in a boss level, taps each slot
+// and picks the strongest card the library lets it pay for), then presses the fight button, or now and
+// then the upgrade-and-fight button with its video.
 #include "autoplay/autoplay_bot.h"
 
 namespace cr::autoplay {
 
+namespace {
+
+// The library's card levels are in the hundreds of their ids.
+int LevelOf(const LibraryItem& item) {
+    return item.id / 100;
+}
+
+}  // namespace
+
 void AutoplayBot::PrepareBattle() {
     if (!view_.showsHand || !view_.showsSlots)
         Fault("the battle preparation cannot be played yet: the state shows no hand or battle slots");
-    std::vector<Placement> moves = PlanPlacement(view_.hand, view_.slots, book_);
-    if (!moves.empty()) {
-        DragCard(view_.hand[moves.front().hand], view_.slots[moves.front().slot]);
-        return;
+    if (view_.library.shown) return PickFromLibrary();
+    for (const BattleSlot& slot : view_.slots) {
+        if (slot.filled) continue;
+        if (cur_.boss) {
+            // A tap on an empty boss slot opens the card library for it.
+            Pointer("down", slot.x, slot.y);
+            Pointer("up", slot.x, slot.y);
+            return Frames(20);
+        }
+        std::vector<Placement> moves = PlanPlacement(view_.hand, view_.slots, book_);
+        if (moves.empty()) break;  // no card left for the free slots: the fight button decides
+        return DragCard(view_.hand[moves.front().hand], view_.slots[moves.front().slot]);
     }
-    if (!TryClick("GameplayPanel", "FightBtn")) Frames(6);
+    const HudView& hud = view_.hud;
+    if (hud.known) {
+        if (upgradeFight_ && Offered(hud.updateAndFight, "upgrade") &&
+            ClickPath(hud.updateAndFight.path, "upgrade"))
+            return Frames(30);
+        if (hud.fight.Ready() && ClickPath(hud.fight.path)) return Frames(30);
+    } else if (TryClick("GameplayPanel", "FightBtn")) {
+        return Frames(30);
+    }
+    Frames(6);
+}
+
+void AutoplayBot::PickFromLibrary() {
+    const LibraryItem* best = nullptr;
+    for (const LibraryItem& item : view_.library.items) {
+        if (!item.interactable || item.path.empty()) continue;
+        if (!best || LevelOf(item) > LevelOf(*best) ||
+            (LevelOf(item) == LevelOf(*best) && item.id > best->id))
+            best = &item;
+    }
+    if (!best)
+        Fault("the boss slot cannot be filled: the card library offers no card the run's power pays for");
+    if (!ClickPath(best->path)) Frames(6);
+    Frames(20);
 }
 
 void AutoplayBot::DragCard(const HandCard& card, const BattleSlot& slot) {

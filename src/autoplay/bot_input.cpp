@@ -70,9 +70,12 @@ void AutoplayBot::AnswerVideo() {
     // Most videos the bot asked for it watches to the end; now and then it closes one, as players do.
     const bool watch = choice_.Chance(settings_.watchChance);
     Do(watch ? "video grant" : "video cancel");
-    // A closed video revives nobody: the fail panel stays and asks again.
-    if (!watch && pendingRevive_) --cur_.revives;
-    pendingRevive_ = false;
+    if (!watch) {
+        // A closed video gives nothing, and the bot does not ask for that one again in this level.
+        if (videoFor_ == "revive") --cur_.revives;
+        declined_.insert(videoFor_);
+    }
+    videoFor_.clear();
     Frames(2);
 }
 

@@ -55,6 +55,46 @@ void ParseRunner(const json& r, View& v) {
     }
 }
 
+// A button given as {path, shown, interactable}; a HUD control lists no `interactable` and takes a
+// press whenever shown.
+UiButton ParseButton(const json& j, const char* key) {
+    UiButton b;
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_object()) return b;
+    b.path = Get<std::string>(*it, "path", "");
+    b.shown = Get(*it, "shown", false);
+    b.interactable = Get(*it, "interactable", b.shown);
+    return b;
+}
+
+void ParsePanels(const json& state, View& v) {
+    if (auto it = state.find("successPanel"); it != state.end() && it->is_object()) {
+        SuccessPanelView& s = v.success;
+        s.known = true;
+        s.shown = Get(*it, "shown", false);
+        s.overlay = Get(*it, "overlay", false);
+        s.claim = ParseButton(*it, "claimBtn");
+        s.skip = ParseButton(*it, "skipBtn");
+        s.receiveAll = ParseButton(*it, "rewardReceive");
+        s.cancel = ParseButton(*it, "rewardCancel");
+        for (auto& c : it->value("cardItems", json::array()))
+            s.cards.push_back({Get<std::string>(c, "path", ""), Get(c, "received", false),
+                               Get(c, "video", false), Get(c, "interactable", false)});
+    }
+    if (auto it = state.find("failPanel"); it != state.end() && it->is_object()) {
+        v.fail = {true, Get(*it, "shown", false), ParseButton(*it, "reviveBtn"), ParseButton(*it, "homeBtn")};
+    }
+    if (auto it = state.find("hud"); it != state.end() && it->is_object())
+        v.hud = {true, ParseButton(*it, "fightButton"), ParseButton(*it, "updateAndFight")};
+    if (auto it = state.find("library"); it != state.end() && it->is_object() && Get(*it, "shown", false)) {
+        v.library.shown = true;
+        v.library.back = Get<std::string>(*it, "backBtn", "");
+        for (auto& i : it->value("items", json::array()))
+            v.library.items.push_back({Get(i, "id", 0), Get(i, "count", 0), Get(i, "currCount", 0),
+                                       Get(i, "interactable", false), Get<std::string>(i, "path", "")});
+    }
+}
+
 }  // namespace
 
 bool View::HasPanel(const std::string& name) const {
@@ -78,6 +118,7 @@ View ParseView(const json& state) {
         }
         if (auto it = state.find("video"); it != state.end() && it->is_object())
             v.videoPending = Get(*it, "pending", false);
+        ParsePanels(state, v);
     } catch (const json::exception& e) {
         throw std::runtime_error(std::string("the state answer does not read: ") + e.what());
     }

@@ -30,6 +30,44 @@ struct BattleSlot {
     bool filled = false;
 };
 
+// A button as the state shows it: its path for `click`, whether it is on screen and takes a press.
+struct UiButton {
+    std::string path;
+    bool shown = false, interactable = false;
+    bool Ready() const { return shown && interactable && !path.empty(); }
+};
+
+// The won-level panel: the card choice overlay with its face-down cards, then the claim and skip buttons.
+struct ResultCardItem {
+    std::string path;
+    bool received = false, video = false, interactable = false;
+};
+struct SuccessPanelView {
+    bool known = false;  // the game lists the panel in its state
+    bool shown = false, overlay = false;
+    UiButton claim, skip, receiveAll, cancel;
+    std::vector<ResultCardItem> cards;
+};
+struct FailPanelView {
+    bool known = false, shown = false;
+    UiButton revive, home;
+};
+// The in-run HUD's fight controls and the card library of boss slots.
+struct HudView {
+    bool known = false;
+    UiButton fight, updateAndFight;
+};
+struct LibraryItem {
+    int id = 0, count = 0, currCount = 0;
+    bool interactable = false;
+    std::string path;
+};
+struct LibraryView {
+    bool shown = false;
+    std::string back;
+    std::vector<LibraryItem> items;
+};
+
 struct View {
     std::string scene;
     double time = 0;
@@ -48,6 +86,10 @@ struct View {
     bool hasPlayer = false;
     int lv = 0, coins = 0, keys = 0;
     bool videoPending = false;
+    SuccessPanelView success;
+    FailPanelView fail;
+    HudView hud;
+    LibraryView library;
 
     bool HasPanel(const std::string& name) const;
 };

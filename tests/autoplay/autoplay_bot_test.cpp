@@ -21,6 +21,9 @@ struct FakeGame {
     int lv = 0, coins = 0, keys = 0;
     bool winBattles = true, showStartButton = true, freezeRun = false, handInState = true;
     bool cardPlaced = false;
+    // The result panels as the game lists them in its state: the card choice, then claim or skip.
+    bool listsPanels = false, overlay = false;
+    std::vector<bool> turned{false, false, false};
     std::vector<std::string> commands;
     double successAt = -1;
 
@@ -55,13 +58,34 @@ struct FakeGame {
             runner["hand"] = json::array({{{"id", 201}, {"x", 500}, {"y", 300}, {"placed", cardPlaced}}});
             runner["slots"] = json::array({{{"lane", 1}, {"x", 540}, {"y", 900}, {"filled", cardPlaced}}});
         }
-        return {{"ok", true},
-                {"scene", scene},
-                {"time", time},
-                {"panels", panels},
-                {"runner", runner},
-                {"player", {{"Lv", lv}, {"coins", coins}, {"keys", keys}}},
-                {"video", {{"pending", false}}}};
+        json out{{"ok", true},
+                 {"scene", scene},
+                 {"time", time},
+                 {"panels", panels},
+                 {"runner", runner},
+                 {"player", {{"Lv", lv}, {"coins", coins}, {"keys", keys}}},
+                 {"video", {{"pending", false}}}};
+        if (listsPanels) out["successPanel"] = SuccessPanel();
+        return out;
+    }
+    static json Button(const std::string& path, bool shown) {
+        return {{"path", path}, {"shown", shown}, {"interactable", shown}};
+    }
+    json SuccessPanel() const {
+        const bool shown = Shown("FinishSuccessPanel"), waiting = shown && !overlay && successAt < 0;
+        json cards = json::array();
+        for (int i = 0; i < 3; ++i)
+            cards.push_back({{"path", "Card" + std::to_string(i)},
+                             {"received", bool(turned[i])},
+                             {"interactable", overlay && !turned[i]}});
+        const bool any = std::count(turned.begin(), turned.end(), true) > 0;
+        return {{"shown", shown},
+                {"overlay", overlay},
+                {"claimBtn", Button("Claim", waiting)},
+                {"skipBtn", Button("Skip", waiting)},
+                {"rewardReceive", Button("ReceiveAll", overlay && any)},
+                {"rewardCancel", Button("Cancel", overlay && any)},
+                {"cardItems", cards}};
     }
     json Click(const std::string& path) {
         auto ok = json{{"ok", true}};
@@ -73,6 +97,8 @@ struct FakeGame {
             cardPlaced = false;
             panels = {winBattles ? "FinishSuccessPanel" : "FinishFailPanel"};
             if (winBattles) ++lv;
+            overlay = listsPanels && winBattles;
+            turned = {false, false, false};
         } else if (path == "Canvas/3/FinishSuccessPanel/Window/SkipBtn" && Shown("FinishSuccessPanel") &&
                    successAt < 0) {
             coins += 20;
@@ -81,6 +107,15 @@ struct FakeGame {
             state = "InitCompete", panels = {"MenuPanel"}, distance = 0;
         } else if (path == "Canvas/3/FinishFailPanel/Window/ReviveBtn" && Shown("FinishFailPanel")) {
             state = "BattleReadiness", panels = {};
+        } else if (listsPanels && overlay && path.rfind("Card", 0) == 0 && !turned[path.back() - '0']) {
+            turned[path.back() - '0'] = true;
+        } else if (listsPanels && overlay && path == "ReceiveAll") {
+            turned = {true, true, true};
+        } else if (listsPanels && overlay && path == "Cancel") {
+            overlay = false;
+        } else if (listsPanels && !overlay && (path == "Claim" || path == "Skip") && successAt < 0) {
+            coins += path == "Claim" ? 60 : 20;
+            successAt = time + 1;
         } else {
             return json{{"ok", false}, {"error", path + " is not active"}};
         }
@@ -194,6 +229,27 @@ TEST(AutoplayBot, AfterALossRevivesOrGoesHomeAsItsSeededChoiceSays) {
     EXPECT_EQ(revive.summary["levels"][0]["result"], "fail");
     EXPECT_EQ(revive.summary["levels"][0]["revives"], 2) << "revives up to the limit, then goes home";
     EXPECT_EQ(revive.game.Count("click Canvas/3/FinishFailPanel/Window/HomeBtn"), 1);
+}
+
+TEST(AutoplayBot, TurnsTheFreeCardThenTakesTheRewardItsSeedChose) {
+    struct Case {
+        double videoChance;
+        int turnedCards;
+        const char* pressed;
+        int coins;
+    };
+    // Never a video: the free card, then the base coins. Always: every card and the multiplied coins.
+    for (const Case& c : {Case{0, 1, "click Skip", 20}, Case{1, 3, "click Claim", 60}}) {
+        BotRun run;
+        run.game.listsPanels = true;
+        run.settings.videoChance = c.videoChance;
+        ASSERT_EQ(run.Play(1), "");
+        EXPECT_EQ(std::count(run.game.turned.begin(), run.game.turned.end(), true), c.turnedCards);
+        EXPECT_EQ(run.game.Count("click Card"), 1) << "only the free card is turned one by one";
+        EXPECT_EQ(run.game.Count("click Cancel"), 1);
+        EXPECT_EQ(run.game.Count(c.pressed), 1);
+        EXPECT_EQ(run.summary["levels"][0]["coins"], c.coins);
+    }
 }
 
 TEST(AutoplayBot, FaultsInsteadOfWaitingForEver) {
