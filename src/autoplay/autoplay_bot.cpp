@@ -68,7 +68,18 @@ const View& AutoplayBot::Look() {
         lastCoins_ = view_.coins, lastKeys_ = view_.keys;
     }
     stall_.Observe(view_.time, Signature(view_));
+    if (settings_.trace) Trace();
     return view_;
+}
+
+void AutoplayBot::Trace() {
+    const std::string now = view_.scene + " " + view_.gameState + " [" + Join(view_.panels) + "]" +
+                            (view_.allowControl ? " steering" : "") + (view_.videoPending ? " video" : "");
+    if (now == traced_) return;
+    traced_ = now;
+    progress_ << "autoplay: trace " << view_.time << " s: " << now << ", distance " << view_.distance
+              << ", offset " << view_.horOffset << ", money " << view_.curMoney << ", cards "
+              << view_.ownerCards << std::endl;
 }
 
 void AutoplayBot::Fault(const std::string& what) const {

@@ -37,6 +37,7 @@ struct BotSettings {
     double buttonSeconds = 30;  // game time a needed button may take to appear
     double levelSeconds = 900;  // game time one level may take at most
     int maxRevives = 2;         // revivals per level before going home
+    bool trace = false;         // a line on the progress stream at every change of state or panels
 };
 
 class AutoplayBot {
@@ -61,6 +62,7 @@ private:
     void ReleasePointer();
     [[noreturn]] void Fault(const std::string& what) const;
     void CollectLog();
+    void Trace();
 
     // Steps of a level.
     void PlayLevel(int play);
@@ -87,6 +89,7 @@ private:
     StallWatch stall_;
     CardBook book_;
     View view_;
+    std::string traced_;
     std::vector<LevelRecord> levels_;
     std::vector<std::string> logErrors_;
     // The level being played.

@@ -1,6 +1,7 @@
 #include "autoplay/autoplay_install.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 
 #include "autoplay/autoplay_bot.h"
@@ -38,6 +39,9 @@ BotSettings Settings(int levels, uint64_t seed) {
     BotSettings s;
     s.levels = levels;
     s.seed = seed;
+    // A debugging aid for a soak that went wrong: every change of state and panels on standard error.
+    const char* trace = std::getenv("CARDRUNNER_AUTOPLAY_TRACE");
+    s.trace = trace && *trace && std::string(trace) != "0";
     return s;
 }
 

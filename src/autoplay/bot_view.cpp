@@ -19,6 +19,7 @@ RoadItem ParseItem(const json& j) {
     RoadItem r;
     r.kind = Get<std::string>(j, "kind", "");
     r.name = Get<std::string>(j, "name", "");
+    r.moves = Get(j, "moves", false);
     r.ahead = Get(j, "ahead", 0.0);
     r.from = Get(j, "from", 0.0);
     r.to = Get(j, "to", 0.0);

@@ -11,8 +11,9 @@ namespace cr::autoplay {
 
 // One item on the road ahead: its distance along the road and its extent across it.
 struct RoadItem {
-    std::string kind;  // "money", "bigMoney", "key", "card", "trap"
-    std::string name;  // the trap's kind
+    std::string kind;    // "money", "bigMoney", "key", "card", "trap"
+    std::string name;    // the trap's kind
+    bool moves = false;  // a trap that sweeps across the road
     double ahead = 0, from = 0, to = 0;
     int amount = 0;                                           // money
     int id = 0, lv = 0, price = 0, hp = 0, atk = 0, def = 0;  // card

@@ -11,12 +11,18 @@ namespace cr::autoplay {
 struct SteerRules {
     double reach = 2;            // the steering offset runs from -reach to +reach
     double runnerRadius = 0.45;  // half the runner's width
-    double lookAhead = 14;       // road units ahead that count
-    double margin = 0.15;        // kept from a trap's edge
+    double lookAhead = 14;
+    double behind =
+        1.2;  // road units behind the runner an item may still touch it       // road units ahead that count
+    double margin = 0.1;  // kept from a trap's edge (it turns and swings)
 };
 
-// What touching `item` is worth to the player with `money` (negative: to avoid).
-double ItemValue(const RoadItem& item, int money);
+// What touching `item` is worth to the player with `money` (negative: to avoid); `shortfall` is the
+// money still missing for the cheapest card in sight.
+double ItemValue(const RoadItem& item, int money, int shortfall = 0);
+
+// The money still missing for the cheapest card ahead in sight (0 when none or affordable).
+int Shortfall(const std::vector<RoadItem>& road, int money);
 
 // The offset to steer to, from the items ahead; with nothing worth a move it stays at `offset`.
 double ChooseOffset(const std::vector<RoadItem>& road, double offset, int money,

@@ -8,7 +8,7 @@ namespace cr {
 
 class LevelHandler;
 
-// Items whose middle lies from 1 road unit behind the runner to `range` ahead.
+// Items whose middle lies from 1.5 road units behind the runner to `range` ahead.
 nlohmann::ordered_json RoadAhead(const LevelHandler& level, double range);
 
 }  // namespace cr
