@@ -51,8 +51,8 @@ void ParseRunner(const json& r, View& v) {
     if (auto it = r.find("slots"); it != r.end() && it->is_array()) {
         v.showsSlots = true;
         for (auto& s : *it)
-            v.slots.push_back(
-                {Get(s, "lane", 0), Get(s, "x", 0.f), Get(s, "y", 0.f), Get(s, "filled", false)});
+            v.slots.push_back({Get<std::string>(s, "lane", ""), Get(s, "x", 0.f), Get(s, "y", 0.f),
+                               Get(s, "filled", false)});
     }
 }
 

@@ -26,7 +26,7 @@ struct HandCard {
     bool placed = false;
 };
 struct BattleSlot {
-    int lane = 0;
+    std::string lane;  // "left", "mid", "right", or a boss slot
     float x = 0, y = 0;
     bool filled = false;
 };

@@ -56,7 +56,8 @@ struct FakeGame {
                     {"road", json::array()}};
         if (state == "BattleReadiness" && handInState) {
             runner["hand"] = json::array({{{"id", 201}, {"x", 500}, {"y", 300}, {"placed", cardPlaced}}});
-            runner["slots"] = json::array({{{"lane", 1}, {"x", 540}, {"y", 900}, {"filled", cardPlaced}}});
+            runner["slots"] =
+                json::array({{{"lane", "mid"}, {"x", 540}, {"y", 900}, {"filled", cardPlaced}}});
         }
         json out{{"ok", true},
                  {"scene", scene},

@@ -33,8 +33,8 @@ TEST(BotView, ReadsTheRunnerThePlayerAndThePanels) {
 }
 
 TEST(BotView, TellsAnEmptyHandFromOneNotShown) {
-    auto v =
-        ParseView(nlohmann::json::parse(R"({"runner":{"hand":[],"slots":[{"lane":1,"x":540,"y":900}]}})"));
+    auto v = ParseView(
+        nlohmann::json::parse(R"({"runner":{"hand":[],"slots":[{"lane":"mid","x":540,"y":900}]}})"));
     EXPECT_TRUE(v.showsHand);
     EXPECT_TRUE(v.hand.empty());
     ASSERT_EQ(v.slots.size(), 1u);

@@ -25,7 +25,7 @@ TEST(Placement, StrongestCardsGoFirstIntoTheFreeSlots) {
     book.Note(Card(102, 1, 60, 8, 1));
     View v = Battle(
         R"([{"id":102,"x":300,"y":200},{"id":201,"x":540,"y":200},{"id":305,"x":780,"y":200},{"id":203,"x":900,"y":200}])",
-        R"([{"lane":0,"x":300,"y":900},{"lane":1,"x":540,"y":900},{"lane":2,"x":780,"y":900}])");
+        R"([{"lane":"left","x":300,"y":900},{"lane":"mid","x":540,"y":900},{"lane":"right","x":780,"y":900}])");
     auto moves = PlanPlacement(v.hand, v.slots, book);
     ASSERT_EQ(moves.size(), 3u);
     EXPECT_EQ(v.hand[moves[0].hand].id, 305);
@@ -39,9 +39,9 @@ TEST(Placement, StrongestCardsGoFirstIntoTheFreeSlots) {
 
 TEST(Placement, PlacedCardsAndFilledSlotsAreLeftAlone) {
     CardBook book;
-    View v =
-        Battle(R"([{"id":305,"x":1,"y":1,"placed":true},{"id":201,"x":2,"y":2},{"id":102,"x":3,"y":3}])",
-               R"([{"lane":0,"x":0,"y":0,"filled":true},{"lane":1,"x":0,"y":0},{"lane":2,"x":0,"y":0}])");
+    View v = Battle(
+        R"([{"id":305,"x":1,"y":1,"placed":true},{"id":201,"x":2,"y":2},{"id":102,"x":3,"y":3}])",
+        R"([{"lane":"left","x":0,"y":0,"filled":true},{"lane":"mid","x":0,"y":0},{"lane":"right","x":0,"y":0}])");
     auto moves = PlanPlacement(v.hand, v.slots, book);
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(v.hand[moves[0].hand].id, 201);  // by level: 2 before 1
@@ -52,9 +52,10 @@ TEST(Placement, PlacedCardsAndFilledSlotsAreLeftAlone) {
 
 TEST(Placement, AShortHandFillsWhatItCanAndAFullBattleNeedsNoMove) {
     CardBook book;
-    View shortHand = Battle(R"([{"id":201,"x":1,"y":1}])", R"([{"lane":0},{"lane":1},{"lane":2}])");
+    View shortHand =
+        Battle(R"([{"id":201,"x":1,"y":1}])", R"([{"lane":"left"},{"lane":"mid"},{"lane":"right"}])");
     EXPECT_EQ(PlanPlacement(shortHand.hand, shortHand.slots, book).size(), 1u);
-    View full = Battle(R"([{"id":201,"placed":true},{"id":202}])", R"([{"lane":1,"filled":true}])");
+    View full = Battle(R"([{"id":201,"placed":true},{"id":202}])", R"([{"lane":"mid","filled":true}])");
     EXPECT_TRUE(PlanPlacement(full.hand, full.slots, book).empty());
 }
 
