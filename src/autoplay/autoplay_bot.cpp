@@ -117,7 +117,7 @@ void AutoplayBot::PlayLevel(int play) {
     cur_.index = view_.lv;
     cur_.boss = (view_.lv + 1) % 5 == 0;
     levelStart_ = view_.time;
-    successSeen_ = failDecided_ = false;
+    successSeen_ = failDecided_ = chestSeen_ = false;
     upgradeFight_ = choice_.Chance(settings_.videoChance / 2);
     declined_.clear();
     videoFor_.clear();
@@ -162,6 +162,8 @@ bool AutoplayBot::Step() {
     } else if (v.scene != "Game") {
         if (!cur_.result.empty()) return false;
         Fault("the level left for the scene " + v.scene + " before it ended");
+    } else if (v.HasPanel("ChestPanel")) {
+        OnChest();
     } else if (v.HasPanel("FinishSuccessPanel")) {
         OnSuccessPanel();
     } else if (v.HasPanel("FinishFailPanel")) {

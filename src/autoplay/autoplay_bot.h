@@ -79,6 +79,7 @@ private:
     bool Offered(const UiButton& b, const char* video) const;
     void PickFromLibrary();
     void OnFailPanel();
+    void OnChest();
     void AnswerVideo();
     void DragCard(const HandCard& card, const BattleSlot& slot);
 
@@ -100,6 +101,7 @@ private:
     float pointerX_ = 0;
     bool failDecided_ = false, failRevive_ = false;
     bool successSeen_ = false, successClaim_ = false, moreCards_ = false, upgradeFight_ = false;
+    bool chestSeen_ = false, chestMore_ = false;
     // The video last asked for, and those the bot closed unwatched in this level (not asked for again).
     std::string videoFor_;
     std::set<std::string> declined_;

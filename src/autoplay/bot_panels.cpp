@@ -63,6 +63,24 @@ void AutoplayBot::ChooseResultCards() {
     Frames(6);
 }
 
+void AutoplayBot::OnChest() {
+    if (!chestSeen_) {
+        chestSeen_ = true;
+        cur_.chest = true;
+        chestMore_ = choice_.Chance(settings_.videoChance);
+    }
+    const ChestView& c = view_.chest;
+    // Unlock, take the card, then the upgraded chest for a video or no thanks.
+    for (const char* step : {"tapToUnLock", "claim"})
+        if (const std::string path = c.Button(step); !path.empty() && ClickPath(path)) return Frames(20);
+    if (const std::string more = c.Button("oneMoreChest");
+        chestMore_ && !more.empty() && !declined_.count("chest") && ClickPath(more, "chest"))
+        return Frames(20);
+    for (const char* leave : {"noThanks", "turnOffBtn"})
+        if (const std::string path = c.Button(leave); !path.empty() && ClickPath(path)) return Frames(20);
+    Frames(6);
+}
+
 void AutoplayBot::OnFailPanel() {
     if (!failDecided_) {
         failDecided_ = true;

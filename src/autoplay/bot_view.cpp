@@ -85,6 +85,13 @@ void ParsePanels(const json& state, View& v) {
     if (auto it = state.find("failPanel"); it != state.end() && it->is_object()) {
         v.fail = {true, Get(*it, "shown", false), ParseButton(*it, "reviveBtn"), ParseButton(*it, "homeBtn")};
     }
+    if (auto it = state.find("chest"); it != state.end() && it->is_object()) {
+        v.chest.known = true;
+        v.chest.shown = Get(*it, "shown", false);
+        v.chest.running = Get(*it, "running", false);
+        for (auto& [name, path] : it->value("buttons", json::object()).items())
+            v.chest.buttons[name] = path.get<std::string>();
+    }
     if (auto it = state.find("hud"); it != state.end() && it->is_object())
         v.hud = {true, ParseButton(*it, "fightButton"), ParseButton(*it, "updateAndFight")};
     if (auto it = state.find("library"); it != state.end() && it->is_object() && Get(*it, "shown", false)) {

@@ -2,6 +2,7 @@
 // The bot's reading of the driver's `state` answer: what a player sees on screen, in plain values. Fields
 // the game does not show yet read as their defaults, with a flag where the bot must tell "none" from
 // "not shown".
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,16 @@ struct LibraryView {
     std::vector<LibraryItem> items;
 };
 
+// The chest ceremony after a won level: the overlay's buttons on screen, by name, with their paths.
+struct ChestView {
+    bool known = false, shown = false, running = false;
+    std::map<std::string, std::string> buttons;
+    std::string Button(const std::string& name) const {
+        auto it = buttons.find(name);
+        return it == buttons.end() ? std::string() : it->second;
+    }
+};
+
 struct View {
     std::string scene;
     double time = 0;
@@ -91,6 +102,7 @@ struct View {
     FailPanelView fail;
     HudView hud;
     LibraryView library;
+    ChestView chest;
 
     bool HasPanel(const std::string& name) const;
 };
