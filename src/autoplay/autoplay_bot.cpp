@@ -122,7 +122,7 @@ void AutoplayBot::PlayLevel(int play) {
     declined_.clear();
     videoFor_.clear();
     stall_.Reset();
-    ClickWhenReady("MenuPanel", "StartBtn", "the menu's start button");
+    StartLevel();
     while (Step()) {
     }
     cur_.seconds = view_.time - levelStart_;
@@ -134,7 +134,9 @@ void AutoplayBot::PlayLevel(int play) {
 void AutoplayBot::ReachLevelStart() {
     const double deadline = Look().time + settings_.buttonSeconds * 2;
     bool transitioned = false;
-    while (!(view_.scene == "Game" && view_.gameState == "InitCompete" && view_.HasPanel("MenuPanel"))) {
+    // The menu is ready once the transition's backdrop has gone: it takes the touches while it fades.
+    while (!(view_.scene == "Game" && view_.gameState == "InitCompete" && view_.HasPanel("MenuPanel") &&
+             !view_.HasPanel("TransitionPanel"))) {
         if (view_.time > deadline) Fault("the next level never came up at the menu");
         if (view_.videoPending) {
             AnswerVideo();
@@ -148,6 +150,18 @@ void AutoplayBot::ReachLevelStart() {
         Look();
     }
     lastCoins_ = view_.coins, lastKeys_ = view_.keys;
+}
+
+void AutoplayBot::StartLevel() {
+    // A press the game did not take (something still covered the button) is pressed again.
+    const double deadline = view_.time + settings_.buttonSeconds;
+    while (true) {
+        ClickWhenReady("MenuPanel", "StartBtn", "the menu's start button");
+        Frames(kIdleFrames);
+        if (Look().gameState != "InitCompete") return;
+        if (view_.time > deadline)
+            Fault("the menu's start button (MenuPanel/StartBtn) did not start the level");
+    }
 }
 
 bool AutoplayBot::Step() {

@@ -67,6 +67,7 @@ private:
     // Steps of a level.
     void PlayLevel(int play);
     void ReachLevelStart();
+    void StartLevel();
     // One step of the level; false once the level is over.
     bool Step();
     void Steer();
