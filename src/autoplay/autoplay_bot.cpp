@@ -140,7 +140,8 @@ void AutoplayBot::ReachLevelStart() {
         if (view_.time > deadline) Fault("the next level never came up at the menu");
         if (view_.videoPending) {
             AnswerVideo();
-        } else if (!transitioned && (view_.scene == "ArcadeIdle" || view_.scene == "CardGame")) {
+        } else if (!CloseSidePanel() && !transitioned &&
+                   (view_.scene == "ArcadeIdle" || view_.scene == "CardGame")) {
             // A scene the bot does not play: back to the levels through the transition, as its own
             // return button does.
             Do("transition Game");

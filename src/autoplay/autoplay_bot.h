@@ -81,6 +81,7 @@ private:
     void PickFromLibrary();
     void OnFailPanel();
     void OnChest();
+    bool CloseSidePanel();
     void AnswerVideo();
     void DragCard(const HandCard& card, const BattleSlot& slot);
 

@@ -26,7 +26,9 @@ void AutoplayBot::PrepareBattle() {
             Pointer("up", slot.x, slot.y);
             return Frames(20);
         }
-        std::vector<Placement> moves = PlanPlacement(view_.hand, view_.slots, book_);
+        std::map<std::string, CardStats> enemies;
+        for (auto& [lane, e] : view_.enemies) enemies[lane] = {e.id / 100, e.hp, e.atk, e.def};
+        std::vector<Placement> moves = PlanPlacement(view_.hand, view_.slots, book_, enemies);
         if (moves.empty()) break;  // no card left for the free slots: the fight button decides
         return DragCard(view_.hand[moves.front().hand], view_.slots[moves.front().slot]);
     }

@@ -63,6 +63,16 @@ void AutoplayBot::ChooseResultCards() {
     Frames(6);
 }
 
+bool AutoplayBot::CloseSidePanel() {
+    // Panels the game opens over the menu on its own (the upgrade it sends the player to): back out.
+    for (const char* panel : {"PlayerUpgradePanel", "PlayerListPanel"})
+        if (view_.HasPanel(panel) && TryClick(panel, "BackBtn")) {
+            Frames(70);  // the panel closes and gives the menu back after a second
+            return true;
+        }
+    return false;
+}
+
 void AutoplayBot::OnChest() {
     if (!chestSeen_) {
         chestSeen_ = true;
@@ -88,6 +98,14 @@ void AutoplayBot::OnFailPanel() {
                       choice_.Chance(settings_.videoChance);
     }
     const FailPanelView& f = view_.fail;
+    // The tutorial after a lost level points at the upgrade: the bot goes where it points, as a player does.
+    if (f.known && f.guided) {
+        if (f.upgrade.Ready() && ClickPath(f.upgrade.path)) {
+            cur_.result = "fail";
+            return Frames(30);
+        }
+        return Frames(6);
+    }
     const bool revived = failRevive_ && (f.known ? f.revive.Ready() && ClickPath(f.revive.path, "revive")
                                                  : TryClick("FinishFailPanel", "ReviveBtn"));
     if (revived) {

@@ -48,6 +48,13 @@ void ParseRunner(const json& r, View& v) {
         for (auto& c : *it)
             v.hand.push_back({Get(c, "id", 0), Get(c, "x", 0.f), Get(c, "y", 0.f), Get(c, "placed", false)});
     }
+    if (auto it = r.find("lanes"); it != r.end() && it->is_object())
+        for (auto& [lane, l] : it->items()) {
+            if (!l.is_object()) continue;
+            auto e = l.find("enemy");
+            if (e == l.end() || !e->is_object()) continue;
+            v.enemies[lane] = {Get(*e, "id", 0), Get(*e, "hp", 0), Get(*e, "atk", 0), Get(*e, "def", 0)};
+        }
     if (auto it = r.find("slots"); it != r.end() && it->is_array()) {
         v.showsSlots = true;
         for (auto& s : *it)
@@ -83,7 +90,12 @@ void ParsePanels(const json& state, View& v) {
                                Get(c, "video", false), Get(c, "interactable", false)});
     }
     if (auto it = state.find("failPanel"); it != state.end() && it->is_object()) {
-        v.fail = {true, Get(*it, "shown", false), ParseButton(*it, "reviveBtn"), ParseButton(*it, "homeBtn")};
+        v.fail = {true,
+                  Get(*it, "shown", false),
+                  Get(*it, "failGuided", false),
+                  ParseButton(*it, "reviveBtn"),
+                  ParseButton(*it, "homeBtn"),
+                  ParseButton(*it, "upgradeBtn")};
     }
     if (auto it = state.find("chest"); it != state.end() && it->is_object()) {
         v.chest.known = true;

@@ -52,7 +52,8 @@ struct SuccessPanelView {
 };
 struct FailPanelView {
     bool known = false, shown = false;
-    UiButton revive, home;
+    bool guided = false;  // the tutorial points at the upgrade button
+    UiButton revive, home, upgrade;
 };
 // The in-run HUD's fight controls and the card library of boss slots.
 struct HudView {
@@ -94,6 +95,11 @@ struct View {
     bool showsHand = false, showsSlots = false;
     std::vector<HandCard> hand;
     std::vector<BattleSlot> slots;
+    // The enemy card facing each lane, by lane name, as its card shows it.
+    struct Enemy {
+        int id = 0, hp = 0, atk = 0, def = 0;
+    };
+    std::map<std::string, Enemy> enemies;
     // The player record.
     bool hasPlayer = false;
     int lv = 0, coins = 0, keys = 0;

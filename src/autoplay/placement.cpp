@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "autoplay/duel.h"
+
 namespace cr::autoplay {
 
 namespace {
@@ -29,15 +31,59 @@ double Strength(const CardStats& s) {
     return 1000 + dealt * (s.hp / std::max(1.0, taken));
 }
 
+namespace {
+
+struct Plan {
+    int wins = -1, margin = 0;
+    std::vector<int> cardOf;  // per free slot
+};
+
+// Tries every way of giving the free slots distinct cards (a hand is a handful, three lanes at most).
+void Search(const std::vector<int>& cards, const std::vector<CardStats>& enemy, const CardBook& book,
+            const std::vector<HandCard>& hand, std::vector<int>& pick, std::vector<bool>& used, Plan& best) {
+    if (pick.size() == enemy.size()) {
+        int wins = 0, margin = 0;
+        for (size_t s = 0; s < pick.size(); ++s) {
+            DuelOutcome o = Duel(book.Stats(hand[pick[s]].id), enemy[s]);
+            wins += o.won, margin += o.margin;
+        }
+        if (wins > best.wins || (wins == best.wins && margin > best.margin)) best = {wins, margin, pick};
+        return;
+    }
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (used[i]) continue;
+        used[i] = true, pick.push_back(cards[i]);
+        Search(cards, enemy, book, hand, pick, used, best);
+        used[i] = false, pick.pop_back();
+    }
+}
+
+}  // namespace
+
 std::vector<Placement> PlanPlacement(const std::vector<HandCard>& hand, const std::vector<BattleSlot>& slots,
-                                     const CardBook& book) {
+                                     const CardBook& book, const std::map<std::string, CardStats>& enemies) {
     std::vector<int> cards;
     for (int i = 0; i < static_cast<int>(hand.size()); ++i)
         if (!hand[i].placed) cards.push_back(i);
     std::stable_sort(cards.begin(), cards.end(), [&](int a, int b) {
         return Strength(book.Stats(hand[a].id)) > Strength(book.Stats(hand[b].id));
     });
+    std::vector<int> free;
+    std::vector<CardStats> enemy;
+    for (int s = 0; s < static_cast<int>(slots.size()); ++s) {
+        if (slots[s].filled) continue;
+        free.push_back(s);
+        if (auto it = enemies.find(slots[s].lane); it != enemies.end()) enemy.push_back(it->second);
+    }
     std::vector<Placement> moves;
+    if (!free.empty() && enemy.size() == free.size() && cards.size() >= free.size()) {
+        Plan best;
+        std::vector<int> pick;
+        std::vector<bool> used(cards.size());
+        Search(cards, enemy, book, hand, pick, used, best);
+        for (size_t i = 0; i < free.size(); ++i) moves.push_back({best.cardOf[i], free[i]});
+        return moves;
+    }
     size_t next = 0;
     for (int s = 0; s < static_cast<int>(slots.size()) && next < cards.size(); ++s)
         if (!slots[s].filled) moves.push_back({cards[next++], s});

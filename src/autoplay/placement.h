@@ -2,6 +2,7 @@
 // Which hand card goes into which battle slot: the strongest cards first, into the free slots in the
 // order the battle lists them. A card's strength is judged from what the player saw of it on the road.
 #include <map>
+#include <string>
 #include <vector>
 
 #include "autoplay/bot_view.h"
@@ -30,9 +31,11 @@ struct Placement {
     int slot = 0;  // index into View::slots
 };
 
-// The moves that fill every free slot from the unplaced cards, strongest card first; fewer when the
-// hand runs out.
+// The moves that fill every free slot from the unplaced cards; fewer when the hand runs out. When the
+// enemy of every free lane is known (`enemies` by lane name) the cards go where they win the most lanes
+// (then by the widest margins); otherwise the strongest card goes first.
 std::vector<Placement> PlanPlacement(const std::vector<HandCard>& hand, const std::vector<BattleSlot>& slots,
-                                     const CardBook& book);
+                                     const CardBook& book,
+                                     const std::map<std::string, CardStats>& enemies = {});
 
 }  // namespace cr::autoplay
