@@ -79,6 +79,7 @@ private:
     // A video button that is ready and whose video was not closed before in this level.
     bool Offered(const UiButton& b, const char* video) const;
     void PickFromLibrary();
+    bool EnemiesArrived() const;
     void OnFailPanel();
     void OnChest();
     bool CloseSidePanel();
@@ -108,6 +109,7 @@ private:
     std::string videoFor_;
     std::set<std::string> declined_;
     double rewardTakenAt_ = -1;
+    double battleSeenAt_ = -1;  // game time the battle preparation was first seen in this level
 };
 
 }  // namespace cr::autoplay

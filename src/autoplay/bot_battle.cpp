@@ -12,12 +12,24 @@ int LevelOf(const LibraryItem& item) {
     return item.id / 100;
 }
 
+// How long the bot waits for every lane's enemy card to be shown before it plays without them.
+constexpr double kEnemyWaitSeconds = 4;
+
 }  // namespace
+
+bool AutoplayBot::EnemiesArrived() const {
+    for (const BattleSlot& slot : view_.slots)
+        if (!view_.enemies.count(slot.lane)) return false;
+    return true;
+}
 
 void AutoplayBot::PrepareBattle() {
     if (!view_.showsHand || !view_.showsSlots)
         Fault("the battle preparation cannot be played yet: the state shows no hand or battle slots");
+    if (battleSeenAt_ < 0) battleSeenAt_ = view_.time;
     if (view_.library.shown) return PickFromLibrary();
+    // The enemies walk in one after another: a player looks at all of them before placing a card.
+    if (!cur_.boss && !EnemiesArrived() && view_.time < battleSeenAt_ + kEnemyWaitSeconds) return Frames(6);
     for (const BattleSlot& slot : view_.slots) {
         if (slot.filled) continue;
         if (cur_.boss) {
