@@ -54,11 +54,12 @@ void AutoplayBot::Frames(int n) {
 }
 
 const View& AutoplayBot::Look() {
+    json state = Do("state");
     try {
-        view_ = ParseView(Do("state"));
+        view_ = ParseView(state);
     } catch (const std::runtime_error& e) {
-        if (dynamic_cast<const BotFault*>(&e)) throw;
-        Fault(e.what());
+        // What did not read goes with the fault, so a soak's log shows it.
+        Fault(std::string(e.what()) + " in " + state.dump().substr(0, 4000));
     }
     for (const RoadItem& item : view_.road) book_.Note(item);
     if (view_.hasPlayer) {

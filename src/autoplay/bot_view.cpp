@@ -102,7 +102,7 @@ void ParsePanels(const json& state, View& v) {
         v.chest.shown = Get(*it, "shown", false);
         v.chest.running = Get(*it, "running", false);
         for (auto& [name, path] : it->value("buttons", json::object()).items())
-            v.chest.buttons[name] = path.get<std::string>();
+            if (path.is_string()) v.chest.buttons[name] = path.get<std::string>();
     }
     if (auto it = state.find("hud"); it != state.end() && it->is_object())
         v.hud = {true, ParseButton(*it, "fightButton"), ParseButton(*it, "updateAndFight")};
