@@ -101,7 +101,8 @@ void ParsePanels(const json& state, View& v) {
         v.chest.known = true;
         v.chest.shown = Get(*it, "shown", false);
         v.chest.running = Get(*it, "running", false);
-        for (auto& [name, path] : it->value("buttons", json::object()).items())
+        const json buttons = it->value("buttons", json::object());
+        for (auto& [name, path] : buttons.items())
             if (path.is_string()) v.chest.buttons[name] = path.get<std::string>();
     }
     if (auto it = state.find("hud"); it != state.end() && it->is_object())

@@ -24,6 +24,9 @@ struct FakeGame {
     // The result panels as the game lists them in its state: the card choice, then claim or skip.
     bool listsPanels = false, overlay = false;
     std::vector<bool> turned{false, false, false};
+    // The chest ceremony after a win: unlock, claim, then the upgraded chest for a video or no thanks.
+    bool chestAfterWin = false, chestUpgraded = false;
+    std::string chestStep;  // the one button on screen
     std::vector<std::string> commands;
     double successAt = -1;
 
@@ -37,6 +40,10 @@ struct FakeGame {
                 distance += 5.0 / 60;
                 if (distance >= 20 && distance - 5.0 / 60 < 20) ++keys;
                 if (distance >= 50) state = "BattleReadiness";
+            }
+            if (successAt >= 0 && time >= successAt && chestAfterWin && chestStep.empty() && !chestUpgraded) {
+                successAt = -1;
+                panels = {"ChestPanel"}, chestStep = "tapToUnLock";
             }
             if (successAt >= 0 && time >= successAt) {
                 successAt = -1;
@@ -67,6 +74,10 @@ struct FakeGame {
                  {"player", {{"Lv", lv}, {"coins", coins}, {"keys", keys}}},
                  {"video", {{"pending", false}}}};
         if (listsPanels) out["successPanel"] = SuccessPanel();
+        json buttons = json::object();
+        if (!chestStep.empty()) buttons[chestStep] = "Chest/" + chestStep;
+        if (chestStep == "oneMoreChest") buttons["noThanks"] = "Chest/noThanks";
+        out["chest"] = {{"shown", !chestStep.empty()}, {"running", !chestStep.empty()}, {"buttons", buttons}};
         return out;
     }
     static json Button(const std::string& path, bool shown) {
@@ -108,6 +119,15 @@ struct FakeGame {
             state = "InitCompete", panels = {"MenuPanel"}, distance = 0;
         } else if (path == "Canvas/3/FinishFailPanel/Window/ReviveBtn" && Shown("FinishFailPanel")) {
             state = "BattleReadiness", panels = {};
+        } else if (path == "Chest/oneMoreChest" && chestStep == "oneMoreChest") {
+            chestUpgraded = true, chestStep = "tapToUnLock";
+        } else if (path == "Chest/noThanks" && chestStep == "oneMoreChest") {
+            chestStep.clear(), chestUpgraded = true, successAt = time;
+        } else if (path.rfind("Chest/", 0) == 0 && path == "Chest/" + chestStep) {
+            chestStep = chestStep == "tapToUnLock"               ? "claim"
+                        : chestStep == "claim" && !chestUpgraded ? "oneMoreChest"
+                                                                 : "";
+            if (chestStep.empty()) successAt = time;  // the claim of the upgraded chest leaves
         } else if (listsPanels && overlay && path.rfind("Card", 0) == 0 && !turned[path.back() - '0']) {
             turned[path.back() - '0'] = true;
         } else if (listsPanels && overlay && path == "ReceiveAll") {
@@ -250,6 +270,26 @@ TEST(AutoplayBot, TurnsTheFreeCardThenTakesTheRewardItsSeedChose) {
         EXPECT_EQ(run.game.Count("click Cancel"), 1);
         EXPECT_EQ(run.game.Count(c.pressed), 1);
         EXPECT_EQ(run.summary["levels"][0]["coins"], c.coins);
+    }
+}
+
+TEST(AutoplayBot, PlaysTheChestCeremonyAndRecordsIt) {
+    struct Case {
+        double videoChance;
+        int unlocks;
+        bool upgradeOffered;
+    };
+    for (const Case& c : {Case{0, 1, false}, Case{1, 2, true}}) {
+        BotRun run;
+        run.game.chestAfterWin = true;
+        run.settings.videoChance = c.videoChance;
+        ASSERT_EQ(run.Play(1), "") << c.videoChance;
+        EXPECT_EQ(run.summary["levels"][0]["chest"], true);
+        EXPECT_EQ(run.summary["totals"]["chests"], 1);
+        EXPECT_EQ(run.game.Count("click Chest/tapToUnLock"), c.unlocks);
+        EXPECT_EQ(run.game.Count("click Chest/oneMoreChest"), c.upgradeOffered ? 1 : 0);
+        EXPECT_EQ(run.game.Count("click Chest/noThanks"), c.upgradeOffered ? 0 : 1);
+        EXPECT_NE(run.progress.str().find(", chest"), std::string::npos) << run.progress.str();
     }
 }
 
