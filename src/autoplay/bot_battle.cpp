@@ -5,6 +5,8 @@
 
 namespace cr::autoplay {
 
+using nlohmann::json;
+
 namespace {
 
 // The library's card levels are in the hundreds of their ids.
