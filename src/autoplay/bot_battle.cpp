@@ -68,7 +68,9 @@ void AutoplayBot::PickFromLibrary() {
     }
     if (!best)
         Fault("the boss slot cannot be filled: the card library offers no card the run's power pays for");
-    if (!ClickPath(best->path)) Frames(6);
+    // The library is a long scrolling grid: it is scrolled to the card first, as a player would swipe.
+    const json shown = Try("library show " + std::to_string(best->id));
+    if (!ClickPath(shown.value("path", best->path))) Frames(6);
     Frames(20);
 }
 
