@@ -3,6 +3,7 @@
 #include "arcade/coins/arc_coin_pool.h"
 #include "data/data_manager.h"
 #include "platform/resources/resources.h"
+#include "runner/battle/battle_input.h"
 #include "runner/cards/card_holder.h"
 #include "runner/chest/collect_point_pool.h"
 #include "runner/level/level_handler.h"
@@ -39,6 +40,7 @@ std::string GameManager::DescribeJson() const {
 
 void GameManager::Awake() {
     eng::InstanceSlot<GameManager>::Set(this);
+    gameObject()->AddComponent<BattleInput>();
     auto& bus = EventManager::Instance();
     bus.AddEventListener(EventName::ClickStartGame, this, &GameManager::OnClickStartGame);
     bus.AddEventListener(EventName::GetMoney, this, &GameManager::OnGetMoney);

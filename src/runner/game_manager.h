@@ -16,6 +16,7 @@ class LevelHandler;
 class CardHolder;
 class ArcCoinPool;
 class CollectPointPool;
+class BattlePlaceHandler;
 
 class GameManager : public eng::Component {
 public:
@@ -39,6 +40,17 @@ public:
     void OnStartFight();
     // Fresh copies of the enemy cards (same ids, same order): the damage of a lost battle is gone.
     void ResetEnemyCards();
+    // Re-evaluates the fight button: "showFightBtn" once every slot of the layout holds a player card,
+    // "hideFightBtn" otherwise.
+    void BattleReadiness();
+    // A card picked in the card library goes into the boss slot of `selectedCollider`.
+    void PlaceCard(const CardInfo& info);
+    // Draws the enemy cards of the level into `enemyCards` (one boss card with triple hit points).
+    void SetRandomEnemyCards();
+    // The hand: one slot under the level's `playerCardsHodler` per bought card, each with its battle card.
+    void InitPlayerCards();
+    // The battle place of the current level, or null.
+    BattlePlaceHandler* BattlePlace() const;
 
     // The knock-back of a trap or an unaffordable card: no steering, the runner slides back, the hit
     // animation and the money-loss effect. EndKnockBack gives control back and runs on.
@@ -92,6 +104,12 @@ private:
     eng::Routine RebirthRunSequence();
     eng::Routine ResultSequence(const char* panel);
     eng::Routine RewardedFight();
+    // The fight itself, from the fight button or the rewarded start.
+    void StartFight();
+    eng::Routine EnemyEntrances();
+    eng::Routine OneLaneFight();
+    eng::Routine ThreeLaneFight();
+    eng::Routine BossFight();
 };
 
 }  // namespace cr

@@ -1,6 +1,10 @@
 // The hand-over to the battle at the end of the road, the rewarded start and the battle revive.
 #include "data/data_manager.h"
+#include "platform/prefs/player_prefs.h"
 #include "runner/battle/battle_place_handler.h"
+#include "runner/battle/battle_rules.h"
+#include "runner/battle/boss_lane_handler.h"
+#include "runner/cards/lane_handler.h"
 #include "runner/game_manager.h"
 #include "runner/level/level_handler.h"
 #include "runner/level_access.h"
@@ -12,23 +16,51 @@
 
 namespace cr {
 
-namespace {
-
-BattlePlaceHandler* BattlePlaceOf(LevelHandler* level) {
+BattlePlaceHandler* GameManager::BattlePlace() const {
+    auto* level = curLevel.get();
     return level ? Raw(level->battlePlaceHandler) : nullptr;
 }
 
-}  // namespace
+void GameManager::SetRandomEnemyCards() {
+    enemyCards.clear();
+    auto& data = DataManager::Instance();
+    const int lv = data.GetPlayerData().Lv;
+    const bool failGuide = eng::PlayerPrefs::GetInt("GuideFail", 1) == 1;
+    const bool boss = battle::IsBossLevelNumber(lv + 1);
+    for (int cardLv : battle::EnemyCardLevels(lv, failGuide, eng::Context::Current().random())) {
+        CardInfo card = data.GetRandomCard(cardLv);
+        if (boss) card.hp *= 3;
+        enemyCards.push_back(std::move(card));
+    }
+}
 
 void GameManager::InitBattle() {
     if (auto* audio = AudioManager::Instance()) audio->SetBkMusic("Bgm_Battle");
     disableRays = false;
+    SetRandomEnemyCards();
+    auto* place = BattlePlace();
+    const BattleType type = place ? place->battleType : BattleType::ThreeLine;
+    if (place && !enemyCards.empty()) {
+        if (type == BattleType::OneLine) {
+            if (auto* lane = BattlePlaceHandler::LaneOf(place->laneMid))
+                lane->EnemyCardGameOut(enemyCards[0]);
+        } else if (type == BattleType::ThreeLine) {
+            eng::StartRoutine(this, EnemyEntrances());
+        } else if (type == BattleType::CrossLine) {
+            if (auto* boss = place->BossLane()) boss->BossCameOut(enemyCards[0]);
+        }
+    }
     auto& data = DataManager::Instance();
     const int lv = data.GetPlayerData().Lv;
-    const bool boss = (lv + 1) % 5 == 0;
     // The battle needs enough cards: bought on the road for a lane battle, in the collection for a boss.
-    const int hand = static_cast<int>(data.ownerCards.size());
-    const bool tooFew = boss ? data.GetCardAllCount() <= 2 : (lv > 0 && hand < 3) || (lv == 0 && hand <= 1);
+    bool tooFew = false;
+    if (!battle::IsBossLevelNumber(lv + 1)) {
+        InitPlayerCards();
+        const int hand = static_cast<int>(data.ownerCards.size());
+        tooFew = (lv > 0 && hand < 3) || (lv == 0 && hand <= 1);
+    } else {
+        tooFew = data.GetCardAllCount() <= 2;
+    }
     if (tooFew) {
         GameFail(GameState::Over);
         return;
@@ -36,8 +68,16 @@ void GameManager::InitBattle() {
     gameState = GameState::BattleReadiness;
 }
 
-void GameManager::OnStartFight() {
-    gameState = GameState::Battle;
+eng::Routine GameManager::EnemyEntrances() {
+    auto* place = BattlePlace();
+    if (!place) co_return;
+    eng::Ref<BattlePlaceHandler> ref = place;
+    const eng::Ref<eng::GameObject>* lanes[3] = {&place->laneRight, &place->laneMid, &place->laneLeft};
+    for (size_t i = 0; i < 3 && i < enemyCards.size(); ++i) {
+        if (i > 0) co_await eng::WaitForSeconds(0.5f);
+        if (!ref) co_return;
+        if (auto* lane = BattlePlaceHandler::LaneOf(*lanes[i])) lane->EnemyCardGameOut(enemyCards[i]);
+    }
 }
 
 void GameManager::ResetEnemyCards() {
@@ -61,16 +101,16 @@ void GameManager::OnUpdateAndFight() {
 }
 
 eng::Routine GameManager::RewardedFight() {
-    if (auto* place = BattlePlaceOf(curLevel.get())) place->UpdatePlayerCards();
+    if (auto* place = BattlePlace()) place->UpdatePlayerCards();
     co_await eng::WaitForSeconds(2);
-    OnStartFight();
+    StartFight();
 }
 
 void GameManager::RebirthBattle() {
     const GameState entry = gameState;
     disableRays = false;
     gameState = GameState::BattleReadiness;
-    if (auto* place = BattlePlaceOf(curLevel.get())) place->ResetBattle();
+    if (auto* place = BattlePlace()) place->ResetBattle();
     GameFacade::ShowView(ViewName::GameplayPanel);
     GameFacade::Send(PNotice::SHOW_FIGHTPANEL);
     if (auto* l = curLevel.get()) {

@@ -7,6 +7,7 @@
 #include "runner/camera/runner_cameras.h"
 #include "runner/cards/card_holder.h"
 #include "runner/cards/card_templates.h"
+#include "runner/chest/chest_install.h"
 #include "runner/game_manager.h"
 #include "runner/level/level_handler.h"
 #include "runner/level/player_parent.h"
@@ -71,6 +72,7 @@ OrderedJson RunnerState(GameManager& gm) {
 void InstallRunner(eng::Context& ctx) {
     RegisterCardTemplates(ctx);
     RegisterRoadTemplates(ctx.Service<eng::Resources>());
+    InstallChest(ctx);
     ctx.Service<eng::DriverExtensions>().AddStateField([](OrderedJson& state) {
         auto* gm = GameManager::Instance();
         if (gm && DataManager::TryInstance()) state["runner"] = RunnerState(*gm);
@@ -79,6 +81,7 @@ void InstallRunner(eng::Context& ctx) {
 
 void BuildRunnerScene() {
     BuildRunnerCameras();
+    BuildChestScene();
 }
 
 }  // namespace cr

@@ -1,7 +1,11 @@
 #include "runner/battle/battle_place.h"
 
+#include <cmath>
+
 #include "data/config.h"
 #include "runner/battle/battle_place_handler.h"
+#include "runner/battle/battle_slots.h"
+#include "runner/battle/boss_lane_handler.h"
 #include "runner/cards/lane_handler.h"
 #include "runner/level/prop_kit.h"
 #include "runner/level/road_scenery.h"
@@ -36,12 +40,17 @@ GameObject* Lane(eng::Transform* parent, const char* name, float x) {
 
 GameObject* BossLane(eng::Transform* parent) {
     GameObject* lane = props::Group("LaneBoss", parent);
-    Part(PrimitiveType::Box, "Strip", Config::battleRoadBlue, lane->transform(),
-         {{0, 0.04f, 10.5f}, {8.5f, 0.03f, 11}});
-    for (int i = 0; i < 3; ++i)
-        Pad(lane->transform(), ("BossSlot" + std::to_string(i)).c_str(), -2.6f + 2.6f * static_cast<float>(i),
-            7, 1.8f, kPad);
+    // One road from each slot, all three running into the boss's pad.
+    for (int i = 0; i < 3; ++i) {
+        const float x = -2.6f + 2.6f * static_cast<float>(i);
+        Part(PrimitiveType::Box, "Road" + std::to_string(i), Config::battleRoadBlue, lane->transform(),
+             {{x * 0.5f, 0.04f, 11},
+              {1.6f, 0.03f, std::hypot(x, 8.f)},
+              {0, std::atan2(-x, 8.f) * 57.29578f, 0}});
+        Pad(lane->transform(), ("BossSlot" + std::to_string(i)).c_str(), x, 7, 1.8f, kPad);
+    }
     Pad(lane->transform(), "BossPad", 0, 15, 3.2f, kEnemyPad);
+    AddBossLaneDisplay(lane);
     return lane;
 }
 
@@ -62,6 +71,7 @@ BattlePlace BuildBattlePlace(GameObject* place) {
     out.handler->laneRight = Lane(lanes->transform(), "LaneRight", 3.2f);
     out.handler->laneBoss = BossLane(lanes->transform());
     out.playerCards = props::Group("PlayerCards", t, {{0, 0.1f, -6}})->transform();
+    AddDragPlane(t);
     GameObject* boss = props::Group("BossPlace", t);
     for (int theme = 0; theme < 9; ++theme) {
         GameObject* decor = props::Group("Decor" + std::to_string(theme), boss->transform());

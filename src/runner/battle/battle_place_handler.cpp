@@ -1,6 +1,7 @@
 #include "runner/battle/battle_place_handler.h"
 
 #include "data/data_manager.h"
+#include "runner/battle/boss_lane_handler.h"
 #include "runner/camera/g_cam_manager.h"
 #include "runner/cards/lane_handler.h"
 #include "runner/game_manager.h"
@@ -61,15 +62,48 @@ void BattlePlaceHandler::ResetBattle() {
         cams->ChangeCamera(cams->CMPlacement.get(), player ? player->transform() : nullptr);
     }
     gm->ResetEnemyCards();
-    if (battleType == BattleType::CrossLine) return;  // the boss lane is reset by the boss battle
+    if (battleType == BattleType::CrossLine) {
+        if (auto* boss = BossLane(); boss && !gm->enemyCards.empty()) boss->ResetLane(gm->enemyCards[0]);
+        return;
+    }
+    // Hidden lanes are reset too: after a revive the one-lane battle faces card 1.
     LaneHandler* lanes[] = {LaneOf(laneLeft), LaneOf(laneMid), LaneOf(laneRight)};
     for (size_t i = 0; i < 3 && i < gm->enemyCards.size(); ++i)
         if (lanes[i]) lanes[i]->ResetLane(gm->enemyCards[i]);
 }
 
+BossLaneHandler* BattlePlaceHandler::BossLane() const {
+    return laneBoss ? laneBoss->GetComponent<BossLaneHandler>() : nullptr;
+}
+
+std::vector<LaneHandler*> BattlePlaceHandler::FightingLanes() const {
+    std::vector<LaneHandler*> out;
+    auto add = [&out](const eng::Ref<eng::GameObject>& lane) {
+        if (auto* l = LaneOf(lane)) out.push_back(l);
+    };
+    switch (battleType) {
+        case BattleType::OneLine:
+            add(laneMid);
+            break;
+        case BattleType::TwoLine:
+            add(laneRight), add(laneLeft);
+            break;
+        case BattleType::ThreeLine:
+            add(laneRight), add(laneMid), add(laneLeft);
+            break;
+        case BattleType::CrossLine:
+            break;
+    }
+    return out;
+}
+
 void BattlePlaceHandler::UpdatePlayerCards() {
-    for (auto* lane : {LaneOf(laneLeft), LaneOf(laneMid), LaneOf(laneRight)})
-        if (lane && lane->playerCardHolder) lane->InitPlayerMonster(lane->playerCardHolder.get());
+    if (battleType == BattleType::CrossLine) {
+        if (auto* boss = BossLane()) boss->UpdateCard();
+        return;
+    }
+    if (battleType == BattleType::OneLine) return;
+    for (auto* lane : FightingLanes()) lane->RefreshPlayerCard();
 }
 
 }  // namespace cr

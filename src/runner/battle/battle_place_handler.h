@@ -1,12 +1,15 @@
 #pragma once
 // The battle place at the end of a road layout: up to three lanes (left, middle, right) and the boss lane.
 // The level build chooses which of them a level uses; the battle itself fills them.
+#include <vector>
+
 #include "platform/core/core.h"
 #include "runner/battle/battle_type.h"
 
 namespace cr {
 
 class LaneHandler;
+class BossLaneHandler;
 
 const char* ToString(BattleType t);
 
@@ -27,6 +30,9 @@ public:
     void UpdatePlayerCards();
     // The lane display of a lane object (null for the boss lane and missing lanes).
     static LaneHandler* LaneOf(const eng::Ref<eng::GameObject>& lane);
+    BossLaneHandler* BossLane() const;
+    // The lanes a layout fights in, in the order their duels start (right, middle, left).
+    std::vector<LaneHandler*> FightingLanes() const;
 };
 
 }  // namespace cr

@@ -58,6 +58,8 @@ public:
     bool inputIn = false;
     bool playerCard = true;
     int baseHp = 0;
+    // Raised by the rewarded refresh of a boss slot card.
+    int monsterLv = 1;
     eng::Ref<eng::Collider> cardBase;
 
     static constexpr eng::Color kTagRed{0.93f, 0.22f, 0.2f, 1};

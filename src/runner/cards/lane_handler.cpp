@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "platform/resources/resources.h"
 #include "platform/tween/tween.h"
+#include "runner/battle/battle_slots.h"
 #include "runner/cards/card_holder.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -107,6 +108,8 @@ void LaneHandler::OnPickUpCard(CardHolder* card) {
 }
 
 void LaneHandler::ResetLane(const CardInfo& info) {
+    eng::StopAllRoutines(this);
+    battling = false;
     if (enemyCardHolder) eng::Destroy(enemyCardHolder->gameObject());
     enemyCardHolder = nullptr;
     EnemyCardGameOut(info);
@@ -143,7 +146,11 @@ LaneHandler* AddLaneDisplay(eng::GameObject* lane) {
     eng::Transform* enemy = t->Find("EnemySlot");
     if (auto* strip = t->Find("Strip"))
         lh->battleRoad = strip->gameObject()->GetComponent<eng::MeshRenderer>();
-    lh->playerPos = player;
+    // Cards sit just above the slot's pad.
+    auto* cardPos = eng::GameObject::Create("CardPos", t);
+    cardPos->transform()->SetLocalPosition((player ? player->localPosition() : eng::Vector3(0, 0, 7)) +
+                                           eng::Vector3(0, 0.15f, 0));
+    lh->playerPos = cardPos->transform();
     lh->enemyEndPos = enemy;
     auto* spawn = eng::GameObject::Create("SpawnPos", t);
     spawn->transform()->SetLocalPosition((enemy ? enemy->localPosition() : eng::Vector3(0, 0, 14)) +
@@ -160,6 +167,7 @@ LaneHandler* AddLaneDisplay(eng::GameObject* lane) {
     lh->enemyDef = LaneLabel("EnemyDef", t, e + eng::Vector3(0, 1.9f, 0), def);
     lh->vs = LaneLabel("VS", t, (p + e) * 0.5f + eng::Vector3(0, 1.2f, 0), eng::Color(1, 0.95f, 0.4f));
     lh->vs->characterSize = 0.8f;
+    lh->slotCollider = AddSlotCollider(t, p + eng::Vector3(0, 0.3f, 0), {2.2f, 0.6f, 2.8f});
     return lh;
 }
 

@@ -3,8 +3,10 @@
 // the lane's colour, and the reset for a battle revive.
 #include "data/config_records.h"
 #include "platform/core/core.h"
+#include "platform/physics/physics.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "platform/routine/routine.h"
 
 namespace cr {
 
@@ -22,11 +24,19 @@ public:
     // Battle revive: a fresh enemy card of `info`, the player's slot empty, the lane idle.
     void ResetLane(const CardInfo& info);
     void SetLaneColor(const eng::Color& c);
+    // Starts the duel of the two cards (a running one stops first).
+    void Battle();
+    // Won only when the player's card has more hit points left than the enemy card.
+    bool GetBattleResult() const;
+    // The rewarded refresh: a placed card of monster level 1 or lower shows its face and price again.
+    void RefreshPlayerCard();
 
     eng::Ref<eng::TextMesh> playerHp, playerAtk, playerDef, enemyHp, enemyAtk, enemyDef, vs;
     eng::Ref<eng::Transform> playerPos, spawnPos, enemyEndPos;
     eng::Ref<eng::MeshRenderer> battleRoad;
     eng::Ref<CardHolder> enemyCardHolder, playerCardHolder;
+    // The player slot's pick volume on the slot layer.
+    eng::Ref<eng::Collider> slotCollider;
     bool battling = false;
 
 protected:
@@ -37,6 +47,7 @@ private:
     void OnPickUpCard(CardHolder* card);
     void ShowPlayerTexts(bool show);
     void ShowEnemyTexts(bool show);
+    eng::Routine Duel();
 };
 
 }  // namespace cr

@@ -40,6 +40,8 @@ public:
     eng::Ref<eng::Animator> chestAni;
     eng::Ref<eng::GameObject> chestCard;
     eng::Ref<eng::SpriteRenderer> cardImage, cardSign;
+    // The frame around the picture, in the reward's level colour.
+    eng::Ref<eng::SpriteRenderer> cardFrame;
     eng::Ref<eng::TextMesh> cardName, cardHp, cardAtk, cardDef;
     CardInfo card;
 

@@ -2,6 +2,7 @@
 #include "data/data_manager.h"
 #include "platform/tween/tween.h"
 #include "runner/chest/chest_area_manager.h"
+#include "runner/chest/chest_room.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/panels/game_facade.h"
@@ -46,6 +47,7 @@ void ChestAreaManager::ShowGifts() {
     card = data.GetRandomCard(chest->activeSelf() ? 3 : 4);
     FillCard();
     chestCard->transform()->SetLocalScale(eng::Vector3(0));
+    BuildGiftGlow(chestObjectInside.get());
     // The reward is the player's from the moment it is drawn; the display follows.
     if (card.id != 0) data.SetCardCount(card.id, 1);
     eng::Tweens::DelayedCall(this, kCardDelay, [this] { RevealCard(); });
@@ -54,6 +56,7 @@ void ChestAreaManager::ShowGifts() {
 void ChestAreaManager::FillCard() {
     if (auto* s = cardImage.get()) s->sprite = card.card;
     if (auto* s = cardSign.get()) s->sprite = card.sign;
+    if (auto* s = cardFrame.get()) s->sprite = "CardFrame/Level" + std::to_string(card.lv);
     if (auto* t = cardName.get()) t->text = card.name;
     if (auto* t = cardHp.get()) t->text = "生命:" + std::to_string(card.hp);
     if (auto* t = cardAtk.get()) t->text = "攻击:" + std::to_string(card.atk);

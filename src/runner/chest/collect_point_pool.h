@@ -22,6 +22,15 @@ public:
 
     std::deque<eng::Ref<eng::GameObject>> collectPoints;
     std::string templatePath = "Prefabs/CollectPoint";
+    // How many the pool makes when it starts.
+    int initialCount = 300;
+
+protected:
+    // At the first frame rather than on creation, so the creator may still set the template.
+    void Start() override;
+
+private:
+    eng::GameObject* Make();
 };
 
 }  // namespace cr

@@ -1,0 +1,35 @@
+#pragma once
+// The arithmetic and tables of the battles, free of scene objects: blows, the enemy card levels of a level,
+// and which slots a layout needs before the fight may start.
+#include <vector>
+
+#include "platform/core/core.h"
+#include "runner/battle/battle_type.h"
+
+namespace cr::battle {
+
+// Nearest integer, exact halves to the even one (2.5 -> 2, 3.5 -> 4).
+int RoundHalfEven(float v);
+// The blow a card of attack `atk` deals to a card of defence `def`: atk / (def * 2 + 3) * atk in single
+// precision, rounded at the end.
+int LaneBlow(int atk, int def);
+// One striker's unrounded share of a boss exchange: atk * (atk / (2 * def + 3)).
+float BossShare(int atk, int def);
+// The blow a boss of attack `atk` deals to one slot card of defence `def`.
+int BossBlow(int atk, int def);
+
+// Card levels (1-based) of the enemy cards of level index `lv`, in list order. A boss level has one card.
+// `failGuidePending`: the fail tutorial has not been shown yet (it makes level number 4 hard).
+std::vector<int> EnemyCardLevels(int lv, bool failGuidePending, eng::Random& rng);
+inline bool IsBossLevelNumber(int n) {
+    return n % 5 == 0;
+}
+
+// Which slots of a layout hold a player card; the fight may start once all those the layout uses do.
+struct SlotFill {
+    bool left = false, mid = false, right = false;
+    bool bossL = false, bossM = false, bossR = false;
+};
+bool FightReady(BattleType type, const SlotFill& fill);
+
+}  // namespace cr::battle

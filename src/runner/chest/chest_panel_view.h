@@ -1,0 +1,31 @@
+#pragma once
+// The overlay of the chest ceremony (bottom canvas layer, over the chest room): the collected keys, the
+// tap-to-unlock hint, the reward caption, the claim button, the one-more-chest offer and the close button.
+#include "platform/tween/tween.h"
+#include "platform/ui/ui.h"
+#include "shell/panels/view_component.h"
+
+namespace cr {
+
+class ChestPanelView : public ViewComponent {
+public:
+    const char* TypeName() const override { return "ChestPanelView"; }
+
+    eng::Ref<eng::Button> claim;
+    eng::Ref<eng::GameObject> unlocked;
+    eng::Ref<eng::Transform> itemTitle;
+    eng::Ref<eng::GameObject> oneMoreBtns;
+    eng::Ref<eng::Button> oneMoreChest;
+    eng::Ref<eng::Button> noThanks;
+    eng::Ref<eng::Button> tapToUnLock;
+    eng::Ref<eng::Button> turnOffBtn;
+    // The breathing hint over the tap-to-unlock area.
+    eng::Ref<eng::Transform> tapHint;
+
+protected:
+    void Awake() override { SetCanvasLayer(0); }
+};
+
+void BuildChestPanel(eng::GameObject* root);
+
+}  // namespace cr

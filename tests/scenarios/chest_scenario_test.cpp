@@ -1,0 +1,81 @@
+// The chest ceremony through the real executable: keys set as a tester would, the chest opened and the
+// reward claimed with clicks on the overlay, and the reward card still in the collection after a restart
+// on the same save.
+#include "scenario_run.h"
+
+using nlohmann::json;
+
+namespace {
+
+const char* kPanel = "Canvas/0/ChestPanel/";
+
+std::string CeremonyScript() {
+    return std::string(
+               "wait 3\n"  // the first level is built
+               "set player.keys 4\n"
+               "chest\n"
+               "wait 2\n"
+               "state\n"  // 5: the chest waits for the tap
+               "click ") +
+           kPanel +
+           "TapToUnLock\n"
+           "wait 3.5\n"
+           "state\n"  // 8: the reward on display, the claim offered
+           "click " +
+           kPanel +
+           "Claim\n"
+           "wait 2\n"
+           "state\n"  // 11: the offer of one more chest
+           "click " +
+           kPanel +
+           "OneMoreBtns/Face/NoThanks\n"
+           "wait 1.5\n"
+           "state\n";  // 14: left; the next level is under way
+}
+
+int StoredCount(const json& prefs, int id) {
+    auto cards = json::parse(prefs["prefs"]["CardDataList"].get<std::string>());
+    for (auto& c : cards["data"])
+        if (c["id"] == id) return c["count"];
+    return 0;
+}
+
+}  // namespace
+
+TEST(ChestScenario, OpenTheChestWithClicksAndFindTheCardAfterARestart) {
+    ScenarioRun run;
+    run.Run(CeremonyScript(), "--channel none --seed 3");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 14u) << run.stderrText;
+    for (auto& a : run.answers) EXPECT_EQ(a["ok"], true) << a.dump();
+    EXPECT_EQ(run.answers[2]["started"], true);
+
+    const json& waiting = run.answers[4]["chest"];
+    EXPECT_EQ(waiting["animatorState"], "ChestAnim");
+    EXPECT_EQ(waiting["speed"], 0.0);
+    EXPECT_EQ(waiting["buttons"]["tapToUnLock"], std::string(kPanel) + "TapToUnLock");
+
+    const json& shown = run.answers[7];
+    EXPECT_EQ(shown["player"]["keys"], 0);
+    EXPECT_EQ(shown["player"]["chestOpenNum"], 1);
+    const int reward = shown["chest"]["rewardId"];
+    EXPECT_EQ(shown["chest"]["rewardLevel"], 3);
+    EXPECT_EQ(shown["chest"]["cardShown"], true);
+    EXPECT_TRUE(shown["chest"]["buttons"].contains("claim"));
+
+    const json& offer = run.answers[10]["chest"];
+    EXPECT_EQ(offer["animatorState"], "ChestTrans");
+    EXPECT_TRUE(offer["buttons"].contains("oneMoreChest"));
+    EXPECT_TRUE(offer["buttons"].contains("noThanks"));
+
+    const json& left = run.answers[13];
+    EXPECT_EQ(left["chest"]["callbackRuns"], 1);
+    EXPECT_EQ(left["chest"]["running"], false);
+
+    run.Run("wait 0.5\nprefs\nstate\n", "--channel none");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 3u);
+    EXPECT_EQ(StoredCount(run.answers[1], reward), 1) << run.answers[1].dump();
+    EXPECT_EQ(run.answers[2]["player"]["keys"], 0);
+    EXPECT_EQ(run.answers[2]["player"]["chestOpenNum"], 1);
+}

@@ -1,0 +1,126 @@
+// The chest ceremony in a window under Xvfb, judged by its screenshots: the closed chest on its pedestal
+// waiting for the tap, then the opened chest with the reward card over it and the claim button.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/render/png_io.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Shot {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    const uint8_t* At(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
+    template <class Pred>
+    int Count(int x0, int y0, int x1, int y1, Pred pred) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += pred(At(x, y)) ? 1 : 0;
+        return n;
+    }
+};
+
+bool Wood(const uint8_t* p) {
+    return p[0] > 140 && p[1] > 70 && p[1] < 160 && p[2] < 100 && p[0] > p[1] + 40;
+}
+bool Gold(const uint8_t* p) {
+    return p[0] > 200 && p[1] > 150 && p[2] < 140;
+}
+bool Green(const uint8_t* p) {
+    return p[1] > 150 && p[0] < 140 && p[2] < 140;
+}
+// Mean of red + green - blue over a box: gold light raises it, the purple wall keeps it low.
+double Warmth(const Shot& s, int x0, int y0, int x1, int y1) {
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = s.At(x, y);
+            sum += p[0] + p[1] - p[2];
+        }
+    return sum / ((x1 - x0) * (y1 - y0));
+}
+bool Purple(const uint8_t* p) {
+    return p[2] > p[1] + 30 && p[0] > p[1];
+}
+
+class ChestWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xvfb-run is not installed";
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("cardrunner-chest-window-" + std::to_string(rd()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+    int Run(const std::string& script) {
+        std::ofstream(dir / "script.txt") << script;
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") +
+                          ":detect_leaks=0' xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) +
+                          " -s '-screen 0 1280x1024x24' '" CARDRUNNER_EXE "' --script '" +
+                          (dir / "script.txt").string() + "' --data-dir '" + (dir / "data").string() +
+                          "' --assets '" CARDRUNNER_ASSETS_DIR "' --channel none --seed 4 >'" +
+                          (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
+        int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Read(const char* name) const {
+        std::ifstream f(dir / name);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    Shot Load(const char* name) const {
+        Shot s;
+        std::string error;
+        EXPECT_TRUE(eng::ReadPng((dir / name).string(), s.w, s.h, s.px, &error)) << error << Read("err.txt");
+        return s;
+    }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+    fs::path dir;
+};
+
+TEST_F(ChestWindow, TheClosedChestWaitsThenTheRewardCardShows) {
+    std::string script = "wait 3\nset player.keys 4\nchest\nwait 2\nscreenshot " + Path("closed.png") +
+                         "\nclick Canvas/0/ChestPanel/TapToUnLock\nwait 3.5\nscreenshot " +
+                         Path("reward.png") + "\nquit\n";
+    ASSERT_EQ(Run(script), 0) << Read("err.txt");
+    std::string out = Read("out.txt");
+    EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
+    Shot closed = Load("closed.png"), reward = Load("reward.png");
+    ASSERT_EQ(closed.w, 540);
+    ASSERT_EQ(closed.h, 960);
+
+    // The wooden chest stands in the middle, the room's purple wall above it, nothing where the card comes.
+    EXPECT_GT(closed.Count(170, 560, 370, 720, Wood), 12000);
+    EXPECT_GT(closed.Count(180, 300, 360, 480, Purple), 20000);
+    EXPECT_LT(closed.Count(180, 300, 360, 480, Gold), 300);
+    // The hint to tap, gold on its dark plate, near the bottom; no claim button yet.
+    EXPECT_GT(closed.Count(150, 815, 450, 885, Gold), 1000);
+    EXPECT_LT(closed.Count(150, 820, 390, 890, Green), 200);
+
+    // The card stands over the opened chest, where the wall was, on warm rays that light the wall beside it;
+    // the green claim button is below.
+    int changed = 0;
+    for (int y = 290; y < 500; ++y)
+        for (int x = 200; x < 340; ++x) {
+            const uint8_t *a = closed.At(x, y), *b = reward.At(x, y);
+            changed += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 60 ? 1 : 0;
+        }
+    EXPECT_GT(changed, 140 * 210 * 7 / 10) << "no card where the card should be";
+    EXPECT_GT(Warmth(reward, 40, 260, 150, 520), Warmth(closed, 40, 260, 150, 520) + 20)
+        << "no rays beside the card";
+    EXPECT_GT(reward.Count(150, 830, 390, 890, Green), 6000) << "no claim button";
+}
+
+}  // namespace
