@@ -9,11 +9,6 @@ using nlohmann::json;
 
 namespace {
 
-// The library's card levels are in the hundreds of their ids.
-int LevelOf(const LibraryItem& item) {
-    return item.id / 100;
-}
-
 // How long the bot waits for every lane's enemy card to be shown before it plays without them.
 constexpr double kEnemyWaitSeconds = 4;
 
@@ -59,13 +54,9 @@ void AutoplayBot::PrepareBattle() {
 }
 
 void AutoplayBot::PickFromLibrary() {
-    const LibraryItem* best = nullptr;
-    for (const LibraryItem& item : view_.library.items) {
-        if (!item.interactable || item.path.empty()) continue;
-        if (!best || LevelOf(item) > LevelOf(*best) ||
-            (LevelOf(item) == LevelOf(*best) && item.id > best->id))
-            best = &item;
-    }
+    int open = 0;
+    for (const BattleSlot& slot : view_.slots) open += !slot.filled;
+    const LibraryItem* best = ChooseLibraryCard(view_.library, std::max(1, open), book_);
     if (!best)
         Fault("the boss slot cannot be filled: the card library offers no card the run's power pays for");
     // The library is a long scrolling grid: it is scrolled to the card first, as a player would swipe.

@@ -1,6 +1,7 @@
 #include "autoplay/bot_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace cr::autoplay {
@@ -110,9 +111,13 @@ void ParsePanels(const json& state, View& v) {
     if (auto it = state.find("library"); it != state.end() && it->is_object() && Get(*it, "shown", false)) {
         v.library.shown = true;
         v.library.back = Get<std::string>(*it, "backBtn", "");
+        // The power is shown as text on the panel.
+        if (auto p = it->find("power"); p != it->end() && p->is_string())
+            v.library.power = std::atoi(p->get<std::string>().c_str());
         for (auto& i : it->value("items", json::array()))
             v.library.items.push_back({Get(i, "id", 0), Get(i, "count", 0), Get(i, "currCount", 0),
-                                       Get(i, "interactable", false), Get<std::string>(i, "path", "")});
+                                       Get(i, "price", 0), Get(i, "interactable", false),
+                                       Get<std::string>(i, "path", "")});
     }
 }
 

@@ -61,12 +61,13 @@ struct HudView {
     UiButton fight, updateAndFight;
 };
 struct LibraryItem {
-    int id = 0, count = 0, currCount = 0;
+    int id = 0, count = 0, currCount = 0, price = 0;
     bool interactable = false;
     std::string path;
 };
 struct LibraryView {
     bool shown = false;
+    int power = 0;  // the run's power left for boss slot cards
     std::string back;
     std::vector<LibraryItem> items;
 };

@@ -90,4 +90,66 @@ std::vector<Placement> PlanPlacement(const std::vector<HandCard>& hand, const st
     return moves;
 }
 
+namespace {
+
+// A library card's worth: its level first (most collection cards were never seen on the road), then
+// what its numbers say when they are known.
+double LibraryValue(const LibraryItem& item, const CardBook& book) {
+    const CardStats s = book.Stats(item.id);
+    return (item.id / 100) * 1000.0 + (s.hp > 0 ? std::min(999.0, Strength(s) - 1000) : 0);
+}
+
+struct Pick {
+    const LibraryItem* item;
+    double value;
+};
+
+// The best total value of `left` more picks from `picks[from..]` within `power`, copies permitting.
+double BestFill(const std::vector<Pick>& picks, size_t from, int left, int power, std::vector<int>& used) {
+    if (left == 0) return 0;
+    double best = -1;
+    for (size_t i = from; i < picks.size(); ++i) {
+        const LibraryItem& it = *picks[i].item;
+        if (used[i] >= it.currCount || it.price > power) continue;
+        ++used[i];
+        const double rest = BestFill(picks, i, left - 1, power - it.price, used);
+        --used[i];
+        if (rest >= 0) best = std::max(best, picks[i].value + rest);
+    }
+    return best;
+}
+
+}  // namespace
+
+const LibraryItem* ChooseLibraryCard(const LibraryView& library, int open, const CardBook& book) {
+    std::vector<Pick> picks;
+    for (const LibraryItem& item : library.items)
+        if (item.interactable && !item.path.empty() && item.currCount > 0)
+            picks.push_back({&item, LibraryValue(item, book)});
+    if (picks.empty()) return nullptr;
+    std::stable_sort(picks.begin(), picks.end(),
+                     [](const Pick& a, const Pick& b) { return a.value > b.value; });
+    // A handful of the strongest and of the cheapest is all a fill of three slots can use.
+    std::vector<Pick> pool(picks.begin(), picks.begin() + std::min<size_t>(picks.size(), 10));
+    std::vector<Pick> cheap = picks;
+    std::stable_sort(cheap.begin(), cheap.end(),
+                     [](const Pick& a, const Pick& b) { return a.item->price < b.item->price; });
+    for (size_t i = 0; i < cheap.size() && i < 6; ++i)
+        if (std::none_of(pool.begin(), pool.end(), [&](const Pick& p) { return p.item == cheap[i].item; }))
+            pool.push_back(cheap[i]);
+    const Pick* chosen = nullptr;
+    double chosenTotal = -1;
+    std::vector<int> used(pool.size());
+    for (size_t i = 0; i < pool.size(); ++i) {
+        if (pool[i].item->price > library.power) continue;
+        ++used[i];
+        const double rest = BestFill(pool, 0, open - 1, library.power - pool[i].item->price, used);
+        --used[i];
+        if (rest >= 0 && pool[i].value + rest > chosenTotal)
+            chosen = &pool[i], chosenTotal = pool[i].value + rest;
+    }
+    // No fill of every slot fits the power: the cheapest card, and the fight waits for what comes.
+    return chosen ? chosen->item : cheap.front().item;
+}
+
 }  // namespace cr::autoplay

@@ -38,4 +38,9 @@ std::vector<Placement> PlanPlacement(const std::vector<HandCard>& hand, const st
                                      const CardBook& book,
                                      const std::map<std::string, CardStats>& enemies = {});
 
+// The card to pick from the library for a boss slot, `open` slots being empty: the strongest cards the
+// run's power pays for in all of them together (a slot left empty means no fight), the strongest of
+// those first. Null when the library offers none.
+const LibraryItem* ChooseLibraryCard(const LibraryView& library, int open, const CardBook& book);
+
 }  // namespace cr::autoplay

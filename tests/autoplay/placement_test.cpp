@@ -71,3 +71,37 @@ TEST(Placement, StrengthFollowsTheDuelArithmetic) {
 
 }  // namespace
 }  // namespace cr::autoplay
+
+namespace cr::autoplay {
+namespace {
+
+LibraryView Library(int power) {
+    LibraryView l;
+    l.shown = true, l.power = power;
+    auto add = [&](int id, int copies, int price) {
+        l.items.push_back({id, copies, copies, price, true, "Card_" + std::to_string(id)});
+    };
+    add(101, 2, 10);
+    add(204, 2, 24);
+    add(207, 1, 25);
+    add(322, 1, 40);
+    return l;
+}
+
+TEST(LibraryPick, TheStrongestCardsThePowerPaysForInEverySlot) {
+    CardBook book;
+    // 75 power: the level-3 card and two cheaper ones fill the three slots.
+    EXPECT_EQ(ChooseLibraryCard(Library(75), 3, book)->id, 322);
+    // 50 power: the level-3 card would leave too little for the other two slots; level 2 first.
+    EXPECT_EQ(ChooseLibraryCard(Library(50), 3, book)->id, 204);
+    // The last slot takes the strongest card that is still paid for.
+    EXPECT_EQ(ChooseLibraryCard(Library(30), 1, book)->id, 204);
+    // Nothing fills every slot: the cheapest card, so the fight has a chance later.
+    EXPECT_EQ(ChooseLibraryCard(Library(15), 3, book)->id, 101);
+    LibraryView none = Library(100);
+    for (auto& i : none.items) i.interactable = false;
+    EXPECT_EQ(ChooseLibraryCard(none, 3, book), nullptr);
+}
+
+}  // namespace
+}  // namespace cr::autoplay
