@@ -16,6 +16,7 @@
 #include "runner/level_access.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
+#include "runner/road_ahead.h"
 
 #include <cmath>
 
@@ -33,6 +34,9 @@ std::string ActiveCamera() {
     if (auto* live = brain ? brain->ActiveVirtualCamera() : nullptr) return live->gameObject()->name();
     return cams->ActiveCameraName();
 }
+
+// How far ahead (road units) the state lists the road's items: about what a player sees in front.
+constexpr double kRoadAheadRange = 30;
 
 double Rounded(double v) {
     return std::round(v * 1000) / 1000;
@@ -62,6 +66,8 @@ OrderedJson RunnerState(GameManager& gm) {
     j["curCards"] = std::move(cur);
     j["camera"] = ActiveCamera();
     AddBattleState(j, gm);
+    // What a player sees ahead on the road (nearest first).
+    j["road"] = level ? RoadAhead(*level, kRoadAheadRange) : OrderedJson::array();
     return j;
 }
 
