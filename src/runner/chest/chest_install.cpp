@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "runner/chest/chest_install.h"
 
 #include "data/data_manager.h"
