@@ -46,7 +46,7 @@ public:
     FinishCardHost* host() const { return host_; }
 
     eng::Ref<eng::Image> image;
-    std::string back = "CardBk/Purple";
+    std::string back = "Results/CardBack";
     eng::Ref<eng::GameObject> video;
     eng::Ref<eng::GameObject> infos;
     eng::Ref<eng::Text> text_Name, text_Hp, text_Atk, text_Def;

@@ -28,11 +28,9 @@ FinishCardItem* BuildFinishCardItem(const std::string& name, eng::Transform* par
     item->image = ui::AddImage(picture, item->back, eng::Color::White(), true);
     item->button = picture->AddComponent<eng::Button>();
     item->button->colors.pressedColor = eng::Color(0.85f, 0.85f, 0.85f, 1);
+    // A turned card stays bright, though it takes no more presses.
+    item->button->colors.disabledColor = eng::Color::White();
     item->button->onClick.AddListener(item, [item] { item->Clicked(); });
-
-    auto* mark = ui::Box("Mark", picture->transform(), {0.5f, 0.5f}, {0, 0}, {size.x * 0.5f, size.x * 0.5f});
-    ui::AddImage(mark, "UI/Circle", eng::Color(1, 1, 1, 0.22f));
-    ui::Label("Q", mark->transform(), "?", static_cast<int>(size.x * 0.32f), pal::kGoldText, 4);
 
     auto* video = ui::Box("Video", picture->transform(), {1, 1}, {-8, -8}, {96, 96});
     ui::AddImage(video, "Badge/Purple");

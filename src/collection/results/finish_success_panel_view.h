@@ -1,6 +1,7 @@
 #pragma once
 // The won-level panel's elements: the coins earned, the multiplier wheel with its pin, the claim and
 // skip buttons, the coin icons that fly to the coin counter, and the card-choice overlay over it all.
+#include <functional>
 #include <vector>
 
 #include "collection/results/finish_card_host.h"
@@ -35,6 +36,14 @@ public:
 
     // Shows exactly one of the three tutorial hands (1..3; 0 hides all).
     void ShowHand(int hand);
+
+    // Runs when the panel is destroyed (the application ends, its canvas goes), before its work dies.
+    std::function<void()> closing;
+
+protected:
+    void OnDestroy() override {
+        if (auto run = std::move(closing)) run();
+    }
 };
 
 void BuildFinishSuccessPanel(eng::GameObject* root);

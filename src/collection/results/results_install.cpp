@@ -1,7 +1,9 @@
 #include "collection/results/results_install.h"
 
-#include "collection/results/finish_fail_panel.h"
-#include "collection/results/finish_success_panel.h"
+#include "collection/results/finish_fail_panel_mediator.h"
+#include "collection/results/finish_success_panel_mediator.h"
+#include "collection/results/results_art.h"
+#include "collection/results/results_driver.h"
 #include "platform/resources/resources.h"
 #include "shell/panels/mediator_factory.h"
 
@@ -16,6 +18,8 @@ void InstallResultPanels(eng::Context& ctx) {
                               [] { return std::make_unique<FinishFailPanelMediator>(); });
     MediatorFactory::Register(FinishSuccessPanelMediator::NAME,
                               [] { return std::make_unique<FinishSuccessPanelMediator>(); });
+    RegisterResultArt(ctx);
+    InstallResultsDriver(ctx);
 }
 
 }  // namespace cr

@@ -2,6 +2,7 @@
 
 #include "arcade/coins/arc_coin_pool.h"
 #include "collection/collection_install.h"
+#include "collection/library/library_install.h"
 #include "collection/results/results_install.h"
 #include "collection/roster/roster_install.h"
 #include "contest/contest_install.h"
@@ -12,11 +13,14 @@
 #include "frontend/guide_driver.h"
 #include "frontend/guide_manager.h"
 #include "platform/app/driver_extensions.h"
+#include "platform/render/camera.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ui.h"
 #include "runner/characters/character_templates.h"
 #include "runner/chest/collect_point_pool.h"
 #include "runner/game_manager.h"
+#include "runner/hud/hud_guide.h"
+#include "runner/hud/hud_install.h"
 #include "runner/runner_install.h"
 #include "shell/art/card_painters.h"
 #include "shell/audio/audio_manager.h"
@@ -120,6 +124,14 @@ void BuildHealthScene(eng::Scene&) {
 void BuildApplicationObjects() {
     SCanvasManager* canvas = SCanvasManager::Create();
     eng::DontDestroyOnLoad(canvas->gameObject());
+    canvas->worldToViewport = [](const eng::Vector3& world) {
+        auto* cam = eng::Camera::main();
+        if (!cam) return eng::Vector2(0.5f, 0.5f);
+        // The window keeps the canvas's shape, so the canvas size gives the camera's aspect.
+        const eng::Vector2 size(1080, 1920);
+        eng::Vector3 p = cam->WorldToScreenPoint(world, size);
+        return eng::Vector2(p.x / size.x, p.y / size.y);
+    };
     VideoOverlay::Install(canvas->GetViewParent(SCanvasManager::kLayerCount - 1));
     GameObject* root = GameObject::Create("Main");
     root->AddComponent<AudioManager>();
@@ -189,6 +201,15 @@ void InstallGame(eng::Context& ctx) {
     hooks.notify = [](const std::string& name) { GameFacade::Send(name); };
     RegisterCardArt(ctx);
     RegisterCardFaces(ctx);
+    InstallHud(ctx);
+    InstallLibrary(ctx);
+    auto& hudGuide = ctx.Service<HudGuide>();
+    hudGuide.guiding = [] { return GuideManager::Guiding(); };
+    hudGuide.bossPending = [] {
+        auto* g = GuideManager::Instance();
+        return g && g->guide_Boss;
+    };
+    hudGuide.complete = [] { GuideManager::GuideComplete(); };
     InstallRunner(ctx);
     InstallContest(ctx);
     InstallResultPanels(ctx);

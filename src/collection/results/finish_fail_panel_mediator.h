@@ -1,17 +1,11 @@
 #pragma once
 // The panel after a lost level: revive by rewarded video, restart, the upgrade screen or the arcade.
-#include "platform/ui/ui.h"
-#include "shell/panels/view_component.h"
+#include <functional>
+
+#include "collection/results/finish_fail_panel_view.h"
 #include "shell/panels/view_mediator.h"
 
 namespace cr {
-
-class FinishFailPanelView : public ViewComponent {
-public:
-    const char* TypeName() const override { return "FinishFailPanelView"; }
-    eng::Ref<eng::Button> reviveBtn, upgradeBtn, arcadeBtn, homeBtn;
-    eng::Ref<eng::GameObject> guided;
-};
 
 class FinishFailPanelMediator : public ViewMediator {
 public:
@@ -22,8 +16,9 @@ public:
 
     bool failGuided = false;
 
-private:
     FinishFailPanelView* View() const { return ViewAs<FinishFailPanelView>(); }
+
+private:
     void OnClick_ReveiveBtn();
     void OnClick_ContinueBtn();
     void OnClick_UpgradeBtn();
@@ -31,7 +26,5 @@ private:
     // Hides this panel, the HUD and the currency bar, and runs `then` behind the transition backdrop.
     void LeaveThen(std::function<void()> then);
 };
-
-void BuildFinishFailPanel(eng::GameObject* root);
 
 }  // namespace cr

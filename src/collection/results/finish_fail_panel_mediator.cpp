@@ -1,6 +1,5 @@
-#include "collection/results/finish_fail_panel.h"
+#include "collection/results/finish_fail_panel_mediator.h"
 
-#include "collection/kit/panel_kit.h"
 #include "data/data_manager.h"
 #include "frontend/guide_manager.h"
 #include "runner/game_manager.h"
@@ -51,7 +50,9 @@ void FinishFailPanelMediator::OnClick_ReveiveBtn() {
     Click();
     auto* host = Constant::Instance();
     if (!host) return;
-    host->openVideo([] {
+    host->openVideo([view = eng::Ref<FinishFailPanelView>(View())] {
+        // One revive per showing of the panel, and none once it is gone.
+        if (!view || !view->gameObject()->activeSelf()) return;
         GameFacade::HideView(ViewName::FinishFailPanel);
         auto* gm = GameManager::Instance();
         if (!gm) return;
@@ -104,29 +105,6 @@ void FinishFailPanelMediator::OnClick_UpgradeBtn() {
 void FinishFailPanelMediator::OnClick_ArcadeBtn() {
     Click();
     LeaveThen([] { eng::Context::Current().scenes().LoadScene("ArcadeIdle"); });
-}
-
-void BuildFinishFailPanel(eng::GameObject* root) {
-    using eng::Color;
-    kit::Rect(root)->StretchToParent();
-    auto* view = root->AddComponent<FinishFailPanelView>();
-    view->SetCanvasLayer(3);
-    kit::Backdrop(root->transform(), 0.72f);
-    auto* card =
-        kit::Box("Window", root->transform(), {0, 60}, {900, 1080}, "UI/Panel", Color(1, 0.97f, 0.93f));
-    auto* t = card->transform();
-    kit::Box("Ribbon", t, {0, 470}, {760, 170}, "UI/RoundRect", Color(0.86f, 0.27f, 0.3f));
-    kit::Label("Title", t, {0, 470}, {740, 150}, "挑战失败", 96, Color::White());
-    kit::Label("Hint", t, {0, 300}, {800, 100}, "别灰心，复活后继续冲！", 52, Color(0.38f, 0.3f, 0.34f));
-    view->reviveBtn =
-        kit::BigButton("ReviveBtn", t, {0, 120}, {640, 170}, "Green", "免费复活", "Icons/Video");
-    view->upgradeBtn = kit::BigButton("UpgradeBtn", t, {0, -80}, {640, 150}, "Orange", "升级角色");
-    view->arcadeBtn = kit::BigButton("ArcadeBtn", t, {0, -260}, {640, 150}, "Blue", "去游乐场");
-    view->homeBtn = kit::BigButton("HomeBtn", t, {0, -430}, {640, 130}, "Gray", "重新开始");
-    auto* guided = kit::Box("Guided", view->reviveBtn->transform(), {260, -70}, {140, 140}, "Icons/Hand",
-                            Color::White());
-    view->guided = guided->gameObject();
-    guided->gameObject()->SetActive(false);
 }
 
 }  // namespace cr

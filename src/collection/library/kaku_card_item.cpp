@@ -1,0 +1,87 @@
+#include "collection/library/kaku_card_item.h"
+
+#include <nlohmann/json.hpp>
+
+#include "collection/library/kaku_panel_view.h"
+#include "data/data_manager.h"
+#include "runner/game_manager.h"
+#include "shell/panels/game_facade.h"
+#include "shell/panels/view_name.h"
+
+namespace cr {
+
+namespace {
+
+void SetActive(const eng::Ref<eng::GameObject>& g, bool active) {
+    if (auto* o = g.get()) o->SetActive(active);
+}
+
+void SetText(const eng::Ref<eng::Text>& t, const std::string& text) {
+    if (auto* x = t.get()) x->SetText(text);
+}
+
+}  // namespace
+
+bool KakuCardItem::InBattle() {
+    auto* gm = GameManager::Instance();
+    return gm && gm->gameState == GameState::BattleReadiness;
+}
+
+void KakuCardItem::Init() {
+    auto& data = DataManager::Instance();
+    const CardInfo* record = data.FindCardInfo(id);
+    info = record ? *record : data.GetCardInfo(id);  // the second call logs the missing card
+    count = data.GetCardCount(id);
+    if (auto* c = card.get()) c->sprite = info.card.empty() ? "CardFace/" + std::to_string(id) : info.card;
+    SetText(name, info.name);
+    SetText(powerValue, std::to_string(info.price));
+    SetText(hpValue, std::to_string(info.hp));
+    SetText(defValue, std::to_string(info.def));
+    SetText(atkValue, std::to_string(info.atk));
+    bool usable = count > 0;
+    SetActive(mask, count <= 0);
+    const bool battle = InBattle();
+    if (battle) {
+        selected = DataManager::GetSelectedCardCount(id);
+        currCount = count - selected;
+        SetText(countValue, std::to_string(currCount));
+        usable = currCount > 0 && data.curPower >= info.price;
+    }
+    SetActive(infoObj, battle);
+    SetActive(priceObj, battle);
+    SetActive(ownedObj, !battle && count > 0);
+    SetText(ownedValue, "x" + std::to_string(count));
+    if (auto* b = button.get()) b->interactable = usable;
+    gameObject()->SetActive(!info.kgShow || data.kgState);
+}
+
+void KakuCardItem::OnClick() {
+    KakuPanelView* v = view.get();
+    if (!v) return;
+    v->PlaySound();
+    if (InBattle())
+        Pick();
+    else
+        v->Show_Detail(info, count, transform()->position());
+}
+
+void KakuCardItem::Pick() {
+    KakuPanelView* v = view.get();
+    // One pick per opening: the blocker takes every later tap until the panel has gone.
+    if (v->masked && v->masked->activeSelf()) return;
+    SetActive(v->masked, true);
+    auto& data = DataManager::Instance();
+    data.curPower -= info.price;
+    data.AddSelectedCard(id, 1);
+    GameFacade::HideView(ViewName::KakuPanel, [] {
+        if (auto* gm = GameManager::Instance()) gm->disableRays = false;
+    });
+    if (auto* gm = GameManager::Instance()) gm->PlaceCard(info);
+}
+
+std::string KakuCardItem::DescribeJson() const {
+    nlohmann::ordered_json j{{"id", id}, {"count", count}, {"currCount", currCount}, {"selected", selected}};
+    return j.dump();
+}
+
+}  // namespace cr

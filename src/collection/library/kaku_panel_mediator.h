@@ -1,0 +1,39 @@
+#pragma once
+// Opens and closes the card library with its unfolding animation, refreshes the items on every show and
+// on "updatePlayerInfo", and shows the run's power while a battle is being prepared.
+#include <vector>
+
+#include "platform/tween/tween.h"
+#include "shell/panels/view_mediator.h"
+
+namespace cr {
+
+class KakuPanelView;
+
+class KakuPanelMediator : public ViewMediator {
+public:
+    static constexpr const char* NAME = "KakuPanelMediator";
+    KakuPanelMediator();
+
+    std::vector<std::string> ListNotificationInterests() const override;
+    void RegisterListenEvent() override;
+    void BindUIEvent() override;
+    void Show(PNoticeInfo info) override;
+    // Folds the panel away, then deactivates it and runs `callBack`.
+    void Hide(std::function<void()> callBack) override;
+    void UpdateViewInfo(const std::any& info) override;
+
+    void OnClick_BackBtn();
+
+    // The running open or close animation.
+    eng::SequenceHandle panelAni;
+
+private:
+    KakuPanelView* View() const;
+    eng::SequenceHandle Together(KakuPanelView* v, float seconds, eng::Ease ease);
+
+    bool hiding_ = false;
+    std::vector<std::function<void()>> hideCallbacks_;
+};
+
+}  // namespace cr

@@ -1,0 +1,97 @@
+#include "collection/results/results_driver.h"
+
+#include <string>
+
+#include "collection/results/finish_fail_panel_mediator.h"
+#include "collection/results/finish_success_panel_mediator.h"
+#include "platform/app/driver_extensions.h"
+#include "runner/game_manager.h"
+#include "shell/panels/game_facade.h"
+
+namespace cr {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string PathOf(const eng::GameObject* g) {
+    std::string path = g->name();
+    for (eng::Transform* t = g->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+Json ButtonState(const eng::Button* b) {
+    if (!b) return nullptr;
+    return {{"path", PathOf(b->gameObject())},
+            {"shown", b->gameObject()->activeInHierarchy()},
+            {"interactable", b->gameObject()->activeInHierarchy() && b->IsInteractable()}};
+}
+
+template <class M>
+M* Mediator() {
+    if (!GameFacade::Exists()) return nullptr;
+    return dynamic_cast<M*>(GameFacade::Instance().RetrieveMediator(M::NAME));
+}
+
+Json SuccessState() {
+    auto* m = Mediator<FinishSuccessPanelMediator>();
+    auto* v = m ? m->View() : nullptr;
+    if (!v) return {{"shown", false}};
+    Json cards = Json::array();
+    for (auto& ref : v->cardItems) {
+        const FinishCardItem* item = ref.get();
+        if (!item) continue;
+        cards.push_back({{"path", PathOf(item->button->gameObject())},
+                         {"received", item->received},
+                         {"cardId", item->card.id},
+                         {"video", item->video->activeInHierarchy()},
+                         {"interactable", item->button->gameObject()->activeInHierarchy() &&
+                                              item->button->IsInteractable() && !item->turning()}});
+    }
+    return {{"shown", m->IsShown()},
+            {"earnNum", m->earnNum},
+            {"mutiNum", m->mutiNum},
+            {"pinAngle", m->pinRotate.z},
+            {"claimBtn", ButtonState(v->claimBtn.get())},
+            {"skipBtn", ButtonState(v->skipBtn.get())},
+            {"overlay", v->rewardMask->gameObject()->activeInHierarchy()},
+            {"rewardReceive", ButtonState(v->rewardReceive.get())},
+            {"rewardCancel", ButtonState(v->rewardCancel.get())},
+            {"cardItems", cards}};
+}
+
+Json FailState() {
+    auto* m = Mediator<FinishFailPanelMediator>();
+    auto* v = m ? m->View() : nullptr;
+    if (!v) return {{"shown", false}};
+    return {{"shown", m->IsShown()},
+            {"failGuided", m->failGuided},
+            {"reviveBtn", ButtonState(v->reviveBtn.get())},
+            {"upgradeBtn", ButtonState(v->upgradeBtn.get())},
+            {"arcadeBtn", ButtonState(v->arcadeBtn.get())},
+            {"homeBtn", ButtonState(v->homeBtn.get())}};
+}
+
+}  // namespace
+
+void InstallResultsDriver(eng::Context& ctx) {
+    auto& driver = ctx.Service<eng::DriverExtensions>();
+    // A tester's end of the run or battle under way, through the runner's own result calls.
+    driver.RegisterCommand("result", [](const std::vector<std::string>& args, Json& answer) {
+        if (args.size() != 1 || (args[0] != "win" && args[0] != "fail"))
+            throw eng::DriverError("usage: result win|fail");
+        auto* gm = GameManager::Instance();
+        const GameState s = gm ? gm->gameState : GameState::UnInit;
+        if (s != GameState::Running && s != GameState::BattleReadiness && s != GameState::Battle)
+            throw eng::DriverError("no run or battle under way");
+        args[0] == "win" ? gm->ShowWinResult() : gm->ShowFailResult();
+        answer["gameState"] = ToString(gm->gameState);
+    });
+    driver.AddStateField([](Json& state) {
+        state["successPanel"] = SuccessState();
+        state["failPanel"] = FailState();
+    });
+}
+
+}  // namespace cr
