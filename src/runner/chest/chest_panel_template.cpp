@@ -54,7 +54,7 @@ void BuildKeysBanner(ChestPanelView* v, Transform* root) {
     for (int i = 0; i < 4; ++i) {
         GameObject* key =
             ui::Box("Key" + std::to_string(i), banner->transform(), {0, 0.5f}, {70.f + i * 78, 0}, {76, 76});
-        ui::AddImage(key, "Icons/Key", Color(1, 0.84f, 0.3f));
+        v->keyIcons[static_cast<size_t>(i)] = ui::AddImage(key, "Icons/Key", ChestPanelView::kKeyHeld);
     }
     ui::AddLabel(ui::Box("Text", banner->transform(), {1, 0.5f}, {-140, 0}, {260, 90}), "钥匙集齐!", 46,
                  pal::kGoldText, 3);
