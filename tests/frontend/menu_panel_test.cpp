@@ -177,7 +177,7 @@ TEST(MenuPanel, PanelButtonsPauseTheRunnerAndOpenTheirPanels) {
         bool built = false;  // the panel exists; the others log that they do not
     };
     for (Case c : {Case{"SetBtn", "SettingsPanel", false}, Case{"BadgeBtn", "BadgePanel", false},
-                   Case{"LeftButtons/KakuBtn", "KakuPanel", false},
+                   Case{"LeftButtons/KakuBtn", "KakuPanel", false, true},
                    Case{"LeftButtons/MissionBtn", "MissionsPanel", false},
                    Case{"LeftButtons/CardFrameBtn", "CardFramePanel", false},
                    Case{"RightButtons/PlayerListBtn", "PlayerListPanel", true, true},

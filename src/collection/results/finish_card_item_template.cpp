@@ -11,9 +11,9 @@ namespace {
 namespace pal = ui::palette;
 
 eng::Text* Stat(const char* name, eng::Transform* parent, float x, const char* icon, eng::Color tint) {
-    auto* chip = ui::Box(name, parent, {0.5f, 0}, {x, 40}, {0.33f * 300, 56});
-    ui::AddImage(ui::Box("Icon", chip->transform(), {0, 0.5f}, {22, 0}, {44, 44}), icon, tint);
-    return ui::AddLabel(ui::Box("Value", chip->transform(), {0.5f, 0.5f}, {20, 0}, {70, 52}), "0", 36,
+    auto* chip = ui::Box(name, parent, {0.5f, 0}, {x, 40}, {96, 56});
+    ui::AddImage(ui::Box("Icon", chip->transform(), {0, 0.5f}, {18, 0}, {38, 38}), icon, tint);
+    return ui::AddLabel(ui::Box("Value", chip->transform(), {0.5f, 0.5f}, {16, 0}, {66, 52}), "0", 34,
                         pal::kCream, 3);
 }
 
@@ -37,12 +37,12 @@ FinishCardItem* BuildFinishCardItem(const std::string& name, eng::Transform* par
     ui::AddImage(ui::Box("Icon", video->transform(), {0.5f, 0.5f}, {0, 0}, {62, 62}), "Icons/Video");
     item->video = video;
 
-    auto* infos = ui::Box("Infos", picture->transform(), {0.5f, 0}, {0, -90}, {size.x + 40, 150});
+    auto* infos = ui::Box("Infos", picture->transform(), {0.5f, 0}, {0, -90}, {size.x, 150});
     ui::AddImage(infos, "UI/Panel", pal::kPanelDark);
     item->text_Name =
-        ui::AddLabel(ui::Box("Name", infos->transform(), {0.5f, 1}, {0, -34}, {size.x + 20, 56}), "", 40,
+        ui::AddLabel(ui::Box("Name", infos->transform(), {0.5f, 1}, {0, -34}, {size.x - 10, 56}), "", 40,
                      pal::kGoldText, 3);
-    const float w = (size.x + 40) / 3;
+    const float w = size.x / 3;
     item->text_Hp = Stat("Hp", infos->transform(), -w, "Icons/Heart", eng::Color(1, 0.4f, 0.45f));
     item->text_Atk = Stat("Atk", infos->transform(), 0, "Icons/Star", eng::Color(1, 0.7f, 0.25f));
     item->text_Def = Stat("Def", infos->transform(), w, "Icons/Lock", eng::Color(0.5f, 0.8f, 1));

@@ -43,7 +43,7 @@ void BuildFinishFailPanel(eng::GameObject* root) {
     view->SetCanvasLayer(3);
     kit::Backdrop(root->transform(), 0.8f)->raycastTarget = true;
     auto* window =
-        kit::Box("Window", root->transform(), {0, -40}, {900, 1200}, "UI/Panel", Color(1, 0.97f, 0.93f));
+        kit::Box("Window", root->transform(), {0, -40}, {900, 1060}, "UI/Panel", Color(1, 0.97f, 0.93f));
     window->type = eng::ImageType::Sliced;
     ui::DropShadow(window->gameObject(), 10, 16, 0.4f);
     Transform* t = window->transform();

@@ -97,8 +97,8 @@ void FinishSuccessPanelMediator::Credit() {
 
 void FinishSuccessPanelMediator::Ending() {
     RunChestArea([this, view = eng::Ref<FinishSuccessPanelView>(View())] {
-        // A panel closed meanwhile has been left another way.
-        if (!view || !view->gameObject()->activeSelf()) return;
+        // The chest's ceremony hides this panel while it runs; the way on follows it all the same.
+        if (!view) return;
         ending_.push_back(eng::Tweens::DelayedCall(view.get(), 1, [] {
             GameFacade::HideView(ViewName::FinishSuccessPanel);
             GameFacade::ShowView(ViewName::TransitionPanel, [] {

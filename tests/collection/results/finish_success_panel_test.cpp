@@ -129,6 +129,33 @@ TEST_F(SuccessPanel, SkipCreditsTheBaseCoinsAndTheEndingGoesOnByTheNewLevel) {
     }
 }
 
+TEST_F(SuccessPanel, WithEnoughKeysTheChestCeremonyRunsBeforeTheWayOn) {
+    data().GetPlayerData().keys = 4;
+    Win(0);
+    TakeFreeCard();
+    Wait(0.6f);
+    ASSERT_TRUE(Press(v().skipBtn.get()));
+    Wait(3.1f);
+    ASSERT_TRUE(Shown(ViewName::ChestPanel));
+    EXPECT_FALSE(Shown(ViewName::FinishSuccessPanel));
+    auto press = [this](const char* path) {
+        auto* g = eng::GameObject::FindByPath(std::string("Canvas/0/ChestPanel/") + path, false);
+        ASSERT_NE(g, nullptr) << path;
+        ASSERT_TRUE(Press(g->GetComponent<eng::Button>())) << path;
+    };
+    Wait(2);  // the chest comes down and waits for the tap
+    press("TapToUnLock");
+    Wait(3.5f);
+    press("Claim");
+    Wait(2);
+    press("OneMoreBtns/Face/NoThanks");
+    Wait(3);
+    EXPECT_FALSE(Shown(ViewName::ChestPanel));
+    EXPECT_EQ(scene(), "Game");
+    EXPECT_EQ(gm().gameState, GameState::InitCompete);
+    EXPECT_EQ(data().GetPlayerData().Lv, 1);
+}
+
 TEST_F(SuccessPanel, CardsComeFromTheCarriedCardsTheThirdIsTheBestAndTakeAllNeedsAVideo) {
     Win(3, {101, 102, 201, 103});
     EXPECT_TRUE(v().rewardMask->gameObject()->activeSelf());
