@@ -5,6 +5,7 @@
 #include "contest/card_game_mgr.h"
 #include "contest/game_card_item.h"
 #include "platform/resources/resources.h"
+#include "platform/tween/tween.h"
 
 namespace cr {
 
@@ -42,6 +43,12 @@ void CardCharacterItem::DealCard() {
 
 void CardCharacterItem::SetAnimator(const std::string& name) {
     if (auto* a = animator.get()) a->SetTrigger(name);
+}
+
+void CardCharacterItem::OnSlapLanded() {
+    auto* t = table.get();
+    if (!t || eng::Tweens::IsTweening(t->gameObject())) return;
+    eng::Tweens::DOPunchPosition(t, {0, -0.04f, 0}, 0.25f, 8, 0.6f);
 }
 
 std::string CardCharacterItem::DescribeJson() const {

@@ -22,12 +22,15 @@ public:
     void DealCard();
     // Fires the animator trigger `name` on the body in use.
     void SetAnimator(const std::string& name);
+    // The slap's hand lands (the clip's "Slap" marker): the table takes the blow.
+    void OnSlapLanded();
 
     CharacterType type = CharacterType::Player;
     std::vector<eng::Ref<eng::Animator>> body_Items;
     eng::Ref<eng::Animator> animator;
     std::string card_Item = "Contest/GameCard";  // the table card template
     std::vector<eng::Ref<eng::Transform>> card_Points;
+    eng::Ref<eng::Transform> table;  // shaken by the slap
 };
 
 }  // namespace cr

@@ -10,6 +10,7 @@
 #include "data/data_manager.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/p_notice.h"
+#include "shell/panels/view_name.h"
 
 namespace cr {
 
@@ -53,7 +54,7 @@ void CardGameMgr::Awake() {
 
 void CardGameMgr::Start() {
     Game_Ready();
-    GameFacade::HideView("TransitionPanel");
+    GameFacade::HideView(ViewName::TransitionPanel);
     GameFacade::Send(PNotice::GAME_INIT_COMPETE);
 }
 

@@ -91,37 +91,41 @@ void BuildDecor(eng::Transform* room) {
     Shape(P::Sphere, "Leaves2", room, {0.36f, 0.76f, 0.4f}, {2.75f, 1.45f, 2.8f}, {0.6f, 0.7f, 0.6f});
     Shape(P::Cylinder, "Pot2", room, {0.95f, 0.9f, 0.82f}, {-3.1f, 0.25f, 2.6f}, {0.45f, 0.25f, 0.45f});
     Shape(P::Sphere, "Cactus", room, {0.4f, 0.7f, 0.4f}, {-3.1f, 0.8f, 2.6f}, {0.35f, 0.9f, 0.35f});
-    // The lamp over the table.
-    Shape(P::Cylinder, "LampCord", room, {0.2f, 0.2f, 0.22f}, {0, 4.6f, 0.2f}, {0.03f, 1.2f, 0.03f});
+    // A floor lamp in the corner.
+    Shape(P::Cylinder, "LampFoot", room, {0.3f, 0.28f, 0.3f}, {-3.0f, 0.03f, 0.6f}, {0.5f, 0.03f, 0.5f});
+    Shape(P::Cylinder, "LampPole", room, {0.3f, 0.28f, 0.3f}, {-3.0f, 1.0f, 0.6f}, {0.05f, 1.0f, 0.05f});
     GameObject* shade =
-        Shape(P::Cylinder, "LampShade", room, {1, 0.78f, 0.35f}, {0, 3.35f, 0.2f}, {0.9f, 0.12f, 0.9f});
+        Shape(P::Cylinder, "LampShade", room, {1, 0.86f, 0.5f}, {-3.0f, 2.05f, 0.6f}, {0.7f, 0.22f, 0.7f});
     Unlit(shade);
 }
 
-void BuildTable(eng::Transform* room) {
+eng::Transform* BuildTable(eng::Transform* room) {
     const Color wood{0.6f, 0.38f, 0.22f}, woodDark{0.48f, 0.3f, 0.17f};
-    Box("TableTop", room, wood, {0, kFeltTop - 0.07f, 0}, {3.1f, 0.12f, 2.5f});
-    Box("TableEdge", room, woodDark, {0, kFeltTop - 0.15f, 0}, {3.0f, 0.06f, 2.4f});
-    Box("Felt", room, {0.18f, 0.55f, 0.36f}, {0, kFeltTop - 0.005f, 0}, {2.8f, 0.01f, 2.2f});
-    Box("FeltLine", room, {0.92f, 0.86f, 0.6f}, {0, kFeltTop, 0}, {2.6f, 0.004f, 0.03f});
+    eng::Transform* table = GameObject::Create("Table", room)->transform();
+    Box("TableTop", table, wood, {0, kFeltTop - 0.07f, 0}, {3.1f, 0.12f, 2.5f});
+    Box("TableEdge", table, woodDark, {0, kFeltTop - 0.15f, 0}, {3.0f, 0.06f, 2.4f});
+    Box("Felt", table, {0.18f, 0.55f, 0.36f}, {0, kFeltTop - 0.005f, 0}, {2.8f, 0.01f, 2.2f});
+    Box("FeltLine", table, {0.92f, 0.86f, 0.6f}, {0, kFeltTop, 0}, {2.6f, 0.004f, 0.03f});
     for (int sx = -1; sx <= 1; sx += 2)
         for (int sz = -1; sz <= 1; sz += 2)
-            Shape(P::Cylinder, "Leg", room, woodDark, {1.35f * sx, 0.3f, 1.05f * sz}, {0.14f, 0.3f, 0.14f});
+            Shape(P::Cylinder, "Leg", table, woodDark, {1.35f * sx, 0.3f, 1.05f * sz}, {0.14f, 0.3f, 0.14f});
     for (int side = -1; side <= 1; side += 2) {
-        Shape(P::Cylinder, "Stool", room, {0.9f, 0.35f, 0.3f}, {0, 0.42f, 1.75f * side}, {0.8f, 0.05f, 0.8f});
-        Shape(P::Cylinder, "StoolLeg", room, woodDark, {0, 0.2f, 1.75f * side}, {0.12f, 0.2f, 0.12f});
+        const float z = side < 0 ? -2.3f : 1.75f;
+        Shape(P::Cylinder, "Stool", room, {0.9f, 0.35f, 0.3f}, {0, 0.42f, z}, {0.8f, 0.05f, 0.8f});
+        Shape(P::Cylinder, "StoolLeg", room, woodDark, {0, 0.2f, z}, {0.12f, 0.2f, 0.12f});
     }
+    return table;
 }
 
 }  // namespace
 
-void BuildRoom() {
+eng::Transform* BuildRoom() {
     GameObject* room = GameObject::Create("Room");
     BuildFloorAndWalls(room->transform());
     BuildWindow(room->transform());
     BuildShelf(room->transform());
     BuildDecor(room->transform());
-    BuildTable(room->transform());
+    return BuildTable(room->transform());
 }
 
 }  // namespace cr::contest

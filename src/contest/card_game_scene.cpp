@@ -19,8 +19,9 @@ namespace {
 using eng::GameObject;
 using eng::Vector3;
 
-constexpr float kSeatZ = 1.6f;     // distance of each seat from the table's middle
-constexpr float kAnchorY = 1.05f;  // the anchor sits at chest height: taken cards fly there
+constexpr float kSeatZ = 1.6f;         // the opponent's seat from the table's middle
+constexpr float kPlayerSeatZ = 2.25f;  // the player sits back a little, under the camera's line to the table
+constexpr float kAnchorY = 1.05f;      // the anchor sits at chest height: taken cards fly there
 constexpr float kSlotGap = 0.58f;
 // A small tilt per slot, so the dealt cards look laid by hand.
 constexpr std::array<float, 6> kSlotYaw = {-4, 3, -2, 5, -3, 2};
@@ -46,11 +47,18 @@ eng::Animator* AddBody(CardCharacterItem* side, const char* name, const Characte
         body = resources.Instantiate(templ, side->transform());
         if (!body) body = GameObject::Create(name, side->transform());
     }
-    body->transform()->SetLocalPosition({0, -kAnchorY, 0});
+    // The player sits low, out of the way of the camera's line to the cards.
+    body->transform()->SetLocalPosition({0, -kAnchorY - 0.12f, 0});
     body->transform()->SetLocalEulerAngles({0, yaw, 0});
+    if (look) {
+        // Across the table: a little larger, on a higher seat, so the face shows over the table.
+        body->transform()->SetLocalScale(eng::Vector3(1.15f));
+        body->transform()->SetLocalPosition({0, -kAnchorY + 0.1f, 0});
+    }
     auto* animator = body->GetOrAddComponent<eng::Animator>();
     animator->controller = SeatedController();
     animator->Rebind();
+    animator->BindEvent(side, "Slap", [side] { side->OnSlapLanded(); });
     return animator;
 }
 
@@ -65,10 +73,11 @@ CardCharacterItem* Side(const char* name, CharacterType type, float z) {
 void BuildCamera() {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 4.6f, -3.9f});
-    cam->transform()->LookAt({0, 0.55f, 0.45f});
+    // High over the player's shoulder: the whole table, the opponent across it, the player's head below.
+    cam->transform()->SetPosition({0, 5.7f, -4.1f});
+    cam->transform()->LookAt({0, 0.62f, 0.42f});
     auto* camera = cam->AddComponent<eng::Camera>();
-    camera->fieldOfView = 58;
+    camera->fieldOfView = 52;
     camera->backgroundColor = {0.98f, 0.86f, 0.7f, 1};
     GameObject* sun = GameObject::Create("Light");
     sun->transform()->SetEulerAngles({55, 25, 0});
@@ -81,8 +90,8 @@ void BuildCamera() {
 
 CardGameMgr* BuildCardGameScene() {
     BuildCamera();
-    BuildRoom();
-    CardCharacterItem* player = Side("Player", CharacterType::Player, -kSeatZ);
+    eng::Transform* table = BuildRoom();
+    CardCharacterItem* player = Side("Player", CharacterType::Player, -kPlayerSeatZ);
     const std::string character = DataManager::TryInstance() ? DataManager::GetCharacter() : "Default";
     player->body_Items.emplace_back(AddBody(player, "Body", nullptr, "Character/" + character, 0));
     AddSlots(player, -0.36f, -0.98f);
@@ -92,6 +101,7 @@ CardGameMgr* BuildCardGameScene() {
         opponent->body_Items.emplace_back(AddBody(opponent, look.name.c_str(), &look, "", 180));
     }
     AddSlots(opponent, 0.36f, 0.98f);
+    player->table = opponent->table = table;
     GameObject* root = GameObject::Create("CardGameMgr");
     auto* mgr = root->AddComponent<CardGameMgr>();
     mgr->player = player;

@@ -13,8 +13,8 @@ namespace contest {
 inline constexpr float kFeltTop = 0.7f;
 inline constexpr float kCardRest = kFeltTop + 0.012f;
 
-// Builds the room and the table (card_game_room.cpp).
-void BuildRoom();
+// Builds the room and the table (card_game_room.cpp); answers the table, which a slap shakes.
+eng::Transform* BuildRoom();
 // Builds everything of the scene into the active scene; answers the controller.
 CardGameMgr* BuildCardGameScene();
 

@@ -91,6 +91,8 @@ void CardGameMgr::Game_Round() {
         GameFacade::Send(PNotice::UPDATE_GAMEROUND_INFO, true);
         return;
     }
+    // The opponent slaps once per turn, and never at an empty table.
+    if (state != CardGameState::OPPONENTROUND || slapInFlight_ || gameCards.empty()) return;
     slapInFlight_ = true;
     eng::Tweens::DelayedCall(this, kOpponentThink, [this] {
         if (auto* o = opponent.get()) o->SetAnimator("Clap");
@@ -103,7 +105,7 @@ void CardGameMgr::Game_Round() {
 
 void CardGameMgr::Game_Play(float force) {
     // One slap per turn: a second tap while the first is in flight would pass the turn twice.
-    if (state != CardGameState::PLAYERROUND || slapInFlight_) return;
+    if (state != CardGameState::PLAYERROUND || slapInFlight_ || gameCards.empty()) return;
     slapInFlight_ = true;
     if (auto* p = player.get()) p->SetAnimator("Clap");
     eng::Tweens::DelayedCall(this, kSlapDelay,

@@ -73,9 +73,11 @@ std::shared_ptr<eng::AnimatorController> SeatedController() {
     rig::Pose rest;
     rest.spine = {10, 0, 0}, rest.armR = {-50, 0, 10}, rest.foreArmR = {-40, 0, 0};
     rest.armL = {-50, 0, -10}, rest.foreArmL = {-40, 0, 0};
+    // Sitting up between slaps, the face turned up to the other side of the table.
+    rest.spine = {2, 0, 0}, rest.head = {-16, 0, 0};
     rig::Pose breathe = rest, glance = rest;
-    breathe.spine.x += 3, breathe.hipsOffset.y = -0.01f, breathe.head = {4, 10, 4};
-    glance.head = {-4, -12, -3};
+    breathe.spine.x += 3, breathe.hipsOffset.y = -0.01f, breathe.head = {-12, 10, 4};
+    glance.head = {-18, -12, -3};
     auto sit = CharacterClipBuilder("Sit", 3.4f, true)
                    .Key(0, rest)
                    .Key(0.35f, breathe)

@@ -13,6 +13,7 @@
 #include "data/data_manager.h"
 #include "platform/app/driver_extensions.h"
 #include "shell/panels/game_facade.h"
+#include "shell/panels/view_mediator.h"
 #include "shell/panels/view_name.h"
 
 namespace cr {
@@ -46,7 +47,16 @@ void Enter(eng::Context& ctx, const std::string& tierText, Json& answer) {
         throw eng::DriverError("no contest tier " + tierText + ": the tiers are 1 to 4");
     LoadedData().CardGameMode = tier;
     auto& scenes = ctx.scenes();
-    GameFacade::ShowView(ViewName::TransitionPanel, [&scenes] { scenes.LoadScene("CardGame"); });
+    GameFacade::ShowView(ViewName::TransitionPanel, [&scenes] {
+        // The arcade's panel closes as the contest opens; from anywhere else, so do the panels shown there.
+        for (const char* panel : ViewName::All) {
+            auto* m = dynamic_cast<ViewMediator*>(
+                GameFacade::Instance().RetrieveMediator(std::string(panel) + "Mediator"));
+            if (m && m->IsShown() && std::string(panel) != ViewName::TransitionPanel)
+                GameFacade::HideView(panel);
+        }
+        scenes.LoadScene("CardGame");
+    });
     answer["tier"] = tier;
 }
 
@@ -97,6 +107,7 @@ void Press(const Args& args, Json& answer) {
         if (force != 0 && force != 7 && force != 14) throw eng::DriverError("the force is 0, 7 or 14");
         Require(mgr, CardGameState::PLAYERROUND, "slap");
         if (mgr.SlapInFlight()) throw eng::DriverError("a slap is already in flight");
+        if (mgr.gameCards.empty()) throw eng::DriverError("the table is empty");
         mgr.Game_Play(static_cast<float>(force));
     } else {
         throw eng::DriverError(kUsage);
@@ -117,6 +128,9 @@ Json ContestState() {
     j["state"] = ToString(mgr->state);
     j["stateValue"] = static_cast<int>(mgr->state);
     j["tier"] = CardGameMgr::Tier();
+    Json counts = Json::object();
+    for (auto& d : mgr->cardData) counts[std::to_string(d.id)] = d.count;
+    j["cardData"] = std::move(counts);
     j["selected"] = Ids(mgr->selectedCards);
     j["opponent"] = Ids(mgr->opponentCards);
     Json table = Json::array();
@@ -155,7 +169,13 @@ void InstallContestDriver(eng::Context& ctx) {
             Press(args, answer);
         }
     });
-    driver.AddStateField([](Json& state) { state["contest"] = ContestState(); });
+    driver.AddStateField([](Json& state) {
+        // Merged into what is there: the contest screen adds its own values under the same name.
+        Json values = ContestState();
+        auto& contest = state["contest"];
+        if (values.is_null()) return;
+        for (auto& [key, value] : values.items()) contest[key] = value;
+    });
 }
 
 }  // namespace cr

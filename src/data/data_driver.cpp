@@ -120,6 +120,21 @@ DataManager& Loaded() {
     return *d;
 }
 
+// `set cards.ID N`: the collection holds N copies of the card, changed as the game changes it.
+void SetCards(DataManager& d, const std::string& idText, const std::string& countText, OrderedJson& answer) {
+    char* end = nullptr;
+    const long id = std::strtol(idText.c_str(), &end, 10);
+    if (idText.empty() || *end != 0 || !d.FindCardInfo(static_cast<int>(id)))
+        throw DriverError("no card with id " + idText + " in the card table");
+    const long count = std::strtol(countText.c_str(), &end, 10);
+    if (countText.empty() || *end != 0 || count < 0 || count > 9999)
+        throw DriverError("a card count is 0 to 9999, not " + countText);
+    const int card = static_cast<int>(id);
+    d.SetCardCount(card, static_cast<int>(count) - d.GetCardCount(card));
+    answer["id"] = card;
+    answer["count"] = d.GetCardCount(card);
+}
+
 // `set RECORD.FIELD VALUE`, the value being the rest of the line.
 void Set(const std::string& path, const std::string& value, OrderedJson& answer) {
     auto dot = path.find('.');
@@ -132,13 +147,16 @@ void Set(const std::string& path, const std::string& value, OrderedJson& answer)
         if (hooks && hooks->notify) hooks->notify("updatePlayerInfo");
     } else if (record == "arc") {
         SetField(Loaded().arcData, "arc", field, value, answer);
+    } else if (record == "cards") {
+        SetCards(Loaded(), field, value, answer);
     } else {
-        throw DriverError("unknown record: " + path + " (player.FIELD or arc.FIELD)");
+        throw DriverError("unknown record: " + path + " (player.FIELD, arc.FIELD or cards.ID)");
     }
 }
 
 constexpr const char* kSetUsage =
-    "usage: set player.FIELD|arc.FIELD VALUE (a JSON value, or bare text for a text field)";
+    "usage: set player.FIELD|arc.FIELD VALUE (a JSON value, or bare text for a text field) | set cards.ID "
+    "COUNT";
 
 int ParseIndex(const std::string& s) {
     char* end = nullptr;

@@ -1,11 +1,13 @@
 #include "shell/startup/game_install.h"
 
 #include "arcade/coins/arc_coin_pool.h"
+#include "autoplay/autoplay_install.h"
 #include "collection/collection_install.h"
 #include "collection/library/library_install.h"
 #include "collection/results/results_install.h"
 #include "collection/roster/roster_install.h"
 #include "contest/contest_install.h"
+#include "contest/panel/contest_panel_install.h"
 #include "data/data_driver.h"
 #include "data/data_manager.h"
 #include "data/mission_manager.h"
@@ -212,6 +214,7 @@ void InstallGame(eng::Context& ctx) {
     hudGuide.complete = [] { GuideManager::GuideComplete(); };
     InstallRunner(ctx);
     InstallContest(ctx);
+    InstallContestPanel(ctx);
     InstallResultPanels(ctx);
     InstallRosterPanels(ctx);
     RegisterCharacterTemplates(ctx);
@@ -219,6 +222,7 @@ void InstallGame(eng::Context& ctx) {
     InstallDataDriver(ctx);
     InstallGuideDriver(ctx);
     InstallVideoDriver(ctx);
+    autoplay::InstallAutoplay(ctx);
     auto& driver = ctx.Service<eng::DriverExtensions>();
     // A tester's scene change through the transition panel, as the game's own buttons do it: "Game"
     // restarts the runner, any other scene is loaded behind the opaque backdrop.

@@ -1,0 +1,129 @@
+#include "contest/panel/contest_panel_driver.h"
+
+#include "collection/results/finish_card_item.h"
+#include "contest/panel/card_game_panel_view.h"
+#include "contest/panel/card_game_result_panel.h"
+#include "contest/panel/force_item.h"
+#include "contest/panel/round_tip_animation.h"
+#include "contest/panel/select_card_item.h"
+#include "contest/panel/selected_card_item.h"
+
+namespace cr {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool Shown(const eng::Component* c) {
+    return c && c->gameObject()->activeInHierarchy();
+}
+
+// The path of a button a player could press now, else null.
+Json Usable(const eng::Button* b) {
+    if (!Shown(b) || !b->IsInteractable()) return nullptr;
+    return b->gameObject()->Path();
+}
+
+const char* TopPanel(const CardGamePanelView& v) {
+    if (Shown(v.rewardPanel.get())) return "offer";
+    if (Shown(v.resultPanel.get())) return "result";
+    if (Shown(v.infoPanel.get())) return "opponent";
+    if (Shown(v.selectPanel.get())) return "chooser";
+    if (v.gamePanel && v.gamePanel->activeInHierarchy()) return "play";
+    return "none";
+}
+
+// A zone as the range of hand positions inside it (lower edge in, upper edge out).
+Json ZoneRange(const eng::RectTransform* zone, const eng::RectTransform* hand) {
+    if (!zone || !hand || !hand->parent()) return nullptr;
+    const auto corners = zone->GetWorldCorners();
+    const eng::Vector3 base = hand->parent()->position();
+    return Json::array({corners[0].y - base.y, corners[1].y - base.y});
+}
+
+// The canvas point (1080 x 1920, origin bottom-left) at the centre of a usable button, for `pointer`.
+Json CanvasPoint(const eng::Button* b) {
+    if (Usable(b).is_null()) return nullptr;
+    const eng::Vector2 screen = eng::ScreenCenterOf(static_cast<const eng::RectTransform*>(b->transform()));
+    const eng::Canvas* canvas = b->gameObject()->GetComponentInParent<eng::Canvas>();
+    const eng::Vector2 p = canvas ? canvas->rootCanvas()->ScreenToCanvas(screen) : screen;
+    return Json::array({p.x, p.y});
+}
+
+// Inside the grid's scrolled window, where a press reaches it.
+bool InGridView(const CardGamePanelView& v, const SelectCardItem* item) {
+    const auto* view = v.cardObj ? static_cast<const eng::RectTransform*>(v.cardObj->transform()) : nullptr;
+    const auto* card =
+        item->button ? static_cast<const eng::RectTransform*>(item->button->transform()) : nullptr;
+    return view && card && eng::RectangleContainsScreenPoint(view, eng::ScreenCenterOf(card));
+}
+
+}  // namespace
+
+Json ContestPanelState(const CardGamePanelView& v) {
+    Json s;
+    s["subPanel"] = TopPanel(v);
+    Json cards = Json::array();
+    for (const auto& ref : v.selectCards) {
+        const SelectCardItem* item = ref.get();
+        if (!Shown(item)) continue;
+        cards.push_back({{"id", item->id},
+                         {"available", item->tempCount},
+                         {"owned", item->cardCount},
+                         {"path", item->button ? item->button->gameObject()->Path() : ""},
+                         {"pickable", Usable(item->button.get()) != nullptr},
+                         {"visible", InGridView(v, item)}});
+    }
+    s["selectCards"] = std::move(cards);
+    Json stake = Json::array();
+    for (const auto& ref : v.selectedCards)
+        if (const SelectedCardItem* slot = ref.get(); Shown(slot))
+            stake.push_back({{"id", slot->info.id}, {"path", slot->gameObject()->Path()}});
+    s["stake"] = std::move(stake);
+    s["confirm"] = Usable(v.confirmBtn.get());
+    s["close"] = Usable(v.selelctCloseBtn.get());
+    s["opponent"] = Usable(v.infoBtn.get());
+    s["tap"] = Usable(v.touched.get());
+    s["tapPoint"] = CanvasPoint(v.touched.get());
+    s["back"] = Usable(v.backBtn.get());
+    s["roundTip"] = Shown(v.roundTips.get()) && v.roundTipText ? Json(v.roundTipText->text()) : Json(nullptr);
+    s["claim"] = Usable(v.claimBtn.get());
+    s["leave"] = Usable(v.cancleBtn.get());
+    s["retry"] = Usable(v.retryBtn.get());
+    s["offerConfirm"] = Usable(v.rewardConfirmBtn.get());
+    s["offerClose"] = Usable(v.rewardCloseBtn.get());
+    if (const CardGameResultPanel* r = v.resultItem.get()) {
+        Json rewards = Json::array();
+        for (const auto& ref : r->cardRewards)
+            if (const FinishCardItem* item = ref.get(); Shown(item))
+                rewards.push_back({{"path", Usable(item->button.get())}, {"received", item->received}});
+        s["rewardCards"] = std::move(rewards);
+        s["multiplier"] = r->mutiNum;
+        s["earnNum"] = r->earnNum;
+        s["received"] = v.received;
+        s["takeCard"] = r->takeCard;
+        s["takeBack"] = Usable(r->takeBtn.get());
+        s["takeConfirm"] = Usable(r->takeConfirmBtn.get());
+        s["rewardClose"] =
+            Usable(r->rewardCancelBtn ? r->rewardCancelBtn->GetComponent<eng::Button>() : nullptr);
+    }
+    return s;
+}
+
+Json ContestMeterState(const CardGamePanelView& v) {
+    const ForceItem* meter = v.forceItem.get();
+    if (!meter) return nullptr;
+    const float force = meter->ForceProb();
+    Json m;
+    m["shown"] = Shown(meter);
+    m["position"] = meter->HandPosition();
+    m["zone"] = force >= 14 ? "green" : force >= 7 ? "yellow" : "none";
+    m["force"] = force;
+    m["dir"] = meter->hand_Dir;
+    m["speed"] = meter->speed;
+    m["yellow"] = ZoneRange(meter->slider_Yellow.get(), meter->slider_Hand.get());
+    m["green"] = ZoneRange(meter->slider_Green.get(), meter->slider_Hand.get());
+    return m;
+}
+
+}  // namespace cr

@@ -1,0 +1,104 @@
+// The contest table in a window under Xvfb: the room, the felt, both sides' card backs and the opponent
+// across the table, and the cards in the air during a slap.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/render/png_io.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Shot {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    const uint8_t* At(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
+    template <class Pred>
+    int Count(int x0, int y0, int x1, int y1, Pred pred) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += pred(At(x, y)) ? 1 : 0;
+        return n;
+    }
+};
+
+class ContestTableWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xvfb-run is not installed";
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("cardrunner-contest-window-" + std::to_string(rd()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+    int Run(const std::string& script) {
+        std::ofstream(dir / "script.txt") << script;
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        // Mesa and D-Bus leave allocations behind that the leak check blames on unloaded modules.
+        std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") +
+                          ":detect_leaks=0' xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) +
+                          " -s '-screen 0 1280x1024x24' '" CARDRUNNER_EXE "' --script '" +
+                          (dir / "script.txt").string() + "' --data-dir '" + (dir / "data").string() +
+                          "' --assets '" CARDRUNNER_ASSETS_DIR "' --channel none --seed 3 >'" +
+                          (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
+        int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Read(const char* name) const {
+        std::ifstream f(dir / name);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    Shot Load(const char* name) const {
+        Shot s;
+        std::string error;
+        EXPECT_TRUE(eng::ReadPng((dir / name).string(), s.w, s.h, s.px, &error)) << error << "\n"
+                                                                                 << Read("err.txt");
+        return s;
+    }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+    fs::path dir;
+};
+
+TEST_F(ContestTableWindow, TableShowsBothStakesFaceDownAndTheCardsJumpOnASlap) {
+    const std::string script =
+        "wait 4\nset guide.guide_Card 0\nset cards.101 1\nset cards.102 1\nset cards.103 1\n"
+        "contest 1\nwait 1\ncontest pick 101\ncontest pick 102\ncontest pick 103\n"
+        "contest confirm\nwait 0.5\ncontest accept\nwait 1.5\nscreenshot " +
+        Path("dealt.png") + "\ncontest slap 7\nwait 1.3\nscreenshot " + Path("slap.png") + "\nquit\n";
+    ASSERT_EQ(Run(script), 0) << Read("err.txt");
+    const std::string out = Read("out.txt");
+    EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
+    Shot dealt = Load("dealt.png"), slap = Load("slap.png");
+    ASSERT_EQ(dealt.w, 540);
+    ASSERT_EQ(dealt.h, 960);
+    auto felt = [](const uint8_t* p) { return p[1] > 120 && p[0] < 100 && p[2] < 130 && p[1] > p[2]; };
+    auto red = [](const uint8_t* p) { return p[0] > 150 && p[1] < 110 && p[2] < 110; };
+    auto blue = [](const uint8_t* p) { return p[2] > 170 && p[0] < 120 && p[1] < 170; };
+    auto skin = [](const uint8_t* p) {
+        return p[0] > 200 && p[1] > 150 && p[1] < 215 && p[2] > 110 && p[2] < 190;
+    };
+    EXPECT_GT(dealt.Count(40, 380, 500, 680, felt), 60000) << "the felt";
+    EXPECT_GT(dealt.Count(120, 380, 420, 520, red), 8000) << "the opponent's three backs";
+    EXPECT_GT(dealt.Count(120, 520, 420, 620, blue), 8000) << "the player's three backs";
+    EXPECT_GT(dealt.Count(180, 180, 360, 360, skin), 3000) << "the opponent's face across the table";
+    // In the air the cards turn and show their faces: the table area changes.
+    int changed = 0;
+    for (int y = 380; y < 650; ++y)
+        for (int x = 100; x < 440; ++x) {
+            const uint8_t *a = dealt.At(x, y), *b = slap.At(x, y);
+            changed += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 60;
+        }
+    EXPECT_GT(changed, 15000);
+}
+
+}  // namespace
