@@ -82,3 +82,56 @@ TEST(ChestScenario, OpenTheChestWithClicksAndFindTheCardAfterARestart) {
     EXPECT_EQ(run.answers[2]["player"]["keys"], 0);
     EXPECT_EQ(run.answers[2]["player"]["chestOpenNum"], 1);
 }
+
+namespace {
+
+// The road of level index 0 with seed 5 run to the battle and won (as the results scenario does), with
+// four keys held when the coins are taken.
+std::string WonLevelScript() {
+    const std::string panel = "Canvas/1/FinishSuccessPanel/";
+    return "wait 6\n"
+           "click Canvas/0/MenuPanel/StartBtn\n"
+           "drag 540 700 740 700 0.5\n"
+           "wait 8\n"
+           "drag 740 700 240 700 0.5\n"
+           "wait 28.1\n"
+           "result win\n"
+           "wait 1.1\n"
+           "click " +
+           panel + "RewardMask/RewardContent/CardItem1/Image\n" + "wait 0.6\n" + "click " + panel +
+           "RewardMask/RewardContent/RewardCancel\n" +
+           "wait 1\n"
+           "set player.keys 4\n"
+           "click " +
+           panel + "Window/SkipBtn\n" +
+           "wait 6\n"
+           "state\n"  // 16: the chest waits
+           "click " +
+           kPanel + "TapToUnLock\n" + "wait 3.5\n" + "click " + kPanel + "Claim\n" + "wait 2\n" + "click " +
+           kPanel + "OneMoreBtns/Face/NoThanks\n" +
+           "wait 6\n"
+           "state\n";  // 23: the next level waits at the menu
+}
+
+}  // namespace
+
+TEST(ChestScenario, AWonLevelWithFourKeysOpensTheChestThenGoesOnToTheNextLevel) {
+    ScenarioRun run;
+    run.Run(WonLevelScript(), "--channel none --seed 5");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 23u) << run.stderrText;
+    for (auto& a : run.answers) EXPECT_EQ(a["ok"], true) << a.dump();
+
+    const json& waiting = run.answers[15];
+    EXPECT_EQ(waiting["panels"], json::array({"ChestPanel"})) << "the success panel stayed up over the chest";
+    EXPECT_EQ(waiting["chest"]["running"], true);
+    EXPECT_EQ(waiting["runner"]["camera"], "CMChest");
+
+    const json& next = run.answers[22];
+    EXPECT_EQ(next["runner"]["gameState"], "InitCompete");
+    EXPECT_EQ(next["player"]["Lv"], 1);
+    EXPECT_EQ(next["player"]["keys"], 0);
+    EXPECT_EQ(next["player"]["chestOpenNum"], 1);
+    EXPECT_EQ(next["chest"]["shown"], false) << "the next level shows the old chest area";
+    for (auto& panel : next["panels"]) EXPECT_NE(panel, "ChestPanel");
+}
