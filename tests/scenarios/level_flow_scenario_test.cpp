@@ -249,3 +249,60 @@ TEST(LevelFlowScenario, ALostFightIsRevivedByAVideoIntoAFreshBattleThatIsFoughtA
     EXPECT_TRUE(over == "Over" || over == "BattleOver") << over;
     EXPECT_NE(end["successPanel"]["shown"] == true, end["failPanel"]["shown"] == true) << end.dump();
 }
+
+namespace {
+
+// The cheapest card of the open library that can still be picked.
+const json* CheapestPick(const json& library) {
+    const json* best = nullptr;
+    for (auto& item : library["items"])
+        if (item["interactable"] == true && (!best || item["price"] < (*best)["price"])) best = &item;
+    return best;
+}
+
+}  // namespace
+
+TEST(LevelFlowScenario, ABossLevelIsReachedAndItsThreeSlotsArePickedFromTheLibrary) {
+    ScenarioRun prep;
+    Replay play("--channel none --seed 5");
+    play.save = PreparedSave(prep, "set player.Lv 4\nset cards.101 2\nset cards.205 1\nset cards.401 1\n");
+    json battle = RunToBattle(play);
+    ASSERT_EQ(battle["runner"]["gameState"], "BattleReadiness") << battle["runner"].dump();
+    EXPECT_EQ(battle["runner"]["battleType"], "CrossLine");
+    EXPECT_EQ(battle["hud"]["bossHint"], true);
+    ASSERT_TRUE(battle["runner"]["boss"]["card"].is_object());
+    const json slots = battle["runner"]["slots"];
+    ASSERT_EQ(slots.size(), 3u);
+    int power = battle["runner"]["curPower"];
+
+    std::vector<int> picked;
+    json s = battle;
+    for (auto& slot : slots) {
+        const std::string lane = slot["lane"];
+        SCOPED_TRACE(lane);
+        const double x = slot["x"], y = slot["y"];
+        json open =
+            play.Then(Pointer("down", x, y) + "wait 0.05\n" + Pointer("up", x, y) + "wait 1\nstate\n");
+        ASSERT_EQ(open["library"]["shown"], true) << open["runner"].dump();
+        EXPECT_EQ(open["library"]["power"], std::to_string(power));
+        const json* pick = CheapestPick(open["library"]);
+        ASSERT_NE(pick, nullptr) << open["library"].dump();
+        const int id = (*pick)["id"], price = (*pick)["price"];
+        play.Then("library show " + std::to_string(id) + "\n");
+        ASSERT_EQ(play.last->answers.back()["path"], (*pick)["path"]);
+        s = play.Then(Click(*pick) + "wait 1\nstate\n");
+        EXPECT_EQ(s["library"]["shown"], false);
+        ASSERT_TRUE(s["runner"]["boss"][lane].is_object()) << s["runner"]["boss"].dump();
+        EXPECT_EQ(s["runner"]["boss"][lane]["id"], id);
+        power -= price;
+        EXPECT_EQ(s["runner"]["curPower"], power);
+        picked.push_back(id);
+    }
+    for (auto& slot : s["runner"]["slots"]) EXPECT_EQ(slot["filled"], true);
+    ASSERT_EQ(s["hud"]["fightButton"]["shown"], true) << s["hud"].dump();
+
+    json end = play.Then(Click(s["hud"]["fightButton"]) + "wait 20\nstate\n");
+    const std::string over = end["runner"]["gameState"];
+    EXPECT_TRUE(over == "Over" || over == "BattleOver") << end["runner"]["boss"].dump();
+    EXPECT_NE(end["successPanel"]["shown"] == true, end["failPanel"]["shown"] == true) << end.dump();
+}
