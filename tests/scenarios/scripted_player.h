@@ -88,21 +88,39 @@ inline double Heading(const json& runner) {
     return best;
 }
 
-// Starts the level and steers it to its battle by drags, looking at the road ahead every half second;
-// answers the state once battle preparation has settled (the enemies in place, the camera still).
+// Starts the level and steers it to its battle by drags: every few seconds a look at the road ahead
+// plans the next half-second headings (the items come closer at the runner's speed); answers the state
+// once battle preparation has settled (the enemies in place, the camera still).
 inline json RunToBattle(Replay& play) {
+    constexpr int kPlannedSteps = 5;
+    constexpr double kStep = 0.5, kDrag = 0.1;
     json s = play.Then("wait 6\nclick Canvas/0/MenuPanel/StartBtn\nwait 0.5\nstate\n");
     int x = 540;  // where the finger rests; about a hundred points move the runner one unit
-    for (int step = 0; step < 120 && s["runner"]["gameState"] == "Running"; ++step) {
-        const int dx = static_cast<int>(
-            std::lround((Heading(s["runner"]) - s["runner"]["horOffset"].get<double>()) * 100));
-        std::string move;
-        if (std::abs(dx) >= 4) {
-            const int from = x + dx < 40 || x + dx > 1040 ? 540 : x;
-            move = "drag " + std::to_string(from) + " 700 " + std::to_string(from + dx) + " 700 0.1\n";
-            x = from + dx;
+    for (int look = 0; look < 60 && s["runner"]["gameState"] == "Running"; ++look) {
+        json runner = s["runner"];
+        const double speed = runner["followerSpeed"],
+                     left = runner["roadLength"].get<double>() - runner["distance"].get<double>();
+        const json road = runner["road"];
+        std::string moves;
+        double elapsed = 0;
+        for (int step = 0; step < kPlannedSteps; ++step) {
+            for (size_t i = 0; i < road.size(); ++i)
+                runner["road"][i]["ahead"] = road[i]["ahead"].get<double>() - speed * elapsed;
+            const double offset = runner["horOffset"];
+            const int dx = static_cast<int>(std::lround((Heading(runner) - offset) * 100));
+            // Near the end the battle place takes the taps: no drags there.
+            if (std::abs(dx) >= 4 && left - speed * elapsed > 8) {
+                const int from = x + dx < 40 || x + dx > 1040 ? 540 : x;
+                moves += "drag " + std::to_string(from) + " 1300 " + std::to_string(from + dx) + " 1300 " +
+                         std::to_string(kDrag) + "\n";
+                x = from + dx;
+                runner["horOffset"] = offset + dx / 100.0;
+                elapsed += kDrag;
+            }
+            moves += "wait " + std::to_string(kStep) + "\n";
+            elapsed += kStep;
         }
-        s = play.Then(move + "wait 0.5\nstate\n");
+        s = play.Then(moves + "state\n");
     }
     return play.Then("wait 2\nstate\n");
 }
