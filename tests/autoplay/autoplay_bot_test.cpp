@@ -26,6 +26,8 @@ struct FakeGame {
     std::vector<bool> turned{false, false, false};
     // The chest ceremony after a win: unlock, claim, then the upgraded chest for a video or no thanks.
     bool chestAfterWin = false, chestUpgraded = false;
+    // The lost-level tutorial: the fail panel points at the upgrade, which opens the upgrade panel.
+    bool guidedFail = false;
     std::string chestStep;  // the one button on screen
     std::vector<std::string> commands;
     double successAt = -1;
@@ -74,6 +76,12 @@ struct FakeGame {
                  {"player", {{"Lv", lv}, {"coins", coins}, {"keys", keys}}},
                  {"video", {{"pending", false}}}};
         if (listsPanels) out["successPanel"] = SuccessPanel();
+        if (guidedFail)
+            out["failPanel"] = {{"shown", Shown("FinishFailPanel")},
+                                {"failGuided", true},
+                                {"reviveBtn", Button("Revive", Shown("FinishFailPanel"))},
+                                {"homeBtn", Button("Home", Shown("FinishFailPanel"))},
+                                {"upgradeBtn", Button("Upgrade", Shown("FinishFailPanel"))}};
         json buttons = json::object();
         if (!chestStep.empty()) buttons[chestStep] = "Chest/" + chestStep;
         if (chestStep == "oneMoreChest") buttons["noThanks"] = "Chest/noThanks";
@@ -123,6 +131,10 @@ struct FakeGame {
             chestUpgraded = true, chestStep = "tapToUnLock";
         } else if (path == "Chest/noThanks" && chestStep == "oneMoreChest") {
             chestStep.clear(), chestUpgraded = true, successAt = time;
+        } else if (guidedFail && path == "Upgrade" && Shown("FinishFailPanel")) {
+            state = "Pause", panels = {"PlayerUpgradePanel"}, distance = 0;
+        } else if (path == "Canvas/3/PlayerUpgradePanel/Content/BackBtn" && Shown("PlayerUpgradePanel")) {
+            state = "InitCompete", panels = {"MenuPanel"};
         } else if (path.rfind("Chest/", 0) == 0 && path == "Chest/" + chestStep) {
             chestStep = chestStep == "tapToUnLock"               ? "claim"
                         : chestStep == "claim" && !chestUpgraded ? "oneMoreChest"
@@ -150,6 +162,7 @@ struct FakeGame {
         if (name == "SkipBtn") path = "Canvas/3/FinishSuccessPanel/Window/SkipBtn";
         if (name == "HomeBtn") path = "Canvas/3/FinishFailPanel/Window/HomeBtn";
         if (name == "ReviveBtn") path = "Canvas/3/FinishFailPanel/Window/ReviveBtn";
+        if (name == "BackBtn") path = "Canvas/3/PlayerUpgradePanel/Content/BackBtn";
         return {{"ok", true}, {"paths", path.empty() ? json::array() : json::array({path})}};
     }
     json Run(const std::string& line) {
@@ -291,6 +304,19 @@ TEST(AutoplayBot, PlaysTheChestCeremonyAndRecordsIt) {
         EXPECT_EQ(run.game.Count("click Chest/noThanks"), c.upgradeOffered ? 0 : 1);
         EXPECT_NE(run.progress.str().find(", chest"), std::string::npos) << run.progress.str();
     }
+}
+
+TEST(AutoplayBot, FollowsTheLostLevelTutorialToTheUpgradeAndBack) {
+    BotRun run;
+    run.game.winBattles = false;
+    run.game.guidedFail = true;
+    run.settings.videoChance = 1;  // it would revive, but the tutorial points elsewhere
+    ASSERT_EQ(run.Play(2), "");
+    EXPECT_EQ(run.summary["levels"][0]["result"], "fail");
+    EXPECT_EQ(run.summary["levels"][0]["revives"], 0);
+    EXPECT_EQ(run.game.Count("click Upgrade"), 2);
+    EXPECT_EQ(run.game.Count("click Canvas/3/PlayerUpgradePanel/Content/BackBtn"), 2);
+    EXPECT_EQ(run.game.Count("click Revive"), 0);
 }
 
 TEST(AutoplayBot, FaultsInsteadOfWaitingForEver) {
