@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "platform/app/driver_extensions.h"
 #include "platform/resources/resources.h"
+#include "runner/battle/battle_state.h"
 #include "runner/camera/g_cam_manager.h"
 #include "runner/camera/runner_cameras.h"
 #include "runner/cards/card_holder.h"
@@ -13,6 +14,8 @@
 #include "runner/level/player_parent.h"
 #include "runner/level/road_layout.h"
 #include "runner/level_access.h"
+#include "shell/bus/event_manager.h"
+#include "shell/bus/event_name.h"
 #include "runner/road_ahead.h"
 
 #include <cmath>
@@ -62,6 +65,7 @@ OrderedJson RunnerState(GameManager& gm) {
     j["ownerCards"] = std::move(owner);
     j["curCards"] = std::move(cur);
     j["camera"] = ActiveCamera();
+    AddBattleState(j, gm);
     // What a player sees ahead on the road (nearest first).
     j["road"] = level ? RoadAhead(*level, kRoadAheadRange) : OrderedJson::array();
     return j;
@@ -77,6 +81,14 @@ void InstallRunner(eng::Context& ctx) {
         auto* gm = GameManager::Instance();
         if (gm && DataManager::TryInstance()) state["runner"] = RunnerState(*gm);
     });
+    // The fight button of battle preparation, for scripts that run without the battle HUD.
+    ctx.Service<eng::DriverExtensions>().RegisterCommand(
+        "fight", [](const std::vector<std::string>&, OrderedJson&) {
+            auto* gm = GameManager::Instance();
+            if (!gm || gm->gameState != GameState::BattleReadiness)
+                throw eng::DriverError("no battle preparation");
+            EventManager::Instance().EventTrigger(EventName::StartFight);
+        });
 }
 
 void BuildRunnerScene() {

@@ -27,6 +27,7 @@ public:
     void OnHideSelectedPanel();
     void OnClick_ConfirmBtn();
     void OnClick_DescNextBtn();
+    void OpenGuideDesc();
     void SetGuideDesc();
     // Opponent card.
     void OnShowInfoPanel();

@@ -1,4 +1,4 @@
-// The result screen's buttons handled by the panel (claim, leave, repeat) and the free-cards offer.
+// The result screen's buttons handled by the panel: claim, leave and repeat.
 #include "contest/card_game_mgr.h"
 #include "contest/panel/card_game_panel_mediator.h"
 #include "contest/panel/card_game_panel_view.h"
@@ -24,15 +24,6 @@ void CreditCoins(int amount) {
     data.UpdataCoins(amount);
     data.RaiseAchieveTask(EventName::ObtainCoins, amount);
     GameFacade::Send(PNotice::UPDATE_PLAYER_INFO);
-}
-
-// The reward runs only while the panel's view still exists.
-void OpenVideo(CardGamePanelView* v, std::function<void(CardGamePanelView*)> reward) {
-    auto* host = Constant::Instance();
-    if (!host || !v) return;
-    host->openVideo([ref = eng::Ref<CardGamePanelView>(v), reward = std::move(reward)] {
-        if (auto* view = ref.get()) reward(view);
-    });
 }
 
 }  // namespace
@@ -68,7 +59,8 @@ void CardGamePanelMediator::OnHideGameResultPanel() {
 
 void CardGamePanelMediator::OnClick_ClaimBtn() {
     contest_fx::Click();
-    OpenVideo(View(), [](CardGamePanelView* view) {
+    contest_fx::OpenVideo(View(), [this] {
+        CardGamePanelView* view = View();
         CardGameResultPanel* item = view->resultItem.get();
         if (!item || view->received) return;
         view->received = true;
@@ -114,33 +106,6 @@ void CardGamePanelMediator::OnClick_RetryBtn() {
     CreditBaseCoins();
     OnHideGameResultPanel();
     if (auto* mgr = CardGameMgr::Instance()) mgr->Game_Ready();
-}
-
-void CardGamePanelMediator::OnShowRewardPanel() {
-    CardGamePanelView* v = View();
-    contest_fx::Open(v->rewardPanel.get(), v->rewardContent.get(), 0.6f, {1, 0, 1}, 0.5f, eng::Ease::OutBack);
-    if (auto* host = Constant::Instance()) host->changeState(14);
-}
-
-void CardGamePanelMediator::OnClick_RewardConfirmBtn() {
-    contest_fx::Click();
-    OpenVideo(View(), [this](CardGamePanelView*) {
-        auto& data = DataManager::Instance();
-        auto& random = eng::Context::Current().random();
-        for (int n = CardGameMgr::NeedCardCount() - data.GetCardAllCount(); n > 0; --n)
-            data.SetCardCount(data.GetRandomCard(random.Range(1, 4)).id, 1);
-        OnHideRewardPanel();
-    });
-}
-
-void CardGamePanelMediator::OnClick_RewardCloseBtn() {
-    contest_fx::Click();
-    OnHideRewardPanel();
-}
-
-void CardGamePanelMediator::OnHideRewardPanel() {
-    CardGamePanelView* v = View();
-    contest_fx::Close(v->rewardPanel.get(), v->rewardContent.get(), {1, 0, 1}, 0.35f, eng::Ease::InBack);
 }
 
 }  // namespace cr

@@ -2,6 +2,7 @@
 // that takes the lost cards back by a rewarded video.
 #include "collection/results/finish_card_item.h"
 #include "contest/panel/card_game_result_panel.h"
+#include "contest/panel/panel_fx.h"
 #include "frontend/guide_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/host/constant.h"
@@ -16,15 +17,6 @@ void Click() {
 
 void SetActive(const eng::Ref<eng::GameObject>& g, bool on) {
     if (auto* o = g.get()) o->SetActive(on);
-}
-
-// Asks the host for a rewarded video; the reward runs only while the screen still exists.
-void OpenVideo(CardGameResultPanel* panel, std::function<void(CardGameResultPanel*)> reward) {
-    auto* host = Constant::Instance();
-    if (!host) return;
-    host->openVideo([ref = eng::Ref<CardGameResultPanel>(panel), reward = std::move(reward)] {
-        if (auto* p = ref.get()) reward(p);
-    });
 }
 
 }  // namespace
@@ -68,8 +60,8 @@ void CardGameResultPanel::UpdateCards(int count) {
 
 void CardGameResultPanel::ReceiveAllReward() {
     Click();
-    OpenVideo(this, [](CardGameResultPanel* p) {
-        for (auto& ref : p->cardRewards)
+    contest_fx::OpenVideo(this, [this] {
+        for (auto& ref : cardRewards)
             if (auto* item = ref.get(); item && !item->received) item->GetCard();
     });
 }
@@ -99,11 +91,11 @@ void CardGameResultPanel::OnClick_TakeRewardBtn() {
 
 void CardGameResultPanel::OnClick_TakeConfirmBtn() {
     Click();
-    OpenVideo(this, [](CardGameResultPanel* p) {
-        p->takeCard = true;
-        SetActive(p->obj_Outs, false);
-        SetActive(p->obj_TakeBtn, false);
-        p->CloseOverlay(p->takeReward.get(), p->takeContent.get(), {1, 0, 1}, {});
+    contest_fx::OpenVideo(this, [this] {
+        takeCard = true;
+        SetActive(obj_Outs, false);
+        SetActive(obj_TakeBtn, false);
+        CloseOverlay(takeReward.get(), takeContent.get(), {1, 0, 1}, {});
     });
 }
 

@@ -99,6 +99,9 @@ Json ContestPanelState(const CardGamePanelView& v) {
                 rewards.push_back({{"path", Usable(item->button.get())}, {"received", item->received}});
         s["rewardCards"] = std::move(rewards);
         s["multiplier"] = r->mutiNum;
+        s["earnNum"] = r->earnNum;
+        s["received"] = v.received;
+        s["takeCard"] = r->takeCard;
         s["takeBack"] = Usable(r->takeBtn.get());
         s["takeConfirm"] = Usable(r->takeConfirmBtn.get());
         s["rewardClose"] =

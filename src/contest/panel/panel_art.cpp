@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "contest/contest_art.h"
 #include "platform/render/sprite_canvas.h"
 #include "platform/render/sprite_kit.h"
 #include "platform/render/sprite_painters.h"
@@ -18,49 +19,53 @@ using eng::Vector2;
 using namespace eng::shapes;
 using Font = std::function<eng::TextRenderer*()>;
 
-struct Look {
-    Color backdrop, hair, shirt;
-    bool longHair, glasses;
-};
+// Backdrops of the four portraits: 小李, 小刘, 小美, 小张.
+const Color kBackdrops[] = {
+    {0.55f, 0.85f, 0.7f}, {1.f, 0.75f, 0.45f}, {1.f, 0.78f, 0.88f}, {0.72f, 0.68f, 1.f}};
+const Color kInk{0.15f, 0.1f, 0.1f}, kGold{1, 0.82f, 0.3f}, kRed{0.88f, 0.18f, 0.2f};
 
-// 小李, 小刘, 小美, 小张.
-const Look kLooks[] = {{{0.55f, 0.8f, 1.f}, {0.2f, 0.14f, 0.1f}, {0.25f, 0.6f, 0.95f}, false, false},
-                       {{1.f, 0.75f, 0.45f}, {0.55f, 0.25f, 0.1f}, {0.9f, 0.35f, 0.25f}, false, false},
-                       {{1.f, 0.7f, 0.85f}, {0.3f, 0.15f, 0.2f}, {0.95f, 0.45f, 0.7f}, true, false},
-                       {{0.7f, 0.65f, 1.f}, {0.1f, 0.1f, 0.14f}, {0.4f, 0.3f, 0.8f}, false, true}};
-
-std::unique_ptr<SpriteImage> Portrait(int index) {
-    const Look& k = kLooks[index];
+// Each opponent as the table shows them, in their colours and with their mark: 小李's backwards yellow
+// cap, 小刘's sunglasses and gold chain, 小美's buns and bow, 小张's headband, moustache and medal.
+std::unique_ptr<SpriteImage> Portrait(int tier) {
+    const CharacterLook look = contest::OpponentLook(tier);
     eng::SpriteCanvas p(256, 256);
     const Vector2 c(128, 128), face(128, 140);
-    const Color skin(1.f, 0.86f, 0.72f);
-    p.Fill([&](Vector2 q) { return Circle(q, c, 126); }, Vertical(Shade(k.backdrop, 0.8f), k.backdrop, 256));
+    const Color back = kBackdrops[tier - 1];
+    p.Fill([&](Vector2 q) { return Circle(q, c, 126); }, Vertical(Shade(back, 0.8f), back, 256));
+    // Shoulders in the shirt's colour, inside the round frame.
     p.Fill(
         [&](Vector2 q) {
-            return std::max(Circle(q, c, 126), RoundBox(q, {128, 20}, {90, 60}, 40));
+            return std::max(Circle(q, c, 126), RoundBox(q, {128, 20}, {92, 62}, 40));
         },
-        k.shirt);
-    if (k.longHair) p.Fill([&](Vector2 q) { return RoundBox(q, {128, 120}, {78, 80}, 50); }, k.hair);
-    p.Fill([&](Vector2 q) { return Circle(q, face, 66); }, skin);
-    // Hair on top of the head, cut off above the brows.
-    p.Fill([&](Vector2 q) { return std::max(Circle(q, {128, 158}, 70), 172 - q.y); }, k.hair);
+        look.shirt);
+    if (tier == 3)
+        for (float x : {62.f, 194.f}) p.Fill([&](Vector2 q) { return Circle(q, {x, 200}, 26); }, look.hair);
+    p.Fill([&](Vector2 q) { return Circle(q, face, 66); }, look.skin);
+    const Color top = tier == 1 ? kGold : look.hair;  // 小李's cap covers his hair
+    p.Fill([&](Vector2 q) { return std::max(Circle(q, {128, 158}, 70), 172 - q.y); }, top);
+    if (tier == 1) p.Fill([&](Vector2 q) { return RoundBox(q, {70, 176}, {34, 9}, 8); }, Shade(kGold, 0.85f));
+    if (tier == 4) p.Fill([&](Vector2 q) { return RoundBox(q, {128, 170}, {70, 9}, 4); }, kRed);
+    if (tier == 3) p.Fill([&](Vector2 q) { return Polygon(q, Star({150, 200}, 20, 9, 4, 0.4f)); }, kRed);
     for (float x : {104.f, 152.f}) {
-        p.Fill([&](Vector2 q) { return Circle(q, {x, 140}, 8); }, Color(0.15f, 0.1f, 0.1f));
+        if (tier == 2) {
+            p.Fill([&](Vector2 q) { return RoundBox(q, {x, 141}, {20, 12}, 5); }, Color(0.08f, 0.08f, 0.1f));
+            continue;
+        }
+        p.Fill([&](Vector2 q) { return Circle(q, {x, 140}, 8); }, kInk);
         p.Fill([&](Vector2 q) { return Circle(q, {x + 2.5f, 143}, 2.5f); }, Color(1, 1, 1));
         p.Fill(
             [&](Vector2 q) {
                 return Circle(q, {x + (x < 128 ? -10.f : 10.f), 118}, 9);
             },
             Color(1, 0.55f, 0.55f, 0.45f));
-        if (k.glasses)
-            p.Fill([&](Vector2 q) { return Ring(q, {x, 140}, 17, 3.5f); }, Color(0.15f, 0.15f, 0.2f));
     }
-    if (k.glasses)
-        p.Fill(
-            [&](Vector2 q) {
-                return Segment(q, {121, 142}, {135, 142}, 2.5f);
-            },
-            Color(0.15f, 0.15f, 0.2f));
+    if (tier == 2)
+        p.Fill([&](Vector2 q) { return Segment(q, {120, 145}, {136, 145}, 3); }, Color(0.08f, 0.08f, 0.1f));
+    if (tier == 4) {
+        p.Fill([&](Vector2 q) { return Segment(q, {112, 114}, {144, 114}, 5); }, look.hair);
+        p.Fill([&](Vector2 q) { return Circle(q, {128, 38}, 16); }, kGold);
+    }
+    if (tier == 2) p.Fill([&](Vector2 q) { return std::max(Ring(q, {128, 74}, 40, 4), q.y - 70); }, kGold);
     // A confident smile.
     p.Fill(
         [&](Vector2 q) {
@@ -100,7 +105,7 @@ void RegisterContestPanelArt(eng::Context& ctx) {
     auto& painters = ctx.Service<eng::SpritePainters>();
     painters.Register("Opponent", {[](std::string_view name, const Font&) -> std::unique_ptr<SpriteImage> {
                                        if (name.size() != 1 || name[0] < '1' || name[0] > '4') return nullptr;
-                                       return Portrait(name[0] - '1');
+                                       return Portrait(name[0] - '0');
                                    },
                                    nullptr});
     painters.Register(

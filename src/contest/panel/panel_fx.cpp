@@ -1,6 +1,7 @@
 #include "contest/panel/panel_fx.h"
 
 #include "shell/audio/audio_manager.h"
+#include "shell/host/constant.h"
 
 namespace cr::contest_fx {
 
@@ -33,6 +34,14 @@ void Close(eng::Image* backdrop, eng::Transform* content, eng::Vector3 toScale, 
 
 void SetActive(eng::GameObject* g, bool on) {
     if (g) g->SetActive(on);
+}
+
+void OpenVideo(eng::Object* owner, std::function<void()> reward) {
+    auto* host = Constant::Instance();
+    if (!host || !owner) return;
+    host->openVideo([ref = eng::Ref<eng::Object>(owner), reward = std::move(reward)] {
+        if (ref) reward();
+    });
 }
 
 void Click() {

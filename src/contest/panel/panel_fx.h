@@ -15,6 +15,8 @@ void Open(eng::Image* backdrop, eng::Transform* content, float alpha, eng::Vecto
 void Close(eng::Image* backdrop, eng::Transform* content, eng::Vector3 toScale, float seconds, eng::Ease ease,
            std::function<void()> then = {});
 void SetActive(eng::GameObject* g, bool on);
+// Asks the host for a rewarded video; `reward` runs when the host reports it, and only while `owner` lives.
+void OpenVideo(eng::Object* owner, std::function<void()> reward);
 void Click();
 
 }  // namespace cr::contest_fx
