@@ -28,6 +28,8 @@ struct FakeGame {
     bool chestAfterWin = false, chestUpgraded = false;
     // The lost-level tutorial: the fail panel points at the upgrade, which opens the upgrade panel.
     bool guidedFail = false;
+    // Rewarded videos play for a while: the revive waits for `video grant` (or `video cancel`).
+    bool videosPlay = false, videoPending = false;
     std::string chestStep;  // the one button on screen
     std::vector<std::string> commands;
     double successAt = -1;
@@ -74,7 +76,7 @@ struct FakeGame {
                  {"panels", panels},
                  {"runner", runner},
                  {"player", {{"Lv", lv}, {"coins", coins}, {"keys", keys}}},
-                 {"video", {{"pending", false}}}};
+                 {"video", {{"pending", videoPending}}}};
         if (listsPanels) out["successPanel"] = SuccessPanel();
         if (guidedFail)
             out["failPanel"] = {{"shown", Shown("FinishFailPanel")},
@@ -126,7 +128,10 @@ struct FakeGame {
         } else if (path == "Canvas/3/FinishFailPanel/Window/HomeBtn" && Shown("FinishFailPanel")) {
             state = "InitCompete", panels = {"MenuPanel"}, distance = 0;
         } else if (path == "Canvas/3/FinishFailPanel/Window/ReviveBtn" && Shown("FinishFailPanel")) {
-            state = "BattleReadiness", panels = {};
+            if (videosPlay)
+                videoPending = true;
+            else
+                state = "BattleReadiness", panels = {};
         } else if (path == "Chest/oneMoreChest" && chestStep == "oneMoreChest") {
             chestUpgraded = true, chestStep = "tapToUnLock";
         } else if (path == "Chest/noThanks" && chestStep == "oneMoreChest") {
@@ -183,6 +188,11 @@ struct FakeGame {
         if (cmd == "click") return Click(arg);
         if (cmd == "log") return {{"ok", true}, {"lines", json::array()}};
         if (cmd == "save") return {{"ok", true}};
+        if (cmd == "video" && videoPending) {
+            videoPending = false;
+            if (arg == "grant") state = "BattleReadiness", panels = {};
+            return {{"ok", true}};
+        }
         if (cmd == "transition" && arg == "Game" && scene != "Game") {
             scene = "Game", state = "InitCompete", panels = {"MenuPanel"}, distance = 0;
             return {{"ok", true}};
@@ -317,6 +327,26 @@ TEST(AutoplayBot, FollowsTheLostLevelTutorialToTheUpgradeAndBack) {
     EXPECT_EQ(run.game.Count("click Upgrade"), 2);
     EXPECT_EQ(run.game.Count("click Canvas/3/PlayerUpgradePanel/Content/BackBtn"), 2);
     EXPECT_EQ(run.game.Count("click Revive"), 0);
+}
+
+TEST(AutoplayBot, WatchesOrClosesAPlayingVideoAsItsSeedSays) {
+    struct Case {
+        double watchChance;
+        int revives;
+        const char* answer;
+    };
+    // Watched: revived up to the limit. Closed: no revival counts, and that offer is not taken again.
+    for (const Case& c : {Case{1, 2, "video grant"}, Case{0, 0, "video cancel"}}) {
+        BotRun run;
+        run.game.winBattles = false;
+        run.game.videosPlay = true;
+        run.settings.videoChance = 1;
+        run.settings.watchChance = c.watchChance;
+        ASSERT_EQ(run.Play(1), "") << c.answer;
+        EXPECT_EQ(run.summary["levels"][0]["revives"], c.revives) << c.answer;
+        EXPECT_EQ(run.game.Count(c.answer), c.watchChance > 0 ? 2 : 1) << c.answer;
+        EXPECT_EQ(run.summary["levels"][0]["result"], "fail");
+    }
 }
 
 TEST(AutoplayBot, FaultsInsteadOfWaitingForEver) {
