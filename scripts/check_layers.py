@@ -3,7 +3,7 @@
 
 1. Layers point downwards: platform < data < shell < features < shell/startup < main.cpp; an include
    from a lower layer into a higher one is an error.
-2. Features (runner, contest, arcade, frontend, collection) may use each other, but never in a cycle.
+2. Features (runner, contest, arcade, frontend, collection, autoplay) may use each other, but never in a cycle.
 3. A file may include a header of another library only if its own library links that library
    (directly or through the libraries it links): otherwise the include builds by accident.
 
@@ -13,7 +13,7 @@ import os
 import re
 import sys
 
-FEATURES = {"runner", "contest", "arcade", "frontend", "collection"}
+FEATURES = {"runner", "contest", "arcade", "frontend", "collection", "autoplay"}
 LAYERS = {"platform": 0, "data": 1, "shell": 2, "features": 3, "shell/startup": 4, "main": 5}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 
+#include "autoplay/autoplay_install.h"
 #include "data/data_manager.h"
 #include "platform/app/app.h"
 #include "platform/app/desktop_runner.h"
@@ -16,6 +18,8 @@ namespace {
 
 // The longest stand-in video a run may ask for.
 constexpr double kMaxVideoSeconds = 3600;
+// The most levels one autoplay run plays.
+constexpr long long kMaxAutoplayLevels = 100000;
 
 int Refuse(const std::string& why) {
     std::cerr << "cardrunner: " << why << " (see --help)\n";
@@ -36,6 +40,16 @@ bool ParseSeconds(const std::string& text, float& seconds) {
     return true;
 }
 
+bool ParseLevels(const std::string& text, int& levels) {
+    long long v = 0;
+    const char* end = text.data() + text.size();
+    auto res = std::from_chars(text.data(), end, v);
+    if (text.empty() || res.ec != std::errc() || res.ptr != end || v < 1 || v > kMaxAutoplayLevels)
+        return false;
+    levels = static_cast<int>(v);
+    return true;
+}
+
 // Why the script cannot be read, or empty.
 std::string ScriptProblem(const std::string& script) {
     if (script.empty() || script == "-") return {};
@@ -53,7 +67,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Card Runner"};
     cli.add_flag("--headless", options.headless, "run without a window, driven by commands (see README)");
     cli.add_option("--script", options.script, "file of driver commands, or - for standard input");
-    std::string seedText, videoText;
+    std::string seedText, videoText, autoplayText;
     auto* seedOpt = cli.add_option("--seed", seedText, "seed of every random draw (0 to 2^64-1)");
     auto* dataDirOpt = cli.add_option("--data-dir", options.dataDir,
                                       "folder of the save (default: $XDG_DATA_HOME/cardrunner)");
@@ -63,6 +77,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--test-mode", options.testMode, "the host answers in test mode");
     auto* videoOpt =
         cli.add_option("--video-seconds", videoText, "length of the rewarded-video stand-in (0 to 3600)");
+    auto* autoplayOpt = cli.add_option("--autoplay", autoplayText,
+                                       "play N levels headless by the built-in bot; prints a JSON summary");
     CLI11_PARSE(cli, argc, argv);
 
     uint64_t seed = 0;
@@ -77,10 +93,27 @@ int main(int argc, char** argv) {
         return Refuse(
             "--data-dir is empty; name the folder of the save, or leave the option out for the default");
     if (auto problem = ScriptProblem(options.script); !problem.empty()) return Refuse(problem);
+    int autoplayLevels = 0;
+    if (*autoplayOpt) {
+        if (!ParseLevels(autoplayText, autoplayLevels))
+            return Refuse("--autoplay " + autoplayText + " is not a number of levels from 1 to 100000");
+        if (!options.headless) return Refuse("--autoplay plays without a window; add --headless");
+        if (!options.script.empty()) return Refuse("--autoplay plays by itself; leave out --script");
+    }
 
     eng::GameDefinition game{cr::InstallGame, cr::kFirstScene,
                              [](eng::Context&) { return cr::DataManager::CheckShippedTables(); }};
     if (!options.headless) return eng::RunDesktop(options, game);
+    if (autoplayLevels > 0) {
+        // The bot's own choices follow the run's seed too, so a seeded autoplay run repeats exactly.
+        const uint64_t botSeed = options.seed ? *options.seed : std::random_device{}();
+        return eng::RunHeadlessClient(
+            options, game,
+            [&](eng::AutomationDriver& driver, std::ostream& out) {
+                return cr::autoplay::RunAutoplay(driver, autoplayLevels, botSeed, out, std::cerr);
+            },
+            std::cout);
+    }
     if (options.script.empty() || options.script == "-")
         return eng::RunHeadless(options, game, std::cin, std::cout);
     std::ifstream file(options.script);

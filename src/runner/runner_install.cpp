@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "platform/app/driver_extensions.h"
 #include "platform/resources/resources.h"
+#include "runner/battle/battle_state.h"
 #include "runner/camera/g_cam_manager.h"
 #include "runner/camera/runner_cameras.h"
 #include "runner/cards/card_holder.h"
@@ -13,6 +14,9 @@
 #include "runner/level/player_parent.h"
 #include "runner/level/road_layout.h"
 #include "runner/level_access.h"
+#include "shell/bus/event_manager.h"
+#include "shell/bus/event_name.h"
+#include "runner/road_ahead.h"
 
 #include <cmath>
 
@@ -30,6 +34,9 @@ std::string ActiveCamera() {
     if (auto* live = brain ? brain->ActiveVirtualCamera() : nullptr) return live->gameObject()->name();
     return cams->ActiveCameraName();
 }
+
+// How far ahead (road units) the state lists the road's items: about what a player sees in front.
+constexpr double kRoadAheadRange = 30;
 
 double Rounded(double v) {
     return std::round(v * 1000) / 1000;
@@ -58,6 +65,9 @@ OrderedJson RunnerState(GameManager& gm) {
     j["ownerCards"] = std::move(owner);
     j["curCards"] = std::move(cur);
     j["camera"] = ActiveCamera();
+    AddBattleState(j, gm);
+    // What a player sees ahead on the road (nearest first).
+    j["road"] = level ? RoadAhead(*level, kRoadAheadRange) : OrderedJson::array();
     return j;
 }
 
@@ -71,6 +81,14 @@ void InstallRunner(eng::Context& ctx) {
         auto* gm = GameManager::Instance();
         if (gm && DataManager::TryInstance()) state["runner"] = RunnerState(*gm);
     });
+    // The fight button of battle preparation, for scripts that run without the battle HUD.
+    ctx.Service<eng::DriverExtensions>().RegisterCommand(
+        "fight", [](const std::vector<std::string>&, OrderedJson&) {
+            auto* gm = GameManager::Instance();
+            if (!gm || gm->gameState != GameState::BattleReadiness)
+                throw eng::DriverError("no battle preparation");
+            EventManager::Instance().EventTrigger(EventName::StartFight);
+        });
 }
 
 void BuildRunnerScene() {

@@ -31,10 +31,18 @@ struct ScenarioRun {
     void Run(const std::string& script, const std::string& args = "") {
         auto scriptFile = dir / "script.txt";
         std::ofstream(scriptFile) << script;
+        Exec("--script '" + scriptFile.string() + "' " + args);
+    }
+
+    // Runs `cardrunner --headless --data-dir <dir>/data <args>` with no script (for a run that drives
+    // itself, like --autoplay).
+    void RunArgs(const std::string& args) { Exec(args); }
+
+private:
+    void Exec(const std::string& args) {
         auto errFile = dir / "stderr.txt";
-        std::string cmd = std::string("'") + CARDRUNNER_EXE + "' --headless --script '" +
-                          scriptFile.string() + "' --data-dir '" + dataDir().string() + "' " + args + " 2>'" +
-                          errFile.string() + "'";
+        std::string cmd = std::string("'") + CARDRUNNER_EXE + "' --headless --data-dir '" +
+                          dataDir().string() + "' " + args + " 2>'" + errFile.string() + "' </dev/null";
         answers.clear();
         FILE* p = popen(cmd.c_str(), "r");
         ASSERT_NE(p, nullptr);

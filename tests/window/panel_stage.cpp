@@ -3,6 +3,7 @@
 //   stage cards ID N    adds N copies of card ID to the collection
 //   stage skip          puts the runner 25 road units before the end of the road
 //   stage power N       sets the run's power
+//   stage key           a key picked up just ahead of the runner
 //   stage notify NAME   sends a hub notification (the battle's "showFightBtn")
 //   stage picker        opens the card library as a boss slot does (battle input off)
 // Usage: panel_stage SCRIPT DATA_DIR ASSETS_DIR
@@ -15,6 +16,8 @@
 #include "platform/app/driver_extensions.h"
 #include "runner/game_manager.h"
 #include "runner/level/level_handler.h"
+#include "shell/bus/event_manager.h"
+#include "shell/bus/event_name.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/view_name.h"
 #include "shell/startup/game_install.h"
@@ -46,6 +49,15 @@ void Stage(const Args& args, nlohmann::ordered_json& answer) {
         follower->SetDistance(follower->spline->length() - 25);
     } else if (what == "power") {
         data.curPower = Number(args, 1);
+    } else if (what == "key") {
+        // A key picked up a few road units ahead of the runner, as the road's key does it.
+        auto* level = Runner().curLevel.get();
+        auto* follower = level ? level->runingHolder.get() : nullptr;
+        if (!follower) throw eng::DriverError("stage: no road");
+        data.GetPlayerData().keys += 1;
+        eng::Transform* t = follower->transform();
+        cr::EventManager::Instance().EventTrigger<eng::Vector3>(
+            cr::EventName::GetKey, t->position() + t->forward() * 6.f + eng::Vector3(0, 1, 0));
     } else if (what == "notify") {
         if (args.size() != 2) throw eng::DriverError("stage notify NAME");
         cr::GameFacade::Send(args[1]);
@@ -53,7 +65,7 @@ void Stage(const Args& args, nlohmann::ordered_json& answer) {
         Runner().disableRays = true;
         cr::GameFacade::ShowView(cr::ViewName::KakuPanel);
     } else {
-        throw eng::DriverError("stage cards ID N | skip | power N | notify NAME | picker");
+        throw eng::DriverError("stage cards ID N | skip | power N | key | notify NAME | picker");
     }
     answer["stage"] = what;
 }

@@ -41,6 +41,7 @@ Json LibraryState() {
         items.push_back({{"id", item->id},
                          {"count", item->count},
                          {"currCount", item->currCount},
+                         {"price", item->info.price},
                          {"interactable", item->button && item->button->IsInteractable()},
                          {"visible", visible},
                          {"path", item->gameObject()->Path()}});

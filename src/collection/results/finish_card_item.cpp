@@ -116,6 +116,7 @@ void FinishCardItem::ShowFace() {
         i->sprite = CardPicture(card);
         i->transform()->SetLocalEulerAngles({0, 180, 0});
     }
+    if (auto* burst = sparkle.get()) burst->Play();
     if (auto* t = text_Name.get()) t->SetText(card.name);
     if (auto* t = text_Hp.get()) t->SetText(std::to_string(card.hp));
     if (auto* t = text_Atk.get()) t->SetText(std::to_string(card.atk));

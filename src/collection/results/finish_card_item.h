@@ -10,6 +10,7 @@
 #include "data/config_records.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
+#include "shell/widgets/ui_particle_burst.h"
 
 namespace cr {
 
@@ -51,6 +52,7 @@ public:
     eng::Ref<eng::GameObject> infos;
     eng::Ref<eng::Text> text_Name, text_Hp, text_Atk, text_Def;
     eng::Ref<eng::Button> button;
+    eng::Ref<UIParticleBurst> sparkle;  // optional: bursts as the face comes round
 
     CardInfo card;
     bool received = false;

@@ -47,6 +47,14 @@ FinishCardItem* BuildFinishCardItem(const std::string& name, eng::Transform* par
     item->text_Atk = Stat("Atk", infos->transform(), 0, "Icons/Star", eng::Color(1, 0.7f, 0.25f));
     item->text_Def = Stat("Def", infos->transform(), w, "Icons/Lock", eng::Color(0.5f, 0.8f, 1));
     item->infos = infos;
+    auto* burst = ui::Box("Sparkle", root->transform(), {0.5f, 0.5f}, {0, 0}, {10, 10})
+                      ->AddComponent<UIParticleBurst>();
+    burst->sprite = "Fx/Sparkle";
+    burst->color = eng::Color(1, 0.9f, 0.45f);
+    burst->count = 16;
+    burst->size = 56;
+    burst->distance = size.x * 0.9f;
+    item->sparkle = burst;
     infos->SetActive(false);
     video->SetActive(false);
     return item;

@@ -39,8 +39,8 @@ void FinishSuccessPanelMediator::OnClick_ClaimBtn() {
     auto* host = Constant::Instance();
     if (!host) return;
     host->openVideo([this, view = eng::Ref<FinishSuccessPanelView>(View())] {
-        // A reward after the buttons were spent (or the panel went) pays nothing twice.
-        if (!view || !view->claimBtn->interactable) return;
+        // A reward after the buttons were spent, or the panel closed, pays nothing twice.
+        if (!view || !view->gameObject()->activeSelf() || !view->claimBtn->interactable) return;
         Leave(true);
     });
 }

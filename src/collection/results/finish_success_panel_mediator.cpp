@@ -60,6 +60,7 @@ void FinishSuccessPanelMediator::Show(PNoticeInfo info) {
     UpdateMutiNum(pinRotate);
     GameFacade::ShowView(ViewName::GemPanel);
     ViewMediator::Show(std::move(info));
+    if (auto* burst = v->celebrate.get()) burst->Play();
     eng::StartRoutine(v, PanelAnimation());
     data.GetPlayerData().Lv += 1;
     data.RaiseAchieveTask(EventName::WinningLevel, 1);

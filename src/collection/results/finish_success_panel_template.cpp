@@ -83,6 +83,19 @@ void Coins(FinishSuccessPanelView* v, Transform* window) {
                                     "+0", 112, Color(1, 0.74f, 0.12f), 5);
 }
 
+// Stars thrown out from the title as the panel opens, above everything (the card overlay comes at once).
+void Celebrate(FinishSuccessPanelView* v, Transform* root) {
+    auto* burst =
+        ui::Box("Celebrate", root, {0.5f, 0.5f}, {0, 606}, {10, 10})->AddComponent<UIParticleBurst>();
+    burst->sprite = "Fx/Star";
+    burst->color = Color(1, 0.86f, 0.3f);
+    burst->count = 26;
+    burst->size = 70;
+    burst->distance = 460;
+    burst->lifetime = 1.2f;
+    v->celebrate = burst;
+}
+
 }  // namespace
 
 void BuildFinishSuccessPanelOverlay(FinishSuccessPanelView* v, Transform* root);
@@ -110,6 +123,7 @@ void BuildFinishSuccessPanel(eng::GameObject* root) {
         v->flyGems.push_back(ui::RectOf(gem));
     }
     BuildFinishSuccessPanelOverlay(v, t);
+    Celebrate(v, t);
 }
 
 }  // namespace cr

@@ -33,6 +33,7 @@ public:
     eng::Ref<eng::RectTransform> rewardContent;
     eng::Ref<eng::Button> rewardCancel, rewardReceive;
     eng::Ref<eng::GameObject> guided, guide_Hand1, guide_Hand2, guide_Hand3;
+    eng::Ref<UIParticleBurst> celebrate;  // sparkles round the title as the panel opens
 
     // Shows exactly one of the three tutorial hands (1..3; 0 hides all).
     void ShowHand(int hand);

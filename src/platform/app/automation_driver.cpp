@@ -152,6 +152,14 @@ double Rounded(float t) {
 
 }  // namespace
 
+AutomationDriver::AutomationDriver(Context& ctx) : ctx_(ctx) {
+    ctx_.Service<DriverExtensions>().SetExecutor([this](const std::string& line) { return Execute(line); });
+}
+
+AutomationDriver::~AutomationDriver() {
+    ctx_.Service<DriverExtensions>().SetExecutor({});
+}
+
 std::string AutomationDriver::Execute(const std::string& rawLine) {
     const std::string& line = rawLine;
     std::vector<std::string> words;

@@ -15,7 +15,11 @@ class GameObject;
 class AutomationDriver {
 public:
     static constexpr float kFrameSeconds = 1.f / 60.f;
-    explicit AutomationDriver(Context& ctx) : ctx_(ctx) {}
+    // The driver makes itself the executor of the context's DriverExtensions while it lives.
+    explicit AutomationDriver(Context& ctx);
+    ~AutomationDriver();
+    AutomationDriver(const AutomationDriver&) = delete;
+    AutomationDriver& operator=(const AutomationDriver&) = delete;
 
     // Runs one line and answers one line of JSON (without the newline). Blank lines and comments
     // answer an empty string and are not commands.

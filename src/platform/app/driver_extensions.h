@@ -20,6 +20,8 @@ public:
     using StateField = std::function<void(nlohmann::ordered_json& state)>;
     // Fills the answer (after "ok":true) from the command's arguments; throws DriverError to refuse.
     using Command = std::function<void(const std::vector<std::string>& args, nlohmann::ordered_json& answer)>;
+    // Runs one command line and answers its JSON line, as the driver does for a line of its script.
+    using Executor = std::function<std::string(const std::string& line)>;
 
     void AddStateField(StateField f) { stateFields_.push_back(std::move(f)); }
     void RegisterCommand(const std::string& name, Command c) { commands_[name] = std::move(c); }
@@ -30,8 +32,19 @@ public:
         return it == commands_.end() ? nullptr : &it->second;
     }
 
+    // The running driver makes itself reachable here, so an in-process client (a command of the game,
+    // a bot) issues the same commands a script would. Empty while no driver runs.
+    void SetExecutor(Executor e) { executor_ = std::move(e); }
+    bool HasExecutor() const { return static_cast<bool>(executor_); }
+    // Throws DriverError when no driver runs.
+    std::string Execute(const std::string& line) const {
+        if (!executor_) throw DriverError("no automation driver is running");
+        return executor_(line);
+    }
+
 private:
     std::vector<StateField> stateFields_;
+    Executor executor_;
     std::map<std::string, Command> commands_;
 };
 

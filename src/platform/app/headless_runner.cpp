@@ -63,7 +63,12 @@ bool VerifyGame(Context& ctx, const GameDefinition& game, std::string& error) {
     return false;
 }
 
-int RunHeadless(const AppOptions& options, const GameDefinition& game, std::istream& in, std::ostream& out) {
+namespace {
+
+// Everything a headless run does around its driver: services, the game, the driver, the shutdown that
+// saves. `drive` answers the exit status; a run that cannot start answers 1.
+int RunWithDriver(const AppOptions& options, const GameDefinition& game,
+                  const std::function<int(Context&, AutomationDriver&)>& drive) {
     RequestStop(0);
     InstallStopHandlers();
     // A closed answer pipe is a write error, not a signal that would end the run without saving.
@@ -76,26 +81,46 @@ int RunHeadless(const AppOptions& options, const GameDefinition& game, std::istr
     }
     game.install(ctx);
     ctx.scenes().BeginApplication(game.firstScene);
-
-    AutomationDriver driver(ctx);
-    std::string line;
-    // A stop signal ends a wait at the next frame and a blocking read at once; the run then shuts down
-    // and saves like at the end of its commands.
-    while (!driver.quitRequested() && !StopRequested() && std::getline(in, line)) {
-        std::string answer = driver.Execute(line);
-        if (answer.empty()) continue;
-        out << answer << '\n';
-        out.flush();
-        // No one reads the answers any more (the reader closed the pipe): end as at the end of input.
-        if (!out) break;
-        if (auto* desktop = dynamic_cast<DesktopHost*>(&Host()); desktop && desktop->quitRequested()) break;
+    int status = 0;
+    {
+        AutomationDriver driver(ctx);
+        status = drive(ctx, driver);
     }
     if (StopRequested())
         ctx.log().Info(std::string("Stopped by ") + StopSignalName(StopSignal()) +
                        "; saving and ending the run");
     // Application end: every object is destroyed (the game saves here) while the services live.
     ctx.Shutdown();
-    return 0;
+    return status;
+}
+
+}  // namespace
+
+int RunHeadless(const AppOptions& options, const GameDefinition& game, std::istream& in, std::ostream& out) {
+    return RunWithDriver(options, game, [&](Context&, AutomationDriver& driver) {
+        std::string line;
+        // A stop signal ends a wait at the next frame and a blocking read at once; the run then shuts
+        // down and saves like at the end of its commands.
+        while (!driver.quitRequested() && !StopRequested() && std::getline(in, line)) {
+            std::string answer = driver.Execute(line);
+            if (answer.empty()) continue;
+            out << answer << '\n';
+            out.flush();
+            // No one reads the answers any more (the reader closed the pipe): end as at the end of input.
+            if (!out) break;
+            if (auto* desktop = dynamic_cast<DesktopHost*>(&Host()); desktop && desktop->quitRequested())
+                break;
+        }
+        return 0;
+    });
+}
+
+int RunHeadlessClient(const AppOptions& options, const GameDefinition& game, const DriverClient& client,
+                      std::ostream& out) {
+    return RunWithDriver(options, game, [&](Context&, AutomationDriver& driver) {
+        int status = client(driver, out);
+        return status == 0 && StopRequested() ? 1 : status;
+    });
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class AutomationDriver;
 class Context;
 
 struct GameDefinition {
@@ -29,5 +30,14 @@ bool InstallRunServices(Context& ctx, const AppOptions& options, std::string& er
 
 // Runs commands from `in`, answering on `out`; returns the process exit status.
 int RunHeadless(const AppOptions& options, const GameDefinition& game, std::istream& in, std::ostream& out);
+
+// A client inside the process that plays through the driver instead of a script (an autoplay bot): it
+// runs its commands with `driver.Execute`, writes what it reports to `out` and answers the exit status.
+using DriverClient = std::function<int(AutomationDriver& driver, std::ostream& out)>;
+
+// Runs the game headless under `client`; the run shuts down and saves as at the end of a script. A stop
+// signal during the client's run ends it with status 1 unless the client answered otherwise.
+int RunHeadlessClient(const AppOptions& options, const GameDefinition& game, const DriverClient& client,
+                      std::ostream& out);
 
 }  // namespace eng

@@ -22,14 +22,6 @@ namespace cr {
 namespace {
 
 constexpr float kRayLength = 100;
-const eng::Vector3 kHandEuler{90, 180, 0};
-
-eng::Collider* Cast(const eng::Ray& ray, int mask, eng::RaycastHit* hit) {
-    eng::RaycastHit h;
-    if (!eng::Physics::Raycast(ray, kRayLength, mask, &h)) return nullptr;
-    if (hit) *hit = h;
-    return h.collider;
-}
 
 // Snaps a dragged card into a free slot: it pops up there.
 void Snap(CardHolder& card, eng::Collider* collider, eng::Transform* at) {
@@ -45,21 +37,11 @@ void Snap(CardHolder& card, eng::Collider* collider, eng::Transform* at) {
 
 }  // namespace
 
-SlotHit SlotOf(eng::Collider* collider) {
-    SlotHit out;
-    if (!collider) return out;
-    auto* owner = collider->gameObject();
-    if (auto* lane = owner->GetComponentInParent<LaneHandler>();
-        lane && lane->slotCollider.get() == collider) {
-        out.lane = lane;
-        out.cardPos = lane->playerPos.get();
-        out.occupied = static_cast<bool>(lane->playerCardHolder);
-    } else if (auto* boss = owner->GetComponentInParent<BossLaneHandler>(); boss && boss->IsSlot(collider)) {
-        out.boss = boss;
-        out.cardPos = boss->GetPlayerPos(collider);
-        out.occupied = boss->GetCardHolder(collider) != nullptr;
-    }
-    return out;
+eng::Collider* BattleInput::Cast(const eng::Ray& ray, int mask, eng::RaycastHit* hit) {
+    eng::RaycastHit h;
+    if (!eng::Physics::Raycast(ray, kRayLength, mask, &h)) return nullptr;
+    if (hit) *hit = h;
+    return h.collider;
 }
 
 bool BattleInput::PickRay(eng::Vector2 canvasPoint, eng::Ray* ray) {
@@ -120,7 +102,7 @@ void BattleInput::Drag(GameManager& gm, CardHolder& card, const eng::Ray& ray) {
     eng::RaycastHit plane;
     if (Cast(ray, gm.dragPlaneLayer, &plane) && !card.inputIn) {
         t->SetPosition(glm::mix(t->position(), plane.point, 0.1f));
-        t->SetLocalRotation(glm::slerp(t->localRotation(), eng::math::Euler(kHandEuler), 0.1f));
+        t->SetLocalRotation(glm::slerp(t->localRotation(), eng::math::Euler(HandEuler()), 0.1f));
     }
     eng::Collider* hit = Cast(ray, gm.cardBaseLayer, nullptr);
     const SlotHit slot = SlotOf(hit);
@@ -148,40 +130,6 @@ void BattleInput::Drop(GameManager& gm, CardHolder& card, const eng::Ray& ray) {
         if (slot.boss) slot.boss->InitPlayerMonster(&card, hit);
         gm.curDragCard = nullptr;
     }
-    gm.BattleReadiness();
-}
-
-void ReturnCard(GameManager& gm, CardHolder& card) {
-    auto* t = card.transform();
-    card.inputIn = false;
-    t->SetLocalScale(eng::Vector3(0.5f));
-    eng::Ref<CardHolder> ref = &card;
-    eng::Tweens::DOLocalMove(t, eng::Vector3(0), 0.2f).OnComplete([ref] {
-        if (!ref) return;
-        ref->transform()->SetLocalEulerAngles(kHandEuler);
-        eng::LogInfo("回复卡片角度");
-    });
-    gm.curDragCard = nullptr;
-}
-
-void BattleInput::BossSlotTap(GameManager& gm, BattlePlaceHandler& place, const eng::Ray& ray) {
-    eng::Collider* hit = Cast(ray, gm.cardBaseLayer, nullptr);
-    const SlotHit slot = SlotOf(hit);
-    BossLaneHandler* boss = place.BossLane();
-    if (!slot.valid() || slot.boss != boss || !boss) return;
-    if (!slot.occupied) {
-        gm.disableRays = true;
-        gm.selectedCollider = hit;
-        GameFacade::ShowView(ViewName::KakuPanel);
-        EventManager::Instance().EventTrigger(EventName::BossGuideCompleted);
-        return;
-    }
-    CardHolder* card = boss->GetCardHolder(hit);
-    auto& data = DataManager::Instance();
-    data.curPower += card->cardInfo.price;
-    data.RemoveSelectedCard(card->cardInfo.id, 1);
-    eng::Destroy(card->gameObject());
-    boss->ResetCardInfo(hit);
     gm.BattleReadiness();
 }
 

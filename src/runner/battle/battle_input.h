@@ -17,6 +17,10 @@ public:
 
     // The pick ray through a canvas point (origin bottom-left, 1080 x 1920) from the main camera.
     static bool PickRay(eng::Vector2 canvasPoint, eng::Ray* ray);
+    // A hand card's turn in its hand slot: face up.
+    static eng::Vector3 HandEuler() { return {90, 180, 0}; }
+    // The nearest collider of the layer mask on the pick ray (the picks reach 100 units).
+    static eng::Collider* Cast(const eng::Ray& ray, int mask, eng::RaycastHit* hit);
 
 protected:
     void Update() override;

@@ -31,9 +31,9 @@ void Pad(eng::Transform* parent, const char* name, float x, float z, float w, en
 GameObject* Lane(eng::Transform* parent, const char* name, float x) {
     GameObject* lane = props::Group(name, parent, {{x, 0, 0}});
     Part(PrimitiveType::Box, "Strip", Config::battleRoadBlue, lane->transform(),
-         {{0, 0.04f, 10.5f}, {2.6f, 0.03f, 11}});
-    Pad(lane->transform(), "PlayerSlot", 0, 7, 1.8f, kPad);
-    Pad(lane->transform(), "EnemySlot", 0, 14.5f, 1.8f, kEnemyPad);
+         {{0, 0.04f, 10.5f}, {2.2f, 0.03f, 11}});
+    Pad(lane->transform(), "PlayerSlot", 0, 7, 1.3f, kPad);
+    Pad(lane->transform(), "EnemySlot", 0, 14.5f, 1.3f, kEnemyPad);
     AddLaneDisplay(lane);
     return lane;
 }
@@ -47,7 +47,7 @@ GameObject* BossLane(eng::Transform* parent) {
              {{x * 0.5f, 0.04f, 11},
               {1.6f, 0.03f, std::hypot(x, 8.f)},
               {0, std::atan2(-x, 8.f) * 57.29578f, 0}});
-        Pad(lane->transform(), ("BossSlot" + std::to_string(i)).c_str(), x, 7, 1.8f, kPad);
+        Pad(lane->transform(), ("BossSlot" + std::to_string(i)).c_str(), x, 7, 1.3f, kPad);
     }
     Pad(lane->transform(), "BossPad", 0, 15, 3.2f, kEnemyPad);
     AddBossLaneDisplay(lane);

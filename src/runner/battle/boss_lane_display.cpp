@@ -52,15 +52,16 @@ BossLaneHandler* AddBossLaneDisplay(eng::GameObject* lane) {
     const Vector3 e = pad ? pad->localPosition() : Vector3(0, 0, 15);
     b->enemyEndPos = Point("EnemyEndPos", t, e + Vector3(0, 0.15f, 0));
     b->enemySpawnPos = Point("EnemySpawnPos", t, e + Vector3(0, 0.8f, 7));
-    b->enemyHp = Label("EnemyHp", t, e + Vector3(-2.6f, 3.4f, 0), kHp, 0.5f);
-    b->enemyAtk = Label("EnemyAtk", t, e + Vector3(-2.6f, 2.8f, 0), kAtk, 0.5f);
-    b->enemyDef = Label("EnemyDef", t, e + Vector3(-2.6f, 2.2f, 0), kDef, 0.5f);
-    b->vs = Label("VS", t, Vector3(0, 1.6f, 11), Color(1, 0.95f, 0.4f), 0.9f);
+    b->enemyHp = Label("EnemyHp", t, e + Vector3(-3.6f, 3.4f, 0), kHp, 0.5f);
+    b->enemyAtk = Label("EnemyAtk", t, e + Vector3(-3.6f, 2.8f, 0), kAtk, 0.5f);
+    b->enemyDef = Label("EnemyDef", t, e + Vector3(-3.6f, 2.2f, 0), kDef, 0.5f);
+    b->vs = Label("VS", t, Vector3(0, 1.4f, 9.8f), Color(1, 0.95f, 0.4f), 0.9f);
     for (int i = 0; i < t->childCount(); ++i) {
         eng::GameObject* child = t->GetChild(i)->gameObject();
         if (child->name().rfind("Road", 0) != 0) continue;
         if (auto* r = child->GetComponent<eng::MeshRenderer>()) b->battleRoads.emplace_back(r);
     }
+    b->ResetDisplay();  // built outside a template, the handler woke before its references were set
     return b;
 }
 

@@ -37,6 +37,10 @@ std::string BossLaneHandler::DescribeJson() const {
 
 void BossLaneHandler::Awake() {
     EventManager::Instance().AddEventListener(EventName::PickUpCard, this, &BossLaneHandler::OnPickUpCard);
+    ResetDisplay();
+}
+
+void BossLaneHandler::ResetDisplay() {
     if (auto* t = vs.get()) t->text = "VS";
     ShowBossTexts(false);
     for (int i = 0; i < 3; ++i) ShowSlotTexts(i, false);
@@ -141,98 +145,10 @@ void BossLaneHandler::SpawnBossModel() {
     boss = model ? model->GetComponent<eng::Animator>() : nullptr;
 }
 
-void BossLaneHandler::InitPlayerMonster(CardHolder* card, const eng::Collider* collider) {
-    static const char* kLogs[3] = {"初始化左侧卡片", "初始化中间卡片", "初始化右侧卡片"};
-    const int slot = SlotOf(collider);
-    if (slot < 0) return;
-    eng::LogInfo(kLogs[slot]);
-    Holder(slot) = card;
-    if (!card) return;
-    card->SetCardHp(true);
-    card->ShowPriceTag(false);
-    SetSlotTexts(slot, *card);
-}
-
-void BossLaneHandler::ResetCardInfo(const eng::Collider* collider) {
-    const int slot = SlotOf(collider);
-    if (slot < 0) return;
-    ShowSlotTexts(slot, false);
-    Holder(slot) = nullptr;
-}
-
-void BossLaneHandler::OnPickUpCard(CardHolder* card) {
-    if (!card) return;
-    for (int i = 0; i < 3; ++i) {
-        if (Holder(i) != card) continue;
-        if (auto* bar = card->cardHp.get())
-            if (auto* holder = bar->gameObject()->parentObject()) holder->SetActive(false);
-        Holder(i) = nullptr;
-        RecolourByPrediction();
-    }
-}
-
-int BossLaneHandler::SlotHpSum() const {
-    int sum = 0;
-    for (int i = 0; i < 3; ++i)
-        if (auto* c = Holder(i).get()) sum += c->cardInfo.hp;
-    return sum;
-}
-
 void BossLaneHandler::SetRoadColor(const eng::Color& c) {
     for (auto& road : battleRoads)
         if (auto* r = road.get())
             if (auto* m = r->material()) m->SetColor("_BaseColor", c);
-}
-
-void BossLaneHandler::RecolourByPrediction() {
-    const int sum = SlotHpSum();
-    const int bossHp = bossCardHolder ? bossCardHolder->cardInfo.hp : 0;
-    if (sum == 0)
-        SetRoadColor(Config::battleRoadBlue);
-    else if (sum < bossHp)
-        SetRoadColor(Config::battleRoadRed);
-    else if (sum == bossHp)
-        SetRoadColor(Config::battleRoadGray);
-    else
-        SetRoadColor(Config::battleRoadGreen);
-}
-
-bool BossLaneHandler::GetBattleResult() const {
-    const int bossHp = bossCardHolder ? bossCardHolder->cardInfo.hp : 0;
-    return bossHp < SlotHpSum();
-}
-
-void BossLaneHandler::ResetLane(const CardInfo& card) {
-    eng::StopAllRoutines(this);
-    battling = false;
-    if (bossCardHolder) eng::Destroy(bossCardHolder->gameObject());
-    bossCardHolder = nullptr;
-    if (boss) eng::Destroy(boss->gameObject());
-    boss = nullptr;
-    BossCameOut(card);
-    auto& data = DataManager::Instance();
-    for (int i = 0; i < 3; ++i) {
-        auto& slot = Holder(i);
-        if (!slot) continue;
-        data.curPower += slot->cardInfo.price;
-        eng::Destroy(slot->gameObject());
-        slot = nullptr;
-    }
-    data.selectedCards.clear();
-    if (auto* t = vs.get()) t->text = "VS";
-    for (int i = 0; i < 3; ++i) ShowSlotTexts(i, false);
-    RecolourByPrediction();
-}
-
-void BossLaneHandler::UpdateCard() {
-    for (int i = 0; i < 3; ++i) {
-        CardHolder* card = Holder(i).get();
-        if (!card || card->monsterLv > 1) continue;
-        ++card->monsterLv;
-        InitPlayerMonster(card, i == 0   ? leftCollider.get()
-                                : i == 1 ? midCollider.get()
-                                         : rightCollider.get());
-    }
 }
 
 }  // namespace cr

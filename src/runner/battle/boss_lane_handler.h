@@ -43,6 +43,8 @@ public:
     void RecolourByPrediction();
     void SetRoadColor(const eng::Color& c);
     int SlotHpSum() const;
+    // The start look: "VS", no stats, blue roads.
+    void ResetDisplay();
 
     eng::Ref<eng::TextMesh> vs, enemyHp, enemyAtk, enemyDef;
     eng::Ref<eng::TextMesh> playerHp_L, playerHp_M, playerHp_R, playerAtk_L, playerAtk_M, playerAtk_R;

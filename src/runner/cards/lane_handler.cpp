@@ -31,6 +31,10 @@ std::string LaneHandler::DescribeJson() const {
 
 void LaneHandler::Awake() {
     EventManager::Instance().AddEventListener(EventName::PickUpCard, this, &LaneHandler::OnPickUpCard);
+    ResetDisplay();
+}
+
+void LaneHandler::ResetDisplay() {
     SetLaneColor(Config::battleRoadBlue);
     if (auto* t = vs.get()) t->text = "VS";
     ShowPlayerTexts(false);
@@ -151,7 +155,11 @@ LaneHandler* AddLaneDisplay(eng::GameObject* lane) {
     cardPos->transform()->SetLocalPosition((player ? player->localPosition() : eng::Vector3(0, 0, 7)) +
                                            eng::Vector3(0, 0.15f, 0));
     lh->playerPos = cardPos->transform();
-    lh->enemyEndPos = enemy;
+    // The enemy card stops just above its pad.
+    auto* enemyPos = eng::GameObject::Create("EnemyPos", t);
+    enemyPos->transform()->SetLocalPosition((enemy ? enemy->localPosition() : eng::Vector3(0, 0, 14)) +
+                                            eng::Vector3(0, 0.15f, 0));
+    lh->enemyEndPos = enemyPos->transform();
     auto* spawn = eng::GameObject::Create("SpawnPos", t);
     spawn->transform()->SetLocalPosition((enemy ? enemy->localPosition() : eng::Vector3(0, 0, 14)) +
                                          eng::Vector3(0, 0.6f, 6));
@@ -168,6 +176,7 @@ LaneHandler* AddLaneDisplay(eng::GameObject* lane) {
     lh->vs = LaneLabel("VS", t, (p + e) * 0.5f + eng::Vector3(0, 1.2f, 0), eng::Color(1, 0.95f, 0.4f));
     lh->vs->characterSize = 0.8f;
     lh->slotCollider = AddSlotCollider(t, p + eng::Vector3(0, 0.3f, 0), {2.2f, 0.6f, 2.8f});
+    lh->ResetDisplay();  // built outside a template, the lane woke before its references were set
     return lh;
 }
 

@@ -30,6 +30,8 @@ public:
     bool GetBattleResult() const;
     // The rewarded refresh: a placed card of monster level 1 or lower shows its face and price again.
     void RefreshPlayerCard();
+    // The start look: blue, "VS", no stats.
+    void ResetDisplay();
 
     eng::Ref<eng::TextMesh> playerHp, playerAtk, playerDef, enemyHp, enemyAtk, enemyDef, vs;
     eng::Ref<eng::Transform> playerPos, spawnPos, enemyEndPos;

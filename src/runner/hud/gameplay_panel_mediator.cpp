@@ -3,7 +3,7 @@
 #include "data/data_manager.h"
 #include "runner/hud/gameplay_panel_view.h"
 #include "runner/hud/hud_guide.h"
-#include "shell/audio/audio_manager.h"
+#include "runner/hud/hud_widgets.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/host/constant.h"
@@ -16,21 +16,7 @@ namespace cr {
 namespace {
 
 constexpr float kKeyFlySeconds = 2;
-constexpr const char* kDragHint = "拖动卡片放入卡槽，开始战斗";
-// Keys of the temporary hint listeners.
-const int kDragKey = 0, kBossKey = 0, kChestKey = 0;
-
-void SetActive(const eng::Ref<eng::GameObject>& g, bool active) {
-    if (auto* o = g.get()) o->SetActive(active);
-}
-
-void SetActive(const eng::Ref<eng::Button>& b, bool active) {
-    if (auto* o = b.get()) o->gameObject()->SetActive(active);
-}
-
-void Click() {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Click");
-}
+const int kChestKey = 0;
 
 std::string KeysText() {
     return std::to_string(DataManager::Instance().GetPlayerData().keys) + "/4";
@@ -90,14 +76,14 @@ void GameplayPanelMediator::LaterInit() {
 
 void GameplayPanelMediator::Show(PNoticeInfo info) {
     GameplayPanelView* v = View();
-    SetActive(v->levelRoot, true);
-    SetActive(v->keyRoot, false);
-    SetActive(v->finishScenePanel, false);
+    hud::SetActive(v->levelRoot, true);
+    hud::SetActive(v->keyRoot, false);
+    hud::SetActive(v->finishScenePanel, false);
     if (auto* k = v->flyKey.get()) k->gameObject()->SetActive(false);
     SetFightButton(false);
     ViewMediator::Show(std::move(info));
-    SetActive(v->guided_1, eng::Context::Current().Service<HudGuide>().Guiding());
-    SetActive(v->guided_2, false);
+    hud::SetActive(v->guided_1, eng::Context::Current().Service<HudGuide>().Guiding());
+    hud::SetActive(v->guided_2, false);
     if (auto* host = Constant::Instance()) host->changeState(2);
 }
 
@@ -115,7 +101,7 @@ void GameplayPanelMediator::OnGetKey(eng::Vector3 worldPos) {
     eng::Transform* icon = v->keyIcon.get();
     if (!key || !icon) return;
     keyflyAni.Kill();
-    SetActive(v->keyRoot, true);
+    hud::SetActive(v->keyRoot, true);
     auto* canvas = SCanvasManager::Instance();
     eng::Vector3 at = canvas ? canvas->GetScreenPosition(worldPos) : eng::Vector3(0);
     static_cast<eng::RectTransform*>(key)->SetAnchoredPosition({at.x, at.y});
@@ -132,90 +118,7 @@ void GameplayPanelMediator::OnGetKey(eng::Vector3 worldPos) {
         })
         // Part of the flight, so that a second key cancels it together with the rest.
         .AppendInterval(0.5f)
-        .AppendCallback([root] { SetActive(root, false); });
-}
-
-void GameplayPanelMediator::OnShowFightPanel() {
-    GameplayPanelView* v = View();
-    SetActive(v->finishScenePanel, true);
-    AnnounceBattle();
-    SetActive(v->tutorialTip, false);
-    SetActive(v->hand, false);
-    const int lv = DataManager::GetLv();
-    if (lv == 0) {
-        if (auto* tip = v->tutorialTip.get())
-            if (auto* t = tip->transform()->Find("Text"))
-                if (auto* text = t->gameObject()->GetComponent<eng::Text>()) text->SetText(kDragHint);
-        SetActive(v->tutorialTip, true);
-        SetActive(v->hand, true);
-        ListenForFirstDrag();
-    } else if (lv == 4) {
-        SetActive(v->guided_2, eng::Context::Current().Service<HudGuide>().BossPending());
-        ListenForBossGuide();
-    }
-}
-
-void GameplayPanelMediator::AnnounceBattle() {
-    GameplayPanelView* v = View();
-    eng::Transform* banner = v->finishScenePanel ? v->finishScenePanel->transform()->Find("Banner") : nullptr;
-    if (!banner) return;
-    // The title pops in and makes way for the battle place's own labels.
-    bannerAni.Kill();
-    banner->gameObject()->SetActive(true);
-    banner->SetLocalScale(eng::Vector3(0));
-    bannerAni = eng::Tweens::Sequence(v);
-    bannerAni.Append(eng::Tweens::DOScale(banner, 1, 0.4f).SetEase(eng::Ease::OutBack))
-        .AppendInterval(1.6f)
-        .Append(eng::Tweens::DOScale(banner, 0, 0.25f).SetEase(eng::Ease::InBack))
-        .AppendCallback([banner = eng::Ref<eng::Transform>(banner)] {
-            if (auto* b = banner.get()) b->gameObject()->SetActive(false);
-        });
-}
-
-void GameplayPanelMediator::ListenForFirstDrag() {
-    GameplayPanelView* v = View();
-    auto& bus = EventManager::Instance();
-    // A revive prepares the battle again: one listener at a time.
-    bus.RemoveEventListener<>(EventName::StartDragCard, Listener<>::Bound(v, &kDragKey, {}));
-    bus.AddEventListener<>(EventName::StartDragCard, Listener<>::Bound(v, &kDragKey, [this] {
-                               GameplayPanelView* view = View();
-                               SetActive(view->tutorialTip, false);
-                               SetActive(view->hand, false);
-                               EventManager::Instance().RemoveEventListener<>(
-                                   EventName::StartDragCard, Listener<>::Bound(view, &kDragKey, {}));
-                           }));
-}
-
-void GameplayPanelMediator::ListenForBossGuide() {
-    GameplayPanelView* v = View();
-    auto& bus = EventManager::Instance();
-    bus.RemoveEventListener<>(EventName::BossGuideCompleted, Listener<>::Bound(v, &kBossKey, {}));
-    bus.AddEventListener<>(EventName::BossGuideCompleted, Listener<>::Bound(v, &kBossKey, [this] {
-                               GameplayPanelView* view = View();
-                               eng::Context::Current().Service<HudGuide>().Complete();
-                               SetActive(view->guided_2, false);
-                               EventManager::Instance().RemoveEventListener<>(
-                                   EventName::BossGuideCompleted, Listener<>::Bound(view, &kBossKey, {}));
-                           }));
-}
-
-void GameplayPanelMediator::SetFightButton(bool shown) {
-    GameplayPanelView* v = View();
-    SetActive(v->fightButton, shown);
-    // The rewarded start expects every slot filled, which is exactly when the fight button shows.
-    SetActive(v->updateAndFightBtn, shown);
-}
-
-void GameplayPanelMediator::OnClick_FightBtn() {
-    Click();
-    SetFightButton(false);
-    EventManager::Instance().EventTrigger(EventName::StartFight);
-}
-
-void GameplayPanelMediator::OnClick_UpdateAndFightBtn() {
-    Click();
-    SetFightButton(false);
-    EventManager::Instance().EventTrigger(EventName::UpdateAndFight);
+        .AppendCallback([root] { hud::SetActive(root, false); });
 }
 
 }  // namespace cr

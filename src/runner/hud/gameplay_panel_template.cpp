@@ -66,8 +66,8 @@ GameObject* Hand(const char* name, eng::Transform* parent, Vector2 pos) {
 }
 
 void BuildGuides(GameplayPanelView* v, eng::Transform* root) {
-    GameObject* g1 = ui::Box("Guided_1", root, {0.5f, 0}, {0, 520}, {900, 300});
-    Tip("Tip", g1->transform(), {0, 90}, {620, 110}, "按住屏幕左右滑动，控制方向");
+    GameObject* g1 = ui::Box("Guided_1", root, {0.5f, 0}, {0, 330}, {900, 300});
+    Tip("Tip", g1->transform(), {0, 90}, {720, 110}, "按住屏幕左右滑动，控制方向");
     GameObject* swipe = ui::Box("Swipe", g1->transform(), {0.5f, 0.5f}, {0, -60}, {560, 80});
     ui::AddImage(ui::Box("Left", swipe->transform(), {0, 0.5f}, {40, 0}, {80, 80}), "Icons/ArrowLeft");
     ui::AddImage(ui::Box("Right", swipe->transform(), {1, 0.5f}, {-40, 0}, {80, 80}), "Icons/ArrowRight");

@@ -1,6 +1,7 @@
 #include "shell/startup/game_install.h"
 
 #include "arcade/coins/arc_coin_pool.h"
+#include "autoplay/autoplay_install.h"
 #include "collection/collection_install.h"
 #include "collection/library/library_install.h"
 #include "collection/results/results_install.h"
@@ -221,6 +222,7 @@ void InstallGame(eng::Context& ctx) {
     InstallDataDriver(ctx);
     InstallGuideDriver(ctx);
     InstallVideoDriver(ctx);
+    autoplay::InstallAutoplay(ctx);
     auto& driver = ctx.Service<eng::DriverExtensions>();
     // A tester's scene change through the transition panel, as the game's own buttons do it: "Game"
     // restarts the runner, any other scene is loaded behind the opaque backdrop.

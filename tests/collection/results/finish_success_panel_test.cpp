@@ -209,7 +209,19 @@ TEST_F(SuccessPanel, ClosingOrReloadingMidAnimationStopsItAndKeepsWhatWasEarned)
     EXPECT_EQ(data().GetPlayerData().Lv, 4);
     EXPECT_EQ(eng::PlayerPrefs::GetString("PlayerData").find("\"Lv\":4") != std::string::npos, true);
 
+    // A claim video watched only after the panel was closed pays nothing and leads nowhere.
     Win(4);
+    TakeFreeCard();
+    Wait(0.6f);
+    const int before = data().GetPlayerData().coins;
+    ASSERT_TRUE(Press(v().claimBtn.get()));
+    GameFacade::HideView(ViewName::FinishSuccessPanel);
+    Watch();
+    Wait(4);
+    EXPECT_EQ(data().GetPlayerData().coins, before);
+    EXPECT_FALSE(Shown(ViewName::TransitionPanel));
+
+    Win(5);
     TakeFreeCard();
     const int coins = data().GetPlayerData().coins;
     Wait(0.6f);

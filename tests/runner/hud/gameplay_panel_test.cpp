@@ -3,6 +3,8 @@
 #include "../../frontend/game_run.h"
 #include "data/data_manager.h"
 #include "frontend/guide_manager.h"
+#include "platform/render/sprite_kit.h"
+#include "platform/render/sprite_painters.h"
 #include "runner/game_manager.h"
 #include "runner/level/level_handler.h"
 #include "shell/bus/event_manager.h"
@@ -77,6 +79,8 @@ TEST(GameplayPanel, TheRunningTutorialShowsItsMarker) {
     GameFacade::ShowView(ViewName::GameplayPanel);
     run.Wait(0.1f);
     EXPECT_TRUE(run.At(kHud + "Guided_1")->activeInHierarchy());
+    GameFacade::Send(PNotice::SHOW_FIGHTPANEL);
+    EXPECT_FALSE(run.At(kHud + "Guided_1")->activeInHierarchy()) << "the battle has hints of its own";
 }
 
 TEST(GameplayPanel, APickedUpKeyFliesIntoTheCounter) {
@@ -140,6 +144,13 @@ TEST(GameplayPanel, OtherLevelsPrepareTheBattleWithoutHints) {
     EXPECT_TRUE(run.Active("FinishScenePanel"));
     EXPECT_FALSE(run.Active("FinishScenePanel/TutorialTip"));
     EXPECT_FALSE(run.Active("Guided_2"));
+    // The battle title pops in, then makes way for the battle place.
+    EXPECT_TRUE(run.Active("FinishScenePanel/Banner"));
+    run.Wait(1);
+    EXPECT_NEAR(run.At(kHud + "FinishScenePanel/Banner")->transform()->localScale().x, 1, 1e-3);
+    run.Wait(1.4f);
+    EXPECT_FALSE(run.Active("FinishScenePanel/Banner"));
+    EXPECT_TRUE(run.Active("FinishScenePanel"));
 }
 
 TEST(GameplayPanel, TheFirstBossBattleShowsTheSlotHintUntilTheSlotIsPicked) {
@@ -235,4 +246,16 @@ TEST(GameplayPanel, ALevelRestartInTheMiddleOfAKeyFlightIsClean) {
     // The flight went on over the reload (the HUD outlives scenes) and finished.
     EXPECT_EQ(run.KeyText(), "1/4");
     EXPECT_FALSE(run.Active("FlyKey"));
+}
+
+TEST(CharacterPortraits, RosterNamesGetPortraitsAndOtherIconsKeepTheirPainters) {
+    GameRun run;
+    const eng::SpritePainter* icons = run.ctx.Service<eng::SpritePainters>().Find("Icons");
+    ASSERT_NE(icons, nullptr);
+    auto paint = [&](const char* name) { return icons->paint(name, [] { return nullptr; }); };
+    auto def = paint("Default"), ninja = paint("Ninja");
+    ASSERT_TRUE(def && ninja);
+    EXPECT_NE(def->rgba, ninja->rgba) << "each character in its own colours";
+    EXPECT_TRUE(paint("Enemy_sea")) << "the bosses' icons stay";
+    EXPECT_FALSE(paint("Coin")) << "the kit's own icons stay the kit's";
 }

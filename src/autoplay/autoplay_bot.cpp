@@ -1,0 +1,203 @@
+#include "autoplay/autoplay_bot.h"
+
+#include <ostream>
+
+namespace cr::autoplay {
+
+using nlohmann::json;
+
+namespace {
+
+// Game time between two looks while nothing needs a quick hand.
+constexpr int kIdleFrames = 6;
+
+std::string Join(const std::vector<std::string>& words) {
+    std::string out;
+    for (auto& w : words) out += (out.empty() ? "" : ",") + w;
+    return out;
+}
+
+// What counts as the game moving: anything a player would see change.
+std::string Signature(const View& v) {
+    std::string s = v.scene + "|" + v.gameState + "|" + Join(v.panels) + "|" +
+                    std::to_string(static_cast<int>(v.distance * 2)) + "|" +
+                    std::to_string(static_cast<int>(v.horOffset * 4)) + "|" + std::to_string(v.ownerCards) +
+                    "|" + std::to_string(v.curMoney) + "|" + std::to_string(v.coins) + "|" +
+                    std::to_string(v.keys) + "|" + std::to_string(v.lv) + (v.videoPending ? "|video" : "");
+    for (auto& c : v.hand) s += c.placed ? "P" : "h";
+    return s;
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(CommandFn run, BotSettings settings, std::ostream& progress)
+    : run_(std::move(run)),
+      settings_(settings),
+      progress_(progress),
+      choice_(settings.seed),
+      stall_(settings.stallSeconds) {}
+
+json AutoplayBot::Try(const std::string& line) {
+    return run_(line);
+}
+
+json AutoplayBot::Do(const std::string& line) {
+    json answer = run_(line);
+    if (!answer.is_object() || answer.value("ok", false) != true)
+        Fault("the command \"" + line + "\" was refused: " +
+              (answer.is_object() ? answer.value("error", answer.dump()) : answer.dump()));
+    return answer;
+}
+
+void AutoplayBot::Frames(int n) {
+    Do("frames " + std::to_string(n));
+}
+
+const View& AutoplayBot::Look() {
+    json state = Do("state");
+    try {
+        view_ = ParseView(state);
+    } catch (const std::runtime_error& e) {
+        // What did not read goes with the fault, so a soak's log shows it.
+        Fault(std::string(e.what()) + " in " + state.dump().substr(0, 4000));
+    }
+    for (const RoadItem& item : view_.road) book_.Note(item);
+    if (view_.hasPlayer) {
+        // What the level earned: every rise of the counters (a chest spends keys, a shop coins).
+        if (view_.coins > lastCoins_) cur_.coins += view_.coins - lastCoins_;
+        if (view_.keys > lastKeys_) cur_.keys += view_.keys - lastKeys_;
+        lastCoins_ = view_.coins, lastKeys_ = view_.keys;
+    }
+    stall_.Observe(view_.time, Signature(view_));
+    if (settings_.trace) Trace();
+    return view_;
+}
+
+void AutoplayBot::Trace() {
+    const std::string now = view_.scene + " " + view_.gameState + " [" + Join(view_.panels) + "]" +
+                            (view_.allowControl ? " steering" : "") + (view_.videoPending ? " video" : "");
+    if (now == traced_) return;
+    traced_ = now;
+    progress_ << "autoplay: trace " << view_.time << " s: " << now << ", distance " << view_.distance
+              << ", offset " << view_.horOffset << ", money " << view_.curMoney << ", cards "
+              << view_.ownerCards << std::endl;
+}
+
+void AutoplayBot::Fault(const std::string& what) const {
+    std::string where =
+        cur_.play > 0 ? "level " + std::to_string(cur_.play) + " (index " + std::to_string(cur_.index) + "): "
+                      : "";
+    throw BotFault(where + what + " [scene " + view_.scene + ", state " +
+                   (view_.gameState.empty() ? "-" : view_.gameState) + ", panels " + Join(view_.panels) +
+                   ", time " + std::to_string(view_.time) + " s]");
+}
+
+void AutoplayBot::CollectLog() {
+    json answer = Do("log");
+    for (auto& line : answer.value("lines", json::array()))
+        if (line.value("level", "") == "error") logErrors_.push_back(line.value("text", ""));
+}
+
+void AutoplayBot::Play() {
+    CollectLog();
+    for (int play = 1; play <= settings_.levels; ++play) PlayLevel(play);
+    ReleasePointer();
+    Do("save");
+    CollectLog();
+}
+
+nlohmann::ordered_json AutoplayBot::Summary(const std::string& fault) const {
+    return autoplay::Summary(levels_, settings_.seed, logErrors_, fault);
+}
+
+void AutoplayBot::PlayLevel(int play) {
+    cur_ = LevelRecord{};
+    cur_.play = play;
+    ReachLevelStart();
+    cur_.coins = cur_.keys = 0;
+    cur_.index = view_.lv;
+    cur_.boss = (view_.lv + 1) % 5 == 0;
+    levelStart_ = view_.time;
+    successSeen_ = failDecided_ = chestSeen_ = false;
+    battleSeenAt_ = -1;
+    upgradeFight_ = choice_.Chance(settings_.videoChance / 2);
+    declined_.clear();
+    videoFor_.clear();
+    stall_.Reset();
+    StartLevel();
+    while (Step()) {
+    }
+    cur_.seconds = view_.time - levelStart_;
+    CollectLog();
+    levels_.push_back(cur_);
+    progress_ << "autoplay: " << ProgressLine(cur_) << std::endl;
+}
+
+void AutoplayBot::ReachLevelStart() {
+    const double deadline = Look().time + settings_.buttonSeconds * 2;
+    bool transitioned = false;
+    // The menu is ready once the transition's backdrop has gone: it takes the touches while it fades.
+    while (!(view_.scene == "Game" && view_.gameState == "InitCompete" && view_.HasPanel("MenuPanel") &&
+             !view_.HasPanel("TransitionPanel"))) {
+        if (view_.time > deadline) Fault("the next level never came up at the menu");
+        if (view_.videoPending) {
+            AnswerVideo();
+        } else if (!CloseSidePanel() && !transitioned &&
+                   (view_.scene == "ArcadeIdle" || view_.scene == "CardGame")) {
+            // A scene the bot does not play: back to the levels through the transition, as its own
+            // return button does.
+            Do("transition Game");
+            transitioned = true;
+        }
+        Frames(kIdleFrames);
+        Look();
+    }
+    lastCoins_ = view_.coins, lastKeys_ = view_.keys;
+}
+
+void AutoplayBot::StartLevel() {
+    // A press the game did not take (something still covered the button) is pressed again.
+    const double deadline = view_.time + settings_.buttonSeconds;
+    while (true) {
+        ClickWhenReady("MenuPanel", "StartBtn", "the menu's start button");
+        Frames(kIdleFrames);
+        if (Look().gameState != "InitCompete") return;
+        if (view_.time > deadline)
+            Fault("the menu's start button (MenuPanel/StartBtn) did not start the level");
+    }
+}
+
+bool AutoplayBot::Step() {
+    const View& v = Look();
+    if (v.time - levelStart_ > settings_.levelSeconds)
+        Fault("the level did not end within " + std::to_string(int(settings_.levelSeconds)) + " s");
+    if (stall_.Stalled())
+        Fault("nothing moved for " + std::to_string(int(stall_.stalledFor())) + " s of game time");
+    if (!v.HasPanel("FinishFailPanel")) failDecided_ = false;
+    if (v.gameState != "BattleReadiness") battleSeenAt_ = -1;  // a revived battle brings its enemies anew
+    if (v.videoPending) {
+        AnswerVideo();
+    } else if (v.scene != "Game") {
+        if (!cur_.result.empty()) return false;
+        Fault("the level left for the scene " + v.scene + " before it ended");
+    } else if (v.HasPanel("ChestPanel")) {
+        OnChest();
+    } else if (v.HasPanel("FinishSuccessPanel")) {
+        OnSuccessPanel();
+    } else if (v.HasPanel("FinishFailPanel")) {
+        OnFailPanel();
+    } else if (!cur_.result.empty() && v.gameState == "InitCompete" && v.HasPanel("MenuPanel")) {
+        return false;
+    } else if (v.gameState == "Running" && v.allowControl) {
+        Steer();
+    } else {
+        ReleasePointer();
+        if (v.gameState == "BattleReadiness")
+            PrepareBattle();
+        else
+            Frames(kIdleFrames);
+    }
+    return true;
+}
+
+}  // namespace cr::autoplay

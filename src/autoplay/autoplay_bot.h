@@ -1,0 +1,115 @@
+#pragma once
+// The autoplay bot: plays runner levels as a sensible player would, only through driver commands (the
+// pointer, button clicks, waits, video answers), reading the game's `state` as a player reads the screen.
+// It starts each level from the menu, steers on the road, places its cards and fights, takes or skips
+// the rewards, answers videos by a seeded choice, and comes back from scenes it does not play.
+#include <functional>
+#include <iosfwd>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "autoplay/bot_view.h"
+#include "autoplay/level_record.h"
+#include "autoplay/placement.h"
+#include "autoplay/seeded_choice.h"
+#include "autoplay/stall_watch.h"
+
+namespace cr::autoplay {
+
+// Runs one driver command line and answers its parsed JSON answer.
+using CommandFn = std::function<nlohmann::json(const std::string& line)>;
+
+// The game did something the bot cannot go on from; the message says what and where.
+struct BotFault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct BotSettings {
+    int levels = 1;
+    uint64_t seed = 0;
+    double videoChance = 0.5;   // how often the bot presses a button that plays a video
+    double watchChance = 0.8;   // how often it watches a playing video to the end (else closes it)
+    double stallSeconds = 60;   // game time without any visible change that counts as stuck
+    double buttonSeconds = 30;  // game time a needed button may take to appear
+    double levelSeconds = 900;  // game time one level may take at most
+    int maxRevives = 2;         // revivals per level before going home
+    bool trace = false;         // a line on the progress stream at every change of state or panels
+};
+
+class AutoplayBot {
+public:
+    AutoplayBot(CommandFn run, BotSettings settings, std::ostream& progress);
+
+    // Plays the levels and saves; a fault throws BotFault, the finished levels stay in `levels()`.
+    void Play();
+    const std::vector<LevelRecord>& levels() const { return levels_; }
+    const std::vector<std::string>& logErrors() const { return logErrors_; }
+    nlohmann::ordered_json Summary(const std::string& fault = {}) const;
+
+private:
+    // Commands.
+    nlohmann::json Do(const std::string& line);   // a refusal is a fault
+    nlohmann::json Try(const std::string& line);  // the answer as it is
+    void Frames(int n);
+    const View& Look();
+    bool TryClick(const std::string& panel, const std::string& button);
+    void ClickWhenReady(const std::string& panel, const std::string& button, const std::string& step);
+    void Pointer(const char* kind, float x, float y);
+    void ReleasePointer();
+    [[noreturn]] void Fault(const std::string& what) const;
+    void CollectLog();
+    void Trace();
+
+    // Steps of a level.
+    void PlayLevel(int play);
+    void ReachLevelStart();
+    void StartLevel();
+    // One step of the level; false once the level is over.
+    bool Step();
+    void Steer();
+    void PrepareBattle();
+    void OnSuccessPanel();
+    void ChooseResultCards();
+    // Clicks a button by its path; `video` names the video it asks for, if it does.
+    bool ClickPath(const std::string& path, const char* video = nullptr);
+    // A video button that is ready and whose video was not closed before in this level.
+    bool Offered(const UiButton& b, const char* video) const;
+    void PickFromLibrary();
+    bool EnemiesArrived() const;
+    void OnFailPanel();
+    void OnChest();
+    bool CloseSidePanel();
+    void AnswerVideo();
+    void DragCard(const HandCard& card, const BattleSlot& slot);
+
+    CommandFn run_;
+    BotSettings settings_;
+    std::ostream& progress_;
+    SeededChoice choice_;
+    StallWatch stall_;
+    CardBook book_;
+    View view_;
+    std::string traced_;
+    std::vector<LevelRecord> levels_;
+    std::vector<std::string> logErrors_;
+    // The level being played.
+    LevelRecord cur_;
+    double levelStart_ = 0;
+    int lastCoins_ = 0, lastKeys_ = 0;
+    bool pointerDown_ = false;
+    float pointerX_ = 0;
+    bool failDecided_ = false, failRevive_ = false;
+    bool successSeen_ = false, successClaim_ = false, moreCards_ = false, upgradeFight_ = false;
+    bool chestSeen_ = false, chestMore_ = false;
+    // The video last asked for, and those the bot closed unwatched in this level (not asked for again).
+    std::string videoFor_;
+    std::set<std::string> declined_;
+    double rewardTakenAt_ = -1;
+    double battleSeenAt_ = -1;  // game time the battle preparation was first seen in this level
+};
+
+}  // namespace cr::autoplay

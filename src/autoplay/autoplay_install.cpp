@@ -1,0 +1,87 @@
+#include "autoplay/autoplay_install.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <iostream>
+
+#include "autoplay/autoplay_bot.h"
+#include "platform/app/automation_driver.h"
+#include "platform/app/driver_extensions.h"
+#include "platform/core/core.h"
+
+namespace cr::autoplay {
+
+namespace {
+
+using nlohmann::json;
+
+// The most levels one command plays: a long soak, yet a typo cannot ask for a day of play.
+constexpr long long kMaxLevels = 100000;
+
+template <class T>
+T ParseWhole(const std::string& text, T max, const char* what) {
+    T v{};
+    auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size() || v > max)
+        throw eng::DriverError(std::string("bad ") + what + ": " + text);
+    return v;
+}
+
+CommandFn Through(eng::DriverExtensions& ext) {
+    return [&ext](const std::string& line) {
+        json answer = json::parse(ext.Execute(line), nullptr, false);
+        if (answer.is_discarded()) throw BotFault("the driver's answer to \"" + line + "\" is not JSON");
+        return answer;
+    };
+}
+
+BotSettings Settings(int levels, uint64_t seed) {
+    BotSettings s;
+    s.levels = levels;
+    s.seed = seed;
+    // A debugging aid for a soak that went wrong: every change of state and panels on standard error.
+    const char* trace = std::getenv("CARDRUNNER_AUTOPLAY_TRACE");
+    s.trace = trace && *trace && std::string(trace) != "0";
+    return s;
+}
+
+}  // namespace
+
+void InstallAutoplay(eng::Context& ctx) {
+    auto& ext = ctx.Service<eng::DriverExtensions>();
+    ext.RegisterCommand(
+        "autoplay", [&ext](const std::vector<std::string>& args, nlohmann::ordered_json& answer) {
+            if (args.empty() || args.size() > 2) throw eng::DriverError("usage: autoplay LEVELS [SEED]");
+            const int levels = static_cast<int>(ParseWhole<long long>(args[0], kMaxLevels, "level count"));
+            const uint64_t seed = args.size() > 1 ? ParseWhole<uint64_t>(args[1], UINT64_MAX, "seed") : 0;
+            AutoplayBot bot(Through(ext), Settings(levels, seed), std::cerr);
+            try {
+                bot.Play();
+            } catch (const BotFault& f) {
+                throw eng::DriverError(std::string("autoplay fault: ") + f.what());
+            }
+            const nlohmann::ordered_json summary = bot.Summary();
+            for (auto it = summary.begin(); it != summary.end(); ++it) answer[it.key()] = *it;
+        });
+}
+
+int RunAutoplay(eng::AutomationDriver& driver, int levels, uint64_t seed, std::ostream& out,
+                std::ostream& err) {
+    CommandFn run = [&driver](const std::string& line) {
+        json answer = json::parse(driver.Execute(line), nullptr, false);
+        if (answer.is_discarded()) throw BotFault("the driver's answer to \"" + line + "\" is not JSON");
+        return answer;
+    };
+    AutoplayBot bot(run, Settings(levels, seed), err);
+    std::string fault;
+    try {
+        bot.Play();
+    } catch (const BotFault& f) {
+        fault = f.what();
+        err << "autoplay: fault: " << fault << std::endl;
+    }
+    out << bot.Summary(fault).dump() << std::endl;
+    return fault.empty() ? 0 : 1;
+}
+
+}  // namespace cr::autoplay

@@ -1,0 +1,86 @@
+// The battle's arithmetic and tables: blows, the enemy card levels of each level, the fight button rule.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "runner/battle/battle_rules.h"
+
+namespace cr::battle {
+namespace {
+
+TEST(BattleRules, BlowsAreAttackSquaredOverTwiceTheDefencePlusThreeRoundedOnce) {
+    struct Case {
+        int atk, def, blow;
+    };
+    for (Case c : {Case{10, 1, 20},                                                   // 10 / 5 * 10
+                   Case{8, 2, 9},                                                     // 8 / 7 * 8 = 9.14
+                   Case{10, 2, 14},                                                   // 14.29
+                   Case{3, 0, 3}, Case{0, 5, 0}, Case{20, 1, 80}, Case{7, 1, 10}}) {  // 9.8
+        SCOPED_TRACE(std::to_string(c.atk) + " against " + std::to_string(c.def));
+        EXPECT_EQ(LaneBlow(c.atk, c.def), c.blow);
+        EXPECT_EQ(BossBlow(c.atk, c.def), c.blow);
+    }
+}
+
+TEST(BattleRules, ExactHalvesGoToTheEvenInteger) {
+    EXPECT_EQ(RoundHalfEven(2.5f), 2);
+    EXPECT_EQ(RoundHalfEven(3.5f), 4);
+    EXPECT_EQ(RoundHalfEven(0.5f), 0);
+    EXPECT_EQ(RoundHalfEven(2.51f), 3);
+    EXPECT_EQ(RoundHalfEven(9.14f), 9);
+    // Three shares of 14.29 make one blow of 43, not three of 14.
+    EXPECT_EQ(RoundHalfEven(3 * BossShare(10, 2)), 43);
+}
+
+TEST(BattleRules, EnemyCardLevelsFollowTheLevelTable) {
+    struct Case {
+        int n;  // level number
+        bool failGuide;
+        std::vector<int> levels;
+    };
+    eng::Random rng(3);
+    for (const Case& c : {Case{1, true, {1, 1, 1}},   Case{3, true, {1, 1, 1}},   Case{4, true, {3, 3, 3}},
+                          Case{4, false, {1, 1, 1}},  Case{5, true, {3}},         Case{6, false, {1, 2, 1}},
+                          Case{9, false, {2, 3, 2}},  Case{10, false, {3}},       Case{11, false, {1, 2, 2}},
+                          Case{14, true, {3, 2, 3}},  Case{15, false, {4}},       Case{24, false, {2, 4, 2}},
+                          Case{30, false, {4}},       Case{33, false, {1, 2, 3}}, Case{39, false, {2, 3, 4}},
+                          Case{35, false, {5}},       Case{42, false, {2, 3, 2}}, Case{49, false, {3, 3, 4}},
+                          Case{52, false, {1, 3, 3}}, Case{54, false, {2, 4, 4}}, Case{61, false, {2, 3, 3}},
+                          Case{69, false, {3, 4, 4}}, Case{70, false, {5}},       Case{75, false, {5}}}) {
+        SCOPED_TRACE("level number " + std::to_string(c.n));
+        EXPECT_EQ(EnemyCardLevels(c.n - 1, c.failGuide, rng), c.levels);
+    }
+}
+
+TEST(BattleRules, BeyondSeventyOneOfThreeRowsIsDrawnEvenly) {
+    eng::Random rng(9);
+    std::set<std::vector<int>> other, preBoss;
+    for (int i = 0; i < 200; ++i) {
+        other.insert(EnemyCardLevels(71 - 1, false, rng));
+        preBoss.insert(EnemyCardLevels(74 - 1, false, rng));
+    }
+    EXPECT_EQ(other, (std::set<std::vector<int>>{{2, 2, 4}, {2, 3, 4}, {3, 3, 4}}));
+    EXPECT_EQ(preBoss, (std::set<std::vector<int>>{{3, 3, 4}, {3, 4, 5}, {4, 4, 5}}));
+}
+
+TEST(BattleRules, TheFightButtonNeedsEverySlotOfTheLayout) {
+    struct Case {
+        BattleType type;
+        SlotFill fill;
+        bool ready;
+    };
+    const SlotFill none, mid{false, true, false}, sides{true, false, true}, lanes{true, true, true},
+        boss{false, false, false, true, true, true}, twoBoss{false, false, false, true, false, true};
+    for (const Case& c :
+         {Case{BattleType::OneLine, none, false}, Case{BattleType::OneLine, mid, true},
+          Case{BattleType::TwoLine, sides, true}, Case{BattleType::TwoLine, mid, false},
+          Case{BattleType::ThreeLine, sides, false}, Case{BattleType::ThreeLine, lanes, true},
+          Case{BattleType::CrossLine, lanes, false}, Case{BattleType::CrossLine, twoBoss, false},
+          Case{BattleType::CrossLine, boss, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        EXPECT_EQ(FightReady(c.type, c.fill), c.ready);
+    }
+}
+
+}  // namespace
+}  // namespace cr::battle

@@ -1,0 +1,115 @@
+// The autoplay bot through the real executable: `--autoplay N` plays N levels with a fixed seed, reports a
+// progress line per level and a JSON summary, saves, and a restart on the same data folder loads what it
+// won; the driver command `autoplay N SEED` does the same inside a script; bad values are refused.
+#include <regex>
+
+#include "scenario_run.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::vector<std::string> ProgressLines(const std::string& stderrText) {
+    std::vector<std::string> out;
+    std::istringstream in(stderrText);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("autoplay: level ", 0) == 0) out.push_back(line);
+    return out;
+}
+
+bool HasErrorLine(const std::string& stderrText) {
+    return stderrText.find("[error]") != std::string::npos;
+}
+
+}  // namespace
+
+TEST(AutoplayScenario, PlaysLevelsReportsThemAndTheSaveLoadsAgain) {
+    ScenarioRun run;
+    run.RunArgs("--autoplay 2 --channel none --seed 5");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 1u) << "one summary line on standard output";
+    const json& summary = run.answers[0];
+    ASSERT_EQ(summary["levels"].size(), 2u) << summary.dump();
+    EXPECT_FALSE(summary.contains("fault")) << summary.dump();
+    EXPECT_TRUE(summary["logErrors"].empty()) << summary.dump();
+    EXPECT_FALSE(HasErrorLine(run.stderrText)) << run.stderrText;
+    int wins = 0, coins = 0;
+    for (const json& level : summary["levels"]) {
+        const std::string result = level["result"];
+        EXPECT_TRUE(result == "win" || result == "fail") << level.dump();
+        wins += result == "win";
+        coins += level["coins"].get<int>();
+        EXPECT_GE(level["keys"].get<int>(), 0);
+        EXPECT_GT(level["seconds"].get<double>(), 0);
+    }
+    EXPECT_EQ(summary["totals"]["wins"], wins);
+    EXPECT_EQ(summary["totals"]["coins"], coins);
+    EXPECT_EQ(summary["seed"], 5);
+    EXPECT_EQ(summary["levels"][0]["index"], 0);
+
+    // One progress line per level, in the order played, saying what the summary says.
+    auto lines = ProgressLines(run.stderrText);
+    ASSERT_EQ(lines.size(), 2u) << run.stderrText;
+    const std::regex shape(
+        R"(autoplay: level (\d) \(index (\d+)\): (win|fail), coins \+(\d+), keys \+(\d+), [0-9.]+ s.*)");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[i], m, shape)) << lines[i];
+        EXPECT_EQ(std::stoi(m[1]), int(i) + 1);
+        EXPECT_EQ(std::stoi(m[2]), summary["levels"][i]["index"].get<int>());
+        EXPECT_EQ(m[3].str(), summary["levels"][i]["result"].get<std::string>());
+        EXPECT_EQ(std::stoi(m[4]), summary["levels"][i]["coins"].get<int>());
+    }
+
+    // A restart on the same data folder loads the save the bot left: the levels won, the coins earned.
+    run.Run("wait 0.5\nstate\n", "--channel none");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 2u) << run.stderrText;
+    const json& player = run.answers[1]["player"];
+    EXPECT_EQ(player["Lv"], wins);
+    EXPECT_EQ(player["coins"], coins);
+    EXPECT_FALSE(HasErrorLine(run.stderrText)) << run.stderrText;
+}
+
+TEST(AutoplayScenario, TheDriverCommandPlaysInsideAScriptAndASeedRepeats) {
+    ScenarioRun first, second;
+    first.Run("autoplay 1 7\nstate\n", "--channel none --seed 7");
+    second.Run("autoplay 1 7\nstate\n", "--channel none --seed 7");
+    ASSERT_EQ(first.status, 0) << first.stderrText;
+    ASSERT_EQ(first.answers.size(), 2u) << first.stderrText;
+    const json& played = first.answers[0];
+    ASSERT_EQ(played["ok"], true) << played.dump();
+    ASSERT_EQ(played["levels"].size(), 1u) << played.dump();
+    EXPECT_EQ(ProgressLines(first.stderrText).size(), 1u) << first.stderrText;
+    // The game goes on after the command: the next level waits at the menu.
+    EXPECT_EQ(first.answers[1]["runner"]["gameState"], "InitCompete");
+    EXPECT_EQ(second.answers.at(0), played) << "the same seeds play the same level";
+}
+
+TEST(AutoplayScenario, ValuesItCannotPlayWithAreRefused) {
+    struct Case {
+        std::string args, message;
+    };
+    const Case cases[] = {
+        {"--autoplay 0", "--autoplay 0 is not a number of levels from 1 to 100000"},
+        {"--autoplay x", "--autoplay x is not a number of levels"},
+        {"--autoplay 100001", "--autoplay 100001 is not a number of levels"},
+    };
+    for (const Case& c : cases) {
+        ScenarioRun run;
+        run.RunArgs(c.args);
+        EXPECT_NE(run.status, 0) << c.args;
+        EXPECT_TRUE(run.answers.empty()) << c.args;
+        EXPECT_NE(run.stderrText.find(c.message), std::string::npos) << c.args << ": " << run.stderrText;
+    }
+    ScenarioRun script;
+    script.Run("state\n", "--autoplay 1");
+    EXPECT_NE(script.status, 0);
+    EXPECT_NE(script.stderrText.find("--autoplay plays by itself; leave out --script"), std::string::npos)
+        << script.stderrText;
+    ScenarioRun command;
+    command.Run("autoplay\nautoplay 1 x\n", "--channel none");
+    ASSERT_EQ(command.answers.size(), 2u) << command.stderrText;
+    EXPECT_EQ(command.answers[0]["error"], "usage: autoplay LEVELS [SEED]");
+    EXPECT_EQ(command.answers[1]["error"], "bad seed: x");
+}
