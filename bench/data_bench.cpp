@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "data/data_manager.h"
+#include "data/json_io.h"
 #include "platform/core/core.h"
 #include "platform/prefs/prefs.h"
 #include "platform/resources/resources.h"

@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "data/json_io.h"
+#include "data/json_fwd.h"
 
 namespace cr {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/json_io.h"
+#include "data/json_fwd.h"
 
 namespace cr {
 

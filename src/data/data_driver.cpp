@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/data_manager.h"
+#include "data/json_io.h"
 #include "platform/app/driver_extensions.h"
 
 namespace cr {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/json_io.h"
 #include "data/mission_manager.h"
 #include "data/saturate.h"
 #include "data/save_key.h"

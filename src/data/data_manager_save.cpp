@@ -2,6 +2,7 @@
 #include <array>
 
 #include "data/data_manager.h"
+#include "data/json_io.h"
 #include "data/save_key.h"
 #include "platform/prefs/prefs.h"
 

@@ -14,21 +14,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/json_fwd.h"
+
 namespace cr::json {
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
-
-// What a read had to repair, one line per member ("PlayerData.coins: expected integer").
-struct Issues {
-    std::vector<std::string> lines;
-    void Add(const std::string& path, const std::string& what) { lines.push_back(path + ": " + what); }
-    bool empty() const { return lines.empty(); }
-};
-
-// Highest valid value of an enumeration stored as an integer (values run from 0 to it).
-template <class E>
-struct EnumMax;
 
 template <class T>
 concept Record = requires(T& t) {

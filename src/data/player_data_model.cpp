@@ -1,4 +1,5 @@
 #include "data/player_data_model.h"
+#include "data/json_io.h"
 
 #include <algorithm>
 

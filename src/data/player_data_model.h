@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/config_records.h"
-#include "data/json_io.h"
+#include "data/json_fwd.h"
 
 namespace cr {
 

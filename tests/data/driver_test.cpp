@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/data_driver.h"
+#include "data/json_io.h"
 #include "data_test_util.h"
 #include "platform/app/driver_extensions.h"
 

@@ -3,6 +3,7 @@
 
 #include "data/arc_data_model.h"
 #include "data/config_records.h"
+#include "data/json_io.h"
 #include "data/player_data_model.h"
 
 namespace cr {

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "data/json_io.h"
 #include "data/mission_manager.h"
 #include "data_test_util.h"
 

@@ -1,6 +1,7 @@
 // Loading and saving the progress records, seeding of the changeable tables, damaged saves.
 #include <gtest/gtest.h>
 
+#include "data/json_io.h"
 #include "data/mission_manager.h"
 #include "data_test_util.h"
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "frontend/guide_driver.h"
 #include "guide_test_util.h"

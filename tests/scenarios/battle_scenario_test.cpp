@@ -1,6 +1,6 @@
 // A first-level battle through the real executable with a fixed seed: the road of level index 0 with seed 5
 // leaves the runner five bought cards; the script reads the hand's and the slot's canvas points from the
-// state, drags the strongest card into the middle lane with pointer events and starts the fight.
+// state, drags the last card into the middle lane with pointer events and presses the HUD's fight button.
 #include "scenario_run.h"
 
 using nlohmann::json;
@@ -15,6 +15,8 @@ const char* kRoad =
     "drag 740 700 240 700 0.5\n"  // left, round the obstacle and through the later left cards
     "wait 28.1\n"
     "state\n";  // 7: battle preparation
+
+const char* kFightButton = "Canvas/1/GameplayPanel/FinishScenePanel/FightButton";
 
 std::string Drag(const json& from, const json& to) {
     auto p = [](const char* kind, double x, double y) {
@@ -43,12 +45,16 @@ TEST(BattleScenario, DragTheStrongestCardIntoTheMiddleLaneAndWinTheFight) {
     EXPECT_EQ(prep["slots"][0]["filled"], false);
     EXPECT_EQ(prep["enemyCards"].size(), 3u);
     EXPECT_EQ(prep["disableRays"], false);
+    bool hud = false;
+    for (auto& p : road.answers[6]["panels"]) hud |= p == "GameplayPanel";
+    EXPECT_TRUE(hud) << road.answers[6].dump();
     const json card = prep["hand"][4];
 
     // The same run again, now with the drag and the fight.
     ScenarioRun fight;
     const std::string drag = Drag(card, prep["slots"][0]);
-    fight.Run(std::string(kRoad) + drag + "state\nfight\nwait 8\nstate\nlog\n", "--channel none --seed 5");
+    fight.Run(std::string(kRoad) + drag + "state\nclick " + kFightButton + "\nwait 8\nstate\nlog\n",
+              "--channel none --seed 5");
     ASSERT_EQ(fight.status, 0) << fight.stderrText;
     for (auto& a : fight.answers) EXPECT_EQ(a["ok"], true) << a.dump();
     const size_t n = fight.answers.size();
@@ -69,7 +75,7 @@ TEST(BattleScenario, DragTheStrongestCardIntoTheMiddleLaneAndWinTheFight) {
     bool won = false;
     for (auto& line : fight.answers[n - 1]["lines"]) won |= line["text"] == "战斗胜利";
     EXPECT_TRUE(won);
-    // Outside battle preparation the fight command is refused.
+    // The driver's own fight command is refused outside battle preparation.
     ScenarioRun early;
     early.Run("wait 1\nfight\n", "--channel none --seed 5");
     ASSERT_EQ(early.answers.size(), 2u);

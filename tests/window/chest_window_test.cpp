@@ -101,10 +101,12 @@ TEST_F(ChestWindow, TheClosedChestWaitsThenTheRewardCardShows) {
     ASSERT_EQ(closed.w, 540);
     ASSERT_EQ(closed.h, 960);
 
-    // The wooden chest stands in the middle, the room's purple wall above it, nothing where the card comes.
+    // The wooden chest stands in the middle under the room's gold emblem, with bare purple wall between
+    // them where the card will come.
     EXPECT_GT(closed.Count(170, 560, 370, 720, Wood), 12000);
-    EXPECT_GT(closed.Count(180, 300, 360, 480, Purple), 20000);
-    EXPECT_LT(closed.Count(180, 300, 360, 480, Gold), 300);
+    EXPECT_GT(closed.Count(185, 160, 355, 330, Gold), 3000);
+    EXPECT_GT(closed.Count(180, 350, 360, 520, Purple), 20000);
+    EXPECT_LT(closed.Count(180, 350, 360, 520, Gold), 300);
     // The hint to tap, gold on its dark plate, near the bottom; no claim button yet.
     EXPECT_GT(closed.Count(150, 815, 450, 885, Gold), 1000);
     EXPECT_LT(closed.Count(150, 820, 390, 890, Green), 200);

@@ -137,7 +137,7 @@ void BuildDetail(KakuPanelView* v, eng::Transform* root) {
                                    Color::White(), 3);
     GameObject* card = ui::Box("Detail_Card", t, {0.5f, 0.5f}, {0, 80}, {540, 675});
     v->detail_Card = ui::AddImage(card, "");
-    GameObject* stats = ui::Box("Stats", t, {0.5f, 0.5f}, {0, -355}, {820, 110});
+    GameObject* stats = ui::Box("Stats", t, {0.5f, 0.5f}, {0, -410}, {820, 110});
     ui::AddImage(stats, "UI/Panel", pal::kPanelDark);
     v->detail_Info1 =
         ui::AddLabel(ui::Box("Detail_Info1", stats->transform(), {0.5f, 0.5f}, {-265, 0}, {260, 80}), "", 44,
@@ -148,7 +148,7 @@ void BuildDetail(KakuPanelView* v, eng::Transform* root) {
     v->detail_Info3 =
         ui::AddLabel(ui::Box("Detail_Info3", stats->transform(), {0.5f, 0.5f}, {265, 0}, {260, 80}), "", 44,
                      Color(0.6f, 0.8f, 1), 3);
-    GameObject* bottom = ui::Box("Obj_BottomText", t, {0.5f, 0.5f}, {0, -480}, {800, 70});
+    GameObject* bottom = ui::Box("Obj_BottomText", t, {0.5f, 0.5f}, {0, -530}, {800, 70});
     ui::AddLabel(bottom, "上阵首领关，用战力召唤它！", 40, pal::kCream, 3);
     v->obj_BottomText = bottom;
     GameObject* tips = ui::Box("Obj_Tips", t, {0.5f, 0}, {0, 160}, {600, 70});

@@ -170,9 +170,10 @@ LaneHandler* AddLaneDisplay(eng::GameObject* lane) {
     lh->playerHp = LaneLabel("PlayerHp", t, p + eng::Vector3(0, 2.9f, 0), hp);
     lh->playerAtk = LaneLabel("PlayerAtk", t, p + eng::Vector3(0, 2.4f, 0), atk);
     lh->playerDef = LaneLabel("PlayerDef", t, p + eng::Vector3(0, 1.9f, 0), def);
-    lh->enemyHp = LaneLabel("EnemyHp", t, e + eng::Vector3(0, 2.9f, 0), hp);
-    lh->enemyAtk = LaneLabel("EnemyAtk", t, e + eng::Vector3(0, 2.4f, 0), atk);
-    lh->enemyDef = LaneLabel("EnemyDef", t, e + eng::Vector3(0, 1.9f, 0), def);
+    // Low over the enemy card, so the battle banner at the top of the screen never covers them.
+    lh->enemyHp = LaneLabel("EnemyHp", t, e + eng::Vector3(0, 2.0f, -0.3f), hp);
+    lh->enemyAtk = LaneLabel("EnemyAtk", t, e + eng::Vector3(0, 1.55f, -0.3f), atk);
+    lh->enemyDef = LaneLabel("EnemyDef", t, e + eng::Vector3(0, 1.1f, -0.3f), def);
     lh->vs = LaneLabel("VS", t, (p + e) * 0.5f + eng::Vector3(0, 1.2f, 0), eng::Color(1, 0.95f, 0.4f));
     lh->vs->characterSize = 0.8f;
     lh->slotCollider = AddSlotCollider(t, p + eng::Vector3(0, 0.3f, 0), {2.2f, 0.6f, 2.8f});

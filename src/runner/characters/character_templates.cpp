@@ -1,5 +1,6 @@
 #include "runner/characters/character_templates.h"
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "runner/chest/chest_install.h"
 
 #include "data/data_manager.h"
@@ -65,6 +67,7 @@ void ChestCommand(eng::Context& ctx, const std::vector<std::string>& args, Order
     auto* m = ChestAreaManager::Instance();
     if (!m) throw eng::DriverError("the runner scene has no chest area");
     if (!DataManager::TryInstance()) throw eng::DriverError("the game data has not loaded yet");
+    if (m->running()) throw eng::DriverError("a chest ceremony is under way");
     auto& record = ctx.Service<ChestDriverRecord>();
     // As after a won level: the menu makes way, and leaving goes on to the next runner level.
     for (const char* panel : {ViewName::MenuPanel, ViewName::EnvUI, ViewName::CurrencyPanel})

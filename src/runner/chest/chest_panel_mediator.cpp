@@ -23,6 +23,11 @@ void SetShown(eng::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 
+void TintKeys(ChestPanelView* v, eng::Color color) {
+    for (auto& key : v->keyIcons)
+        if (auto* image = key.get()) image->SetColor(color);
+}
+
 }  // namespace
 
 ChestPanelMediator::ChestPanelMediator() : ViewMediator(NAME) {
@@ -63,6 +68,7 @@ void ChestPanelMediator::Show(PNoticeInfo info) {
     v->oneMoreBtns->SetActive(false);
     SetShown(v->tapToUnLock.get(), false);
     SetShown(v->turnOffBtn.get(), false);
+    TintKeys(v, ChestPanelView::kKeyHeld);
     if (auto* host = Constant::Instance()) host->changeState(kChestHostState);
 }
 
@@ -98,6 +104,7 @@ void ChestPanelMediator::OnClickTapToUnLock() {
     auto* v = View();
     if (auto* hint = v->tapHint.get()) eng::Tweens::Kill(hint->gameObject());
     SetShown(v->tapToUnLock.get(), false);
+    TintKeys(v, ChestPanelView::kKeySpent);
     EventManager::Instance().EventTrigger(EventName::ClickTapToUnLock);
 }
 

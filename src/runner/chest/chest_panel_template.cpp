@@ -54,7 +54,7 @@ void BuildKeysBanner(ChestPanelView* v, Transform* root) {
     for (int i = 0; i < 4; ++i) {
         GameObject* key =
             ui::Box("Key" + std::to_string(i), banner->transform(), {0, 0.5f}, {70.f + i * 78, 0}, {76, 76});
-        ui::AddImage(key, "Icons/Key", Color(1, 0.84f, 0.3f));
+        v->keyIcons[static_cast<size_t>(i)] = ui::AddImage(key, "Icons/Key", ChestPanelView::kKeyHeld);
     }
     ui::AddLabel(ui::Box("Text", banner->transform(), {1, 0.5f}, {-140, 0}, {260, 90}), "钥匙集齐!", 46,
                  pal::kGoldText, 3);
@@ -90,7 +90,7 @@ void BuildOneMore(ChestPanelView* v, Transform* root) {
     GameObject* group = Part("OneMoreBtns", root, {0.5f, 0}, {0, 300}, {900, 470});
     ui::AddImage(group, "UI/Panel", pal::kCream);
     ui::AddLabel(ui::Box("Offer", group->transform(), {0.5f, 1}, {0, -75}, {840, 110}),
-                 "看视频升级宝箱，再开一次！", 50, pal::kInk, 0);
+                 "看视频升级宝箱，再得一张更强的卡牌！", 46, pal::kInk, 0);
     v->oneMoreChest = BigButton("OneMoreChest", group->transform(), {0, 235}, {640, 160}, "Orange",
                                 "再开一个", "Icons/Video");
     GameObject* no = ui::Box("NoThanks", group->transform(), {0.5f, 0}, {0, 75}, {360, 80});

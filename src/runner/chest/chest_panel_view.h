@@ -1,6 +1,8 @@
 #pragma once
 // The overlay of the chest ceremony (bottom canvas layer, over the chest room): the collected keys, the
 // tap-to-unlock hint, the reward caption, the claim button, the one-more-chest offer and the close button.
+#include <array>
+
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 #include "shell/panels/view_component.h"
@@ -21,6 +23,9 @@ public:
     eng::Ref<eng::Button> turnOffBtn;
     // The breathing hint over the tap-to-unlock area.
     eng::Ref<eng::Transform> tapHint;
+    // The four keys on the banner: gold while held, dimmed once the chest has taken them.
+    std::array<eng::Ref<eng::Image>, 4> keyIcons;
+    static constexpr eng::Color kKeyHeld{1, 0.84f, 0.3f, 1}, kKeySpent{0.42f, 0.4f, 0.5f, 1};
 
 protected:
     void Awake() override { SetCanvasLayer(0); }

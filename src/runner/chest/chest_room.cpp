@@ -5,6 +5,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "runner/level/prop_kit.h"
 
+#include <tuple>
+
 namespace cr {
 
 namespace {
@@ -44,12 +46,15 @@ void Walls(Transform* t) {
         Part(PrimitiveType::Box, "CarpetEdge", Rgb(250, 196, 70), t, {{x, -0.47f, -4}, {0.12f, 0.05f, 8}});
     Part(PrimitiveType::Box, "BackWall", Rgb(74, 42, 118), t, {{0, 6, 5}, {18, 14, 0.4f}});
     Part(PrimitiveType::Box, "WallBand", Rgb(120, 74, 170), t, {{0, 0.4f, 4.75f}, {18, 1.2f, 0.2f}});
-    for (float x : {-3.4f, 3.4f}) {
+    for (float x : {-3.4f, 3.4f})
         Part(PrimitiveType::Box, "Pillar", Rgb(124, 82, 176), t, {{x, 6, 4.5f}, {0.9f, 14, 0.9f}});
+    for (float x : {-2.75f, 2.75f}) {
         Part(PrimitiveType::Cylinder, "TorchPole", Rgb(70, 50, 40), t,
-             {{x, 3.1f, 3.9f}, {0.14f, 0.4f, 0.14f}});
-        auto* flame =
-            Glow(PrimitiveType::Sphere, "Flame", Rgb(255, 170, 60), t, {{x, 3.65f, 3.9f}, Vector3(0.34f)});
+             {{x, 2.6f, 4.5f}, {0.14f, 0.45f, 0.14f}});
+        Part(PrimitiveType::Cylinder, "TorchCup", Rgb(250, 196, 70), t,
+             {{x, 3.1f, 4.5f}, {0.34f, 0.1f, 0.34f}});
+        auto* flame = Glow(PrimitiveType::Sphere, "Flame", Rgb(255, 170, 60), t,
+                           {{x, 3.4f, 4.5f}, {0.3f, 0.46f, 0.3f}});
         Sparkles(flame->transform(), Color(1, 0.7f, 0.3f), 0.25f, 10);
     }
 }
@@ -65,6 +70,16 @@ void Banners(Transform* t) {
         s->sprite = "Icons/Star";
         s->size = {0.8f, 0.8f};
     }
+    // The emblem over the chest, hidden by the reward card once it shows.
+    for (auto [sprite, size, z] :
+         {std::tuple{"Fx/Ring", 2.6f, 4.7f}, std::tuple{"Icons/Star", 1.7f, 4.68f}}) {
+        eng::GameObject* emblem = eng::GameObject::Create("Emblem", t);
+        emblem->transform()->SetLocalPosition({0, 4.9f, z});
+        auto* s = emblem->AddComponent<eng::SpriteRenderer>();
+        s->sprite = sprite;
+        s->size = {size, size};
+        s->color = props::Rgb(255, 206, 80);
+    }
 }
 
 void Treasure(Transform* t) {
@@ -77,7 +92,7 @@ void Treasure(Transform* t) {
             Part(PrimitiveType::Cylinder, "Coins", gold, t,
                  {{side * (2.4f + 0.15f * (i % 2)), -0.44f + 0.09f * i, 0.9f - 0.1f * i},
                   {0.7f - 0.1f * i, 0.04f, 0.7f - 0.1f * i}});
-    Glow(PrimitiveType::Cylinder, "LightBeam", Color(1, 0.93f, 0.66f, 0.13f), t,
+    Glow(PrimitiveType::Cylinder, "LightBeam", Color(1, 0.93f, 0.66f, 0.1f), t,
          {{0, 7, 0}, {2.8f, 7.2f, 2.8f}});
 }
 

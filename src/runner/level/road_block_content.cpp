@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "runner/level/road_block_content.h"
 
 #include "platform/core/core.h"

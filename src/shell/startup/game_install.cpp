@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "shell/startup/game_install.h"
 
 #include "arcade/coins/arc_coin_pool.h"

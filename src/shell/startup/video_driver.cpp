@@ -1,6 +1,7 @@
 #include "shell/startup/video_driver.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/app/driver_extensions.h"
 #include "platform/core/core.h"

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "chest_fixture.h"
+#include "shell/panels/p_notice.h"
 #include "shell/panels/view_name.h"
 
 using namespace cr;
@@ -169,6 +170,33 @@ TEST_F(ChestFixture, TheRewardDisplayShowsTheDrawnCard) {
     EXPECT_EQ(Chest().cardAtk->text, "攻击:" + std::to_string(card.atk));
     EXPECT_EQ(Chest().cardDef->text, "防御:" + std::to_string(card.def));
     EXPECT_TRUE(WaitFor([this] { return Chest().chestCard->transform()->localScale().x > 0.999f; }, 2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChestFixture, TheRewardCaptionGrowsInBeforeTheClaimIsOffered) {
+    Start(4, 0);
+    ASSERT_TRUE(WaitFor([this] { return Shown(Panel().tapToUnLock.get()); }, 5));
+    Panel().tapToUnLock->onClick.Invoke();
+    ASSERT_TRUE(WaitFor([this] { return Shown(Panel().itemTitle.get()); }, 3));
+    eng::Transform* title = Panel().itemTitle.get();
+    EXPECT_EQ(title->localScale().x, 0.f);
+    Wait(0.45f);
+    EXPECT_EQ(title->localScale().x, 0.f) << "the caption did not wait its half second";
+    Wait(0.6f);
+    EXPECT_GT(title->localScale().x, 0.5f);
+    EXPECT_FALSE(Shown(Panel().claim.get())) << "the claim came before the caption had grown";
+    EXPECT_TRUE(WaitFor([this] { return Shown(Panel().claim.get()); }, 0.6f));
+    EXPECT_NEAR(title->localScale().x, 1.f, 1e-3f);
+}
+
+TEST_F(ChestFixture, TheTapToClaimNoticeShowsTheClaimButton) {
+    Start(4, 0);
+    ASSERT_FALSE(Shown(Panel().claim.get()));
+    GameFacade::Send(PNotice::SHOW_TAPTOCLAIM);
+    EXPECT_TRUE(Shown(Panel().claim.get()));
 }
 
 }  // namespace

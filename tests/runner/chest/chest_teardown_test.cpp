@@ -38,6 +38,10 @@ TEST_F(ChestTeardown, LeavingWhileTheOfferIsStillToComeReloadsCleanly) {
     EXPECT_FALSE(Shown(Panel().oneMoreBtns.get())) << "the old area's delayed offer reached the panel";
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(callbackRuns, 1);
+    // Only the new area listens to the overlay.
+    for (const char* name : {EventName::ClickTapToUnLock, EventName::ClickClaimChest, EventName::OneMoreChest,
+                             EventName::ExitChestPanel})
+        EXPECT_EQ(EventManager::Instance().ListenerCount(name), 1u) << name;
 }
 
 TEST_F(ChestTeardown, AReloadWhileTheRewardComesOutDropsTheCeremony) {
