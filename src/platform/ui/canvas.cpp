@@ -13,7 +13,7 @@
 namespace eng {
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return AsRectTransform(transform());
 }
 
 Canvas* Canvas::rootCanvas() const {
