@@ -77,8 +77,10 @@ void Canvas::Refresh() {
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> out;
     gameObject()->VisitDepthFirst(false, [&](GameObject* g) {
-        for (auto* graphic : g->GetComponents<Graphic>())
-            if (graphic->isActiveAndEnabled()) out.push_back(graphic);
+        g->ForEachComponent([&out](Component* c) {
+            if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && graphic->isActiveAndEnabled())
+                out.push_back(graphic);
+        });
         return true;
     });
     return out;
