@@ -138,6 +138,18 @@ void Transform::RefreshWorld() const {
     inverseDirty_ = true;
 }
 
+Vector3 Transform::position() const {
+    return StaleRoot() ? localPosition_ : Vector3(World().matrix[3]);
+}
+
+Quaternion Transform::rotation() const {
+    return StaleRoot() ? localRotation_ : World().rotation;
+}
+
+Vector3 Transform::lossyScale() const {
+    return StaleRoot() ? localScale_ : World().scale;
+}
+
 void Transform::MarkSubtreeDirty() {
     worldDirty_ = inverseDirty_ = true;
     if (!gameObject()) return;

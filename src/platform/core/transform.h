@@ -55,14 +55,14 @@ public:
     }
 
     // World placement.
-    Vector3 position() const { return Vector3(World().matrix[3]); }
+    Vector3 position() const;
     void SetPosition(const Vector3& p);
-    Quaternion rotation() const { return World().rotation; }
+    Quaternion rotation() const;
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return math::EulerAngles(rotation()); }
     void SetEulerAngles(const Vector3& e) { SetRotation(math::Euler(e)); }
     // World scale, ignoring skew (component-wise product of the chain).
-    Vector3 lossyScale() const { return World().scale; }
+    Vector3 lossyScale() const;
 
     Matrix4 localToWorldMatrix() const { return World().matrix; }
     Matrix4 worldToLocalMatrix() const { return WorldInverse(); }
@@ -105,6 +105,8 @@ private:
         return world_;
     }
     void RefreshWorld() const;
+    // A stale root reads its local values as they are, without building its matrix.
+    bool StaleRoot() const { return worldDirty_ && (!gameObject() || !parent()); }
     const Matrix4& WorldInverse() const;
     void MarkSubtreeDirty();
     static std::vector<std::unique_ptr<GameObject>>* SiblingList(GameObject* g);
