@@ -120,6 +120,30 @@ void BM_DeepTreeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DeepTreeFrame)->Unit(benchmark::kMicrosecond);
 
+// The same trees where only one root in twelve turns while every object reads its world position
+// each frame, as a renderer or a camera does: clean subtrees should cost a read, not a walk.
+struct Reader : eng::Component {
+    float sum = 0;
+    void LateUpdate() override { sum += transform()->position().y + transform()->rotation().w; }
+};
+
+void BM_DeepTreeReads(benchmark::State& state) {
+    eng::Context ctx;
+    ctx.log().SetEcho(false);
+    int count = 0;
+    for (int r = 0; r < 12; ++r) {
+        auto* root = eng::GameObject::Create("tree" + std::to_string(r));
+        for (int i = 0; i < 3; ++i) Branch(root->transform(), 3, count);
+        if (r == 0) root->AddComponent<Orbiter>();
+        for (auto* t : root->GetComponentsInChildren<eng::Transform>())
+            t->gameObject()->AddComponent<Reader>();
+    }
+    ctx.engine().Tick(1.f / 60);
+    for (auto _ : state) ctx.engine().Tick(1.f / 60);
+    state.counters["objects"] = count + 12;
+}
+BENCHMARK(BM_DeepTreeReads)->Unit(benchmark::kMicrosecond);
+
 // Everything a game object of a level typically leaves running.
 struct Busy : eng::Component {
     int pings = 0;
@@ -155,6 +179,34 @@ void BM_Teardown(benchmark::State& state) {
     state.counters["objects"] = n;
 }
 BENCHMARK(BM_Teardown)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// The same teardown of objects nested five levels deep (trees of 1 + 3 + 9 + 27 + 81), destroyed by
+// their roots, beside the flat roots above.
+void BM_TeardownDeep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    eng::Context ctx;
+    ctx.log().SetEcho(false);
+    std::vector<eng::GameObject*> roots;
+    for (auto _ : state) {
+        state.PauseTiming();
+        roots.clear();
+        int count = 0;
+        while (count < n) {
+            auto* root = eng::GameObject::Create("tree");
+            ++count;
+            for (int i = 0; i < 3; ++i) Branch(root->transform(), 3, count);
+            for (auto* t : root->GetComponentsInChildren<eng::Transform>())
+                t->gameObject()->AddComponent<Busy>();
+            roots.push_back(root);
+        }
+        ctx.engine().Tick(1.f / 60);
+        state.ResumeTiming();
+        for (auto* g : roots) eng::Destroy(g);
+        ctx.engine().Tick(1.f / 60);
+    }
+    state.counters["objects"] = n;
+}
+BENCHMARK(BM_TeardownDeep)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 // Creating the same objects, to tell the build-up apart from the teardown.
 void BM_BuildUp(benchmark::State& state) {

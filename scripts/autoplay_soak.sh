@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # A long autoplay run under the AddressSanitizer + UndefinedBehaviorSanitizer build: the bot plays LEVELS
-# levels from a new save with a fixed seed, then the game is started again on the same save. It passes when
-# the bot ends without a fault, every level ended in a result, boss levels and chests came up among them,
-# the log holds no error line, no sanitizer spoke, and the restart loads the levels won.
+# levels with a fixed seed, then the game is started again on the same save. It passes when the bot ends
+# without a fault, every level ended in a result, boss levels and chests came up among them, the log holds
+# no error line, no sanitizer spoke, and the restart loads the levels won.
+# The save starts as a new player's who has been through the lost-level tutorial: that tutorial ends in
+# the character upgrade's walk-through, which the game does not have yet, and until it ends the fourth
+# level sends three level-3 cards against the player's level-2 ones (a wall no card on the road passes).
+# NEW=1 starts from a new save as it is.
 #   scripts/autoplay_soak.sh [LEVELS [SEED]]    (defaults: 40 levels, seed 20261223)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +20,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 start=$(date +%s)
+if [ "${NEW:-0}" != 1 ]; then
+  printf 'wait 0.5\nset guide.guide_Fail 0\nsave\n' |
+    "$build/cardrunner" --headless --channel none --data-dir "$work/data" >/dev/null 2>&1
+fi
 status=0
 "$build/cardrunner" --headless --autoplay "$levels" --seed "$seed" --channel none --data-dir "$work/data" \
   >"$work/summary.json" 2>"$work/log.txt" || status=$?

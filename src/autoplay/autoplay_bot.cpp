@@ -186,6 +186,9 @@ bool AutoplayBot::Step() {
         OnSuccessPanel();
     } else if (v.HasPanel("FinishFailPanel")) {
         OnFailPanel();
+    } else if (v.gameState == "Pause") {
+        // A panel over the menu that the game opened by itself (the upgrade a tutorial leads to).
+        if (!CloseSidePanel()) Frames(kIdleFrames);
     } else if (!cur_.result.empty() && v.gameState == "InitCompete" && v.HasPanel("MenuPanel")) {
         return false;
     } else if (v.gameState == "Running" && v.allowControl) {

@@ -26,6 +26,10 @@ struct FakeGame {
     std::vector<bool> turned{false, false, false};
     // The chest ceremony after a win: unlock, claim, then the upgraded chest for a video or no thanks.
     bool chestAfterWin = false, chestUpgraded = false;
+    // The lost-level tutorial: the fail panel points at the upgrade, which opens the upgrade panel.
+    bool guidedFail = false;
+    // Rewarded videos play for a while: the revive waits for `video grant` (or `video cancel`).
+    bool videosPlay = false, videoPending = false;
     std::string chestStep;  // the one button on screen
     std::vector<std::string> commands;
     double successAt = -1;
@@ -72,8 +76,14 @@ struct FakeGame {
                  {"panels", panels},
                  {"runner", runner},
                  {"player", {{"Lv", lv}, {"coins", coins}, {"keys", keys}}},
-                 {"video", {{"pending", false}}}};
+                 {"video", {{"pending", videoPending}}}};
         if (listsPanels) out["successPanel"] = SuccessPanel();
+        if (guidedFail)
+            out["failPanel"] = {{"shown", Shown("FinishFailPanel")},
+                                {"failGuided", true},
+                                {"reviveBtn", Button("Revive", Shown("FinishFailPanel"))},
+                                {"homeBtn", Button("Home", Shown("FinishFailPanel"))},
+                                {"upgradeBtn", Button("Upgrade", Shown("FinishFailPanel"))}};
         json buttons = json::object();
         if (!chestStep.empty()) buttons[chestStep] = "Chest/" + chestStep;
         if (chestStep == "oneMoreChest") buttons["noThanks"] = "Chest/noThanks";
@@ -118,11 +128,18 @@ struct FakeGame {
         } else if (path == "Canvas/3/FinishFailPanel/Window/HomeBtn" && Shown("FinishFailPanel")) {
             state = "InitCompete", panels = {"MenuPanel"}, distance = 0;
         } else if (path == "Canvas/3/FinishFailPanel/Window/ReviveBtn" && Shown("FinishFailPanel")) {
-            state = "BattleReadiness", panels = {};
+            if (videosPlay)
+                videoPending = true;
+            else
+                state = "BattleReadiness", panels = {};
         } else if (path == "Chest/oneMoreChest" && chestStep == "oneMoreChest") {
             chestUpgraded = true, chestStep = "tapToUnLock";
         } else if (path == "Chest/noThanks" && chestStep == "oneMoreChest") {
             chestStep.clear(), chestUpgraded = true, successAt = time;
+        } else if (guidedFail && path == "Upgrade" && Shown("FinishFailPanel")) {
+            state = "Pause", panels = {"PlayerUpgradePanel"}, distance = 0;
+        } else if (path == "Canvas/3/PlayerUpgradePanel/Content/BackBtn" && Shown("PlayerUpgradePanel")) {
+            state = "InitCompete", panels = {"MenuPanel"};
         } else if (path.rfind("Chest/", 0) == 0 && path == "Chest/" + chestStep) {
             chestStep = chestStep == "tapToUnLock"               ? "claim"
                         : chestStep == "claim" && !chestUpgraded ? "oneMoreChest"
@@ -150,6 +167,7 @@ struct FakeGame {
         if (name == "SkipBtn") path = "Canvas/3/FinishSuccessPanel/Window/SkipBtn";
         if (name == "HomeBtn") path = "Canvas/3/FinishFailPanel/Window/HomeBtn";
         if (name == "ReviveBtn") path = "Canvas/3/FinishFailPanel/Window/ReviveBtn";
+        if (name == "BackBtn") path = "Canvas/3/PlayerUpgradePanel/Content/BackBtn";
         return {{"ok", true}, {"paths", path.empty() ? json::array() : json::array({path})}};
     }
     json Run(const std::string& line) {
@@ -170,6 +188,11 @@ struct FakeGame {
         if (cmd == "click") return Click(arg);
         if (cmd == "log") return {{"ok", true}, {"lines", json::array()}};
         if (cmd == "save") return {{"ok", true}};
+        if (cmd == "video" && videoPending) {
+            videoPending = false;
+            if (arg == "grant") state = "BattleReadiness", panels = {};
+            return {{"ok", true}};
+        }
         if (cmd == "transition" && arg == "Game" && scene != "Game") {
             scene = "Game", state = "InitCompete", panels = {"MenuPanel"}, distance = 0;
             return {{"ok", true}};
@@ -290,6 +313,39 @@ TEST(AutoplayBot, PlaysTheChestCeremonyAndRecordsIt) {
         EXPECT_EQ(run.game.Count("click Chest/oneMoreChest"), c.upgradeOffered ? 1 : 0);
         EXPECT_EQ(run.game.Count("click Chest/noThanks"), c.upgradeOffered ? 0 : 1);
         EXPECT_NE(run.progress.str().find(", chest"), std::string::npos) << run.progress.str();
+    }
+}
+
+TEST(AutoplayBot, FollowsTheLostLevelTutorialToTheUpgradeAndBack) {
+    BotRun run;
+    run.game.winBattles = false;
+    run.game.guidedFail = true;
+    run.settings.videoChance = 1;  // it would revive, but the tutorial points elsewhere
+    ASSERT_EQ(run.Play(2), "");
+    EXPECT_EQ(run.summary["levels"][0]["result"], "fail");
+    EXPECT_EQ(run.summary["levels"][0]["revives"], 0);
+    EXPECT_EQ(run.game.Count("click Upgrade"), 2);
+    EXPECT_EQ(run.game.Count("click Canvas/3/PlayerUpgradePanel/Content/BackBtn"), 2);
+    EXPECT_EQ(run.game.Count("click Revive"), 0);
+}
+
+TEST(AutoplayBot, WatchesOrClosesAPlayingVideoAsItsSeedSays) {
+    struct Case {
+        double watchChance;
+        int revives;
+        const char* answer;
+    };
+    // Watched: revived up to the limit. Closed: no revival counts, and that offer is not taken again.
+    for (const Case& c : {Case{1, 2, "video grant"}, Case{0, 0, "video cancel"}}) {
+        BotRun run;
+        run.game.winBattles = false;
+        run.game.videosPlay = true;
+        run.settings.videoChance = 1;
+        run.settings.watchChance = c.watchChance;
+        ASSERT_EQ(run.Play(1), "") << c.answer;
+        EXPECT_EQ(run.summary["levels"][0]["revives"], c.revives) << c.answer;
+        EXPECT_EQ(run.game.Count(c.answer), c.watchChance > 0 ? 2 : 1) << c.answer;
+        EXPECT_EQ(run.summary["levels"][0]["result"], "fail");
     }
 }
 

@@ -113,3 +113,38 @@ TEST(AutoplayScenario, ValuesItCannotPlayWithAreRefused) {
     EXPECT_EQ(command.answers[0]["error"], "usage: autoplay LEVELS [SEED]");
     EXPECT_EQ(command.answers[1]["error"], "bad seed: x");
 }
+
+TEST(AutoplayScenario, TheStateShowsTheRoadAheadAsAPlayerSeesIt) {
+    ScenarioRun run;
+    run.Run("wait 6\nclick Canvas/0/MenuPanel/StartBtn\nwait 2\nstate\n", "--channel none --seed 5");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 4u) << run.stderrText;
+    const json& road = run.answers[3]["runner"]["road"];
+    ASSERT_FALSE(road.empty());
+    double last = -1e9;
+    int cards = 0, money = 0;
+    for (const json& item : road) {
+        const double ahead = item["ahead"];
+        EXPECT_GE(ahead, last) << "nearest first: " << road.dump();
+        EXPECT_GE(ahead, -1.5);
+        EXPECT_LE(ahead, 30);
+        last = ahead;
+        EXPECT_LT(item["from"].get<double>(), item["to"].get<double>()) << item.dump();
+        const std::string kind = item["kind"];
+        if (kind == "card") {
+            ++cards;
+            // The first levels offer level-2 cards only, at their road price (the price at level index 0).
+            EXPECT_EQ(item["lv"], 2) << item.dump();
+            EXPECT_GT(item["price"].get<int>(), 0);
+        } else if (kind == "money" || kind == "bigMoney") {
+            ++money;
+            EXPECT_EQ(item["amount"], kind == "money" ? 150 : 300) << item.dump();
+        } else {
+            EXPECT_TRUE(kind == "key" || kind == "trap") << item.dump();
+        }
+    }
+    // The first block: money on both sides, then a pair of cards side by side.
+    EXPECT_GE(money, 2);
+    EXPECT_EQ(cards % 2, 0) << "cards come in pairs";
+    EXPECT_GE(cards, 2);
+}

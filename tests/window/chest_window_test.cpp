@@ -1,32 +1,12 @@
 // The chest ceremony in a window under Xvfb, judged by its screenshots: the closed chest on its pedestal
 // waiting for the tap, then the opened chest with the reward card over it and the claim button.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-
-#include "platform/render/png_io.h"
-
-namespace fs = std::filesystem;
+#include "../support/window_game.h"
 
 namespace {
 
-struct Shot {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    const uint8_t* At(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
-    template <class Pred>
-    int Count(int x0, int y0, int x1, int y1, Pred pred) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pred(At(x, y)) ? 1 : 0;
-        return n;
-    }
-};
+using Shot = crtest::Screenshot;
 
 bool Wood(const uint8_t* p) {
     return p[0] > 140 && p[1] > 70 && p[1] < 160 && p[2] < 100 && p[0] > p[1] + 40;
@@ -51,43 +31,10 @@ bool Purple(const uint8_t* p) {
     return p[2] > p[1] + 30 && p[0] > p[1];
 }
 
-class ChestWindow : public testing::Test {
+class ChestWindow : public crtest::WindowGame {
 protected:
-    void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run is not installed";
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("cardrunner-chest-window-" + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-    }
-    int Run(const std::string& script) {
-        std::ofstream(dir / "script.txt") << script;
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") +
-                          ":detect_leaks=0' xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) +
-                          " -s '-screen 0 1280x1024x24' '" CARDRUNNER_EXE "' --script '" +
-                          (dir / "script.txt").string() + "' --data-dir '" + (dir / "data").string() +
-                          "' --assets '" CARDRUNNER_ASSETS_DIR "' --channel none --seed 4 >'" +
-                          (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const char* name) const {
-        std::ifstream f(dir / name);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    Shot Load(const char* name) const {
-        Shot s;
-        std::string error;
-        EXPECT_TRUE(eng::ReadPng((dir / name).string(), s.w, s.h, s.px, &error)) << error << Read("err.txt");
-        return s;
-    }
-    std::string Path(const char* name) const { return (dir / name).string(); }
-    fs::path dir;
+    ChestWindow()
+        : WindowGame(CARDRUNNER_EXE, "--assets '" CARDRUNNER_ASSETS_DIR "' --channel none --seed 4") {}
 };
 
 TEST_F(ChestWindow, TheClosedChestWaitsThenTheRewardCardShows) {

@@ -1,72 +1,17 @@
 // The contest table in a window under Xvfb: the room, the felt, both sides' card backs and the opponent
 // across the table, and the cards in the air during a slap.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-
-#include "platform/render/png_io.h"
-
-namespace fs = std::filesystem;
+#include "../support/window_game.h"
 
 namespace {
 
-struct Shot {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    const uint8_t* At(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
-    template <class Pred>
-    int Count(int x0, int y0, int x1, int y1, Pred pred) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pred(At(x, y)) ? 1 : 0;
-        return n;
-    }
-};
+using Shot = crtest::Screenshot;
 
-class ContestTableWindow : public testing::Test {
+class ContestTableWindow : public crtest::WindowGame {
 protected:
-    void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run is not installed";
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("cardrunner-contest-window-" + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-    }
-    int Run(const std::string& script) {
-        std::ofstream(dir / "script.txt") << script;
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        // Mesa and D-Bus leave allocations behind that the leak check blames on unloaded modules.
-        std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") +
-                          ":detect_leaks=0' xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) +
-                          " -s '-screen 0 1280x1024x24' '" CARDRUNNER_EXE "' --script '" +
-                          (dir / "script.txt").string() + "' --data-dir '" + (dir / "data").string() +
-                          "' --assets '" CARDRUNNER_ASSETS_DIR "' --channel none --seed 3 >'" +
-                          (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const char* name) const {
-        std::ifstream f(dir / name);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    Shot Load(const char* name) const {
-        Shot s;
-        std::string error;
-        EXPECT_TRUE(eng::ReadPng((dir / name).string(), s.w, s.h, s.px, &error)) << error << "\n"
-                                                                                 << Read("err.txt");
-        return s;
-    }
-    std::string Path(const char* name) const { return (dir / name).string(); }
-    fs::path dir;
+    ContestTableWindow()
+        : WindowGame(CARDRUNNER_EXE, "--assets '" CARDRUNNER_ASSETS_DIR "' --channel none --seed 3") {}
 };
 
 TEST_F(ContestTableWindow, TableShowsBothStakesFaceDownAndTheCardsJumpOnASlap) {

@@ -2,32 +2,12 @@
 // picked, the table mid-contest with the force meter and the tap button, and the result screen of the
 // tutorial's won contest with its face-down reward cards.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-
-#include "platform/render/png_io.h"
-
-namespace fs = std::filesystem;
+#include "../support/window_game.h"
 
 namespace {
 
-struct Shot {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    const uint8_t* At(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
-    template <class Pred>
-    int Count(int x0, int y0, int x1, int y1, Pred pred) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pred(At(x, y)) ? 1 : 0;
-        return n;
-    }
-};
+using Shot = crtest::Screenshot;
 
 bool Green(const uint8_t* p) {
     return p[1] > 150 && p[0] < 140 && p[2] < 140;
@@ -49,43 +29,10 @@ bool NotTan(const uint8_t* p) {
     return !(std::abs(p[0] - 205) < 30 && std::abs(p[1] - 185) < 30 && std::abs(p[2] - 150) < 40);
 }
 
-class ContestWindow : public testing::Test {
+class ContestWindow : public crtest::WindowGame {
 protected:
-    void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run is not installed";
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("cardrunner-contest-window-" + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-    }
-    int Run(const std::string& script) {
-        std::ofstream(dir / "script.txt") << script;
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") +
-                          ":detect_leaks=0' xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) +
-                          " -s '-screen 0 1280x1024x24' '" CARDRUNNER_EXE "' --script '" +
-                          (dir / "script.txt").string() + "' --data-dir '" + (dir / "data").string() +
-                          "' --assets '" CARDRUNNER_ASSETS_DIR "' --channel none --seed 4 >'" +
-                          (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const char* name) const {
-        std::ifstream f(dir / name);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    Shot Load(const char* name) const {
-        Shot s;
-        std::string error;
-        EXPECT_TRUE(eng::ReadPng((dir / name).string(), s.w, s.h, s.px, &error)) << error << Read("err.txt");
-        return s;
-    }
-    std::string Path(const char* name) const { return (dir / name).string(); }
-    fs::path dir;
+    ContestWindow()
+        : WindowGame(CARDRUNNER_EXE, "--assets '" CARDRUNNER_ASSETS_DIR "' --channel none --seed 4") {}
 };
 
 TEST_F(ContestWindow, TheChooserTheTableWithItsMeterAndTheResultScreen) {

@@ -1,18 +1,16 @@
 // The desktop game in a window under Xvfb: driven by scripts and judged by the pixels of its screenshots.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <sstream>
 
+#include "../support/window_game.h"
 #include "platform/app/desktop_runner.h"
 #include "platform/prefs/prefs.h"
-#include "platform/render/png_io.h"
 
 namespace fs = std::filesystem;
 using eng::Rect;
@@ -39,76 +37,17 @@ TEST(LetterboxTest, TheCanvasKeepsItsAspectCentredInAnyWindow) {
     EXPECT_EQ(eng::WindowToScreen({500, 480}, 960, v), Vector2(270, 480));
 }
 
-struct Image {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    const uint8_t* At(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
-    template <class Pred>
-    int Count(int x0, int y0, int x1, int y1, Pred pred) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pred(At(x, y)) ? 1 : 0;
-        return n;
-    }
-};
+using Image = crtest::Screenshot;
 
 bool Near(const uint8_t* p, int r, int g, int b, int tolerance = 6) {
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
            std::abs(p[2] - b) <= tolerance;
 }
 
-// Environment of a windowed run. Mesa's drivers and D-Bus, loaded by the window, leave allocations behind
-// that the leak check reports from unloaded modules; leaks of our own code are checked by the unit tests.
-// Address checking stays on.
-std::string WindowEnv() {
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    return "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' ";
-}
-
-// xvfb-run -a searches for a free display from a start number; tests running in parallel start apart.
-std::string XvfbRun() {
-    return "xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) + " ";
-}
-
-class WindowRun : public testing::Test {
+class WindowRun : public crtest::WindowGame {
 protected:
-    void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run is not installed";
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("cardrunner-window-" + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-    }
-
-    // Runs the game in an Xvfb window with a script; returns its exit status.
-    int Run(const std::string& script, const std::string& args) {
-        std::ofstream(dir / "script.txt") << script;
-        std::string cmd = WindowEnv() + XvfbRun() + "-s '-screen 0 1280x1024x24' '" +
-                          std::string(CARDRUNNER_EXE) + "' --script '" + (dir / "script.txt").string() +
-                          "' --data-dir '" + (dir / "data").string() +
-                          "' --assets '" CARDRUNNER_ASSETS_DIR "' " + args + " >'" +
-                          (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const char* name) const {
-        std::ifstream f(dir / name);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    Image Shot(const char* name) const {
-        Image img;
-        std::string error;
-        EXPECT_TRUE(eng::ReadPng((dir / name).string(), img.w, img.h, img.px, &error)) << error << "\n"
-                                                                                       << Read("err.txt");
-        return img;
-    }
-    std::string Path(const char* name) const { return (dir / name).string(); }
-
-    fs::path dir;
+    WindowRun() : WindowGame(CARDRUNNER_EXE, "--assets '" CARDRUNNER_ASSETS_DIR "'") {}
+    Image Shot(const char* name) const { return Load(name); }
 };
 
 TEST_F(WindowRun, LoadingPanelShowsItsAnimatedIndicatorOverTheFirstScene) {
@@ -202,7 +141,7 @@ TEST_F(WindowRun, TermSignalEndsTheRunCleanly) {
                                    << "for i in $(seq 100); do grep -q time '" << Path("out.txt")
                                    << "' && break; sleep 0.1; done\n"
                                    << "kill -TERM $pid\nwait $pid\necho $? >'" << Path("status.txt") << "'\n";
-    std::string cmd = WindowEnv() + XvfbRun() + "sh '" + Path("term.sh") + "'";
+    std::string cmd = crtest::WindowEnv() + crtest::XvfbRun() + "sh '" + Path("term.sh") + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_NE(Read("out.txt").find("\"time\":1.0"), std::string::npos) << Read("err.txt");
     EXPECT_EQ(Read("status.txt"), "0\n") << Read("err.txt");
@@ -309,9 +248,10 @@ TEST_F(WindowRun, MainMenuLevelStripVideoOverlayAndCurrencyBarAreWhereTheLayoutP
         int x = 40 + i * 51;
         // A socket is a pane over whatever the camera shows: it differs from the gap beside it.
         const uint8_t* gap = bar.At(x + 25, 127);
-        sockets += Share(bar, x - 12, 122, x + 12, 132, [gap](const uint8_t* p) {
-                       return std::abs(p[0] - gap[0]) + std::abs(p[1] - gap[1]) + std::abs(p[2] - gap[2]) > 30;
-                   }) > 0.8;
+        sockets +=
+            Share(bar, x - 12, 122, x + 12, 132, [gap](const uint8_t* p) {
+                return std::abs(p[0] - gap[0]) + std::abs(p[1] - gap[1]) + std::abs(p[2] - gap[2]) > 30;
+            }) > 0.8;
     }
     EXPECT_EQ(sockets, 10);
 }

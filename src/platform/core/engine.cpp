@@ -194,6 +194,7 @@ void Engine::FreePending() {
             if (p->destroyQueued_) {
                 p->destroyQueued_ = false;
                 p->parent_ = nullptr;
+                p->transform()->MarkWorldDirty();
                 graveyard.push_back(std::move(p));
             } else {
                 if (&*keep != &p) *keep = std::move(p);

@@ -173,11 +173,13 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     else if (scene_)
         owned = take(scene_->roots_);
     parent_ = nullptr;
+    transform_->MarkWorldDirty();
     return owned;
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     child->parent_ = this;
+    child->transform_->MarkWorldDirty();
     if (index < 0 || index >= static_cast<int>(children_.size()))
         children_.push_back(std::move(child));
     else

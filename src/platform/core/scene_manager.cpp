@@ -120,7 +120,10 @@ void SceneManager::DestroySceneObjects(std::vector<std::unique_ptr<GameObject>>&
         roots.clear();
         for (auto& r : batch) r->MarkSubtreeDead();
         for (auto& r : batch) r->RunDestroyCallbacks();
-        for (auto& r : batch) r->scene_ = nullptr, r->parent_ = nullptr;
+        for (auto& r : batch) {
+            r->scene_ = nullptr, r->parent_ = nullptr;
+            r->transform()->MarkWorldDirty();
+        }
         batch.clear();
     }
 }

@@ -59,7 +59,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(wr);
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3(1);
         auto safeDiv = [](float a, float b) { return std::abs(b) < 1e-12f ? a : a / b; };
-        localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+        SetLocalScale({safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)});
     }
     self->RefreshActivation(newParent ? newParent->gameObject()->activeInHierarchy() : true);
     for (auto* c : self->componentsView()) c->OnTransformParentChanged();
@@ -119,48 +119,73 @@ void Transform::SetAsLastSibling() {
     SetSiblingIndex(1 << 30);
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
+void Transform::RefreshWorld() const {
     Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(Matrix4(1), localScale_);
-    if (auto* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+    // An unattached transform (a template root before its object exists) stands alone.
+    const Transform* p = gameObject() ? parent() : nullptr;
+    if (p) {
+        const WorldCache& pw = p->World();
+        world_.matrix = pw.matrix * local;
+        world_.rotation = glm::normalize(pw.rotation * localRotation_);
+        world_.scale = pw.scale * localScale_;
+    } else {
+        world_.matrix = local;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    worldDirty_ = false;
+    inverseDirty_ = true;
 }
 
 Vector3 Transform::position() const {
-    if (auto* p = parent()) return p->TransformPoint(localPosition_);
-    return localPosition_;
+    return StaleRoot() ? localPosition_ : Vector3(World().matrix[3]);
+}
+
+Quaternion Transform::rotation() const {
+    return StaleRoot() ? localRotation_ : World().rotation;
+}
+
+Vector3 Transform::lossyScale() const {
+    return StaleRoot() ? localScale_ : World().scale;
+}
+
+void Transform::MarkSubtreeDirty() {
+    worldDirty_ = inverseDirty_ = true;
+    if (!gameObject()) return;
+    for (auto& child : gameObject()->children())
+        if (Transform* t = child->transform()) t->MarkWorldDirty();
+}
+
+const Matrix4& Transform::WorldInverse() const {
+    const WorldCache& w = World();
+    if (inverseDirty_) {
+        world_.inverse = glm::inverse(w.matrix);
+        inverseDirty_ = false;
+    }
+    return world_.inverse;
 }
 
 void Transform::SetPosition(const Vector3& p) {
     if (auto* par = parent())
-        localPosition_ = par->InverseTransformPoint(p);
+        SetLocalPosition(par->InverseTransformPoint(p));
     else
-        localPosition_ = p;
-}
-
-Quaternion Transform::rotation() const {
-    if (auto* p = parent()) return glm::normalize(p->rotation() * localRotation_);
-    return localRotation_;
+        SetLocalPosition(p);
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     if (auto* p = parent())
-        localRotation_ = glm::normalize(glm::inverse(p->rotation()) * q);
+        SetLocalRotation(glm::inverse(p->rotation()) * q);
     else
-        localRotation_ = glm::normalize(q);
-}
-
-Vector3 Transform::lossyScale() const {
-    if (auto* p = parent()) return p->lossyScale() * localScale_;
-    return localScale_;
+        SetLocalRotation(q);
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    return Vector3(localToWorldMatrix() * Vector4(p, 1));
+    return Vector3(World().matrix * Vector4(p, 1));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    return Vector3(worldToLocalMatrix() * Vector4(p, 1));
+    return Vector3(WorldInverse() * Vector4(p, 1));
 }
 
 void Transform::Translate(const Vector3& delta, bool worldSpace) {
@@ -175,7 +200,7 @@ void Transform::Rotate(const Vector3& e, bool worldSpace) {
     if (worldSpace)
         SetRotation(q * rotation());
     else
-        localRotation_ = glm::normalize(localRotation_ * q);
+        SetLocalRotation(localRotation_ * q);
 }
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {

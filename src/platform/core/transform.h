@@ -36,11 +36,23 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        MarkWorldDirty();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        MarkWorldDirty();
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        MarkWorldDirty();
+    }
     Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = math::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) {
+        localRotation_ = math::Euler(e);
+        MarkWorldDirty();
+    }
 
     // World placement.
     Vector3 position() const;
@@ -52,8 +64,8 @@ public:
     // World scale, ignoring skew (component-wise product of the chain).
     Vector3 lossyScale() const;
 
-    Matrix4 localToWorldMatrix() const;
-    Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Matrix4 localToWorldMatrix() const { return World().matrix; }
+    Matrix4 worldToLocalMatrix() const { return WorldInverse(); }
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
@@ -67,11 +79,43 @@ public:
     void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
     void LookAt(const Vector3& worldPoint, const Vector3& worldUp = {0, 1, 0});
 
+    // True for the rect transforms of UI objects (a flag, so hot UI paths need no dynamic_cast).
+    bool isRectTransform() const { return isRect_; }
+
+    // Marks the world placement of this transform and its subtree stale. A stale transform's
+    // descendants are all stale already, so marking stops at the first one found stale.
+    void MarkWorldDirty() {
+        if (!worldDirty_) MarkSubtreeDirty();
+    }
+
+protected:
+    bool isRect_ = false;
+
 private:
+    // World placement, recomputed from the local values and the parent's world placement only
+    // after a change to this transform or an ancestor (position, rotation, scale, parent).
+    struct WorldCache {
+        Matrix4 matrix{1};
+        Matrix4 inverse{1};
+        Quaternion rotation{1, 0, 0, 0};
+        Vector3 scale{1, 1, 1};
+    };
+    const WorldCache& World() const {
+        if (worldDirty_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
+    // A stale root reads its local values as they are, without building its matrix.
+    bool StaleRoot() const { return worldDirty_ && (!gameObject() || !parent()); }
+    const Matrix4& WorldInverse() const;
+    void MarkSubtreeDirty();
     static std::vector<std::unique_ptr<GameObject>>* SiblingList(GameObject* g);
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    mutable WorldCache world_;
+    mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
 };
 
 }  // namespace eng

@@ -34,7 +34,9 @@ public:
 
     // Runs a new command from the factory registered under `name`, then tells every mediator interested
     // in `name`, in registration order. Mediators registered or removed meanwhile do not join or leave
-    // this delivery, except that a removed one is never called again.
+    // this delivery, except that a removed one is never called again. A send from inside a handler is
+    // delivered at once, nested, before the outer delivery goes on (a show sent from a handler has
+    // run when the send returns).
     void SendNotification(const std::string& name, std::any body = {}, const std::string& type = "");
 
     // A name already registered keeps its first proxy; the new one is dropped.

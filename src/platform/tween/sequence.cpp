@@ -101,11 +101,37 @@ void Sequence::InsertCallback(double at, Callback cb) {
 }
 
 // GotoTime of a nested tween, paused, when the move is plain: the same, without the bookkeeping.
-bool Sequence::PlainChildMove(Tween& t, double to, UpdateMode mode) const {
-    if (mode != UpdateMode::Update || loopType == LoopType::Incremental || t.isPlaying || t.delay != 0 ||
-        !t.delayComplete || !IsPlainMove(t, to))
-        return false;
-    return true;
+inline bool Sequence::PlainChildMove(Tween& t, double to, UpdateMode mode) const {
+    bool plain = (mode == UpdateMode::Update) & (loopType != LoopType::Incremental) & !t.isPlaying &
+                 (t.delay == 0) & t.delayComplete;
+    return plain && IsPlainMove(t, to);
+}
+
+bool Sequence::MoveChild(Item& it, double gotoPos, UpdateMode mode) {
+    Tween& t = *it.tween;
+    t.isBackwards = false;
+    if (PlainChildMove(t, gotoPos, mode) ? !t.Alive() || MovePlain(t, gotoPos)
+                                         : GotoTime(t, gotoPos, false, mode))
+        return !active || Drop(it);
+    return false;
+}
+
+// A plain frame (see IsPlainMove) of a linear timeline whose move stays inside the one item at the
+// cursor, with the next item starting later: exactly what ApplyTween's forward pass would do, that
+// item alone, without the pass's loop and direction bookkeeping.
+bool Sequence::StepPlain(double prevPosition) {
+    if (ease != Ease::Linear || cursor_ >= items_.size() || prevPosition < cursorFrom_)
+        return Tween::StepPlain(prevPosition);
+    size_t i = cursor_;
+    Item& it = items_[i];
+    bool inside =
+        it.tween && !it.dropped && it.start <= position && it.end > prevPosition && position < it.end;
+    bool nextLater = i + 1 == items_.size() || (!items_[i + 1].dropped && items_[i + 1].start > position);
+    if (!inside || !nextLater) return Tween::StepPlain(prevPosition);
+    if (!Alive()) return true;
+    applyingLoop = 0;
+    if (MoveChild(it, std::max(0.0, position - it.start), UpdateMode::Update)) return true;
+    return i + 1 < items_.size() && !active;
 }
 
 bool Sequence::Startup() {
@@ -267,16 +293,10 @@ bool Sequence::ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode,
                 if (mode == UpdateMode::Update && fire && Fire(it.callback)) return true;
                 continue;
             }
-            Tween& t = *it.tween;
             double gotoPos = std::max(0.0, toPos - it.start);
             // Passed entirely in this step: it still gets its end values (and its OnComplete).
-            if (toPos >= it.end) gotoPos = std::max(gotoPos, t.FullDuration());
-            t.isBackwards = false;
-            if (PlainChildMove(t, gotoPos, mode) ? !t.Alive() || MovePlain(t, gotoPos)
-                                                 : GotoTime(t, gotoPos, false, mode)) {
-                if (!active) return true;
-                if (Drop(it)) return true;
-            }
+            if (toPos >= it.end) gotoPos = std::max(gotoPos, it.tween->FullDuration());
+            if (MoveChild(it, gotoPos, mode)) return true;
         }
     }
     return false;

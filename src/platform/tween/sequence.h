@@ -36,6 +36,8 @@ public:
     bool Startup() override;
     bool ApplyTween(double prevPosition, int prevCompletedLoops, int newCompletedSteps,
                     bool useInversePosition, UpdateMode mode) override;
+    // The ordinary frame inside one nested tween takes a short cut (see the definition).
+    bool StepPlain(double prevPosition) override;
     void KillChildren(bool silent);
 
     // The loop of this sequence being applied, for nested incremental tweens.
@@ -46,6 +48,8 @@ private:
                             bool prevPosIsInverse, bool multiCycleStep);
     void Shift(double by);
     bool PlainChildMove(Tween& t, double to, UpdateMode mode) const;
+    // Moves the item's tween to `gotoPos` as the forward pass does; true when the sequence died.
+    bool MoveChild(Item& it, double gotoPos, UpdateMode mode);
     // Drops an item whose tween died; true when nothing is left and the sequence died with it.
     bool Drop(Item& item);
 

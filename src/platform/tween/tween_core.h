@@ -96,9 +96,11 @@ public:
     double delay = 0;
     int loops = 1;
     int completedLoops = 0;
-    const bool isSequence;
+    // A tweener's duration is fixed at creation: a plain frame multiplies by this instead of dividing.
+    float inverseDuration = 0;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
+    const bool isSequence : 1;
     bool autoKill : 1 = true;
     bool unscaled : 1 = false;
     bool relative : 1 = false;

@@ -24,6 +24,14 @@ bool Counts(const detail::Tween& t) {
     return IsRoot(t) && !t.TargetLost();
 }
 
+constexpr size_t kPrefetchAhead = 4;
+
+// The first two cache lines hold what a step reads first (state, position, duration).
+void Prefetch(const detail::Tween* t) {
+    __builtin_prefetch(t);
+    __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
+}
+
 }  // namespace
 
 TweenManager::TweenManager() : ctx_(Context::Current()) {
@@ -54,6 +62,8 @@ void TweenManager::Update() {
     // Tweens added during the pass start on the next one.
     size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
+        // Tweens live in separate allocations: fetch a later one while this one steps.
+        if (i + kPrefetchAhead < count) Prefetch(tweens_[i + kPrefetchAhead].get());
         detail::Tween* t = tweens_[i].get();
         if (!IsRoot(*t)) continue;
         if (!t->Alive() || !t->isPlaying) continue;

@@ -13,6 +13,7 @@ class Tweener : public Tween {
 public:
     Tweener(TweenManager* manager, double seconds) : Tween(manager, false) {
         duration = std::max(0.0, seconds);
+        inverseDuration = duration > 0 ? static_cast<float>(1 / duration) : 0.f;
     }
 
     bool Startup() final;
@@ -87,7 +88,7 @@ public:
     }
     // A plain frame: one loop, no parent, so no increments (as Tweener::ApplyTween computes them).
     bool StepPlain(double) override {
-        ApplyAt(static_cast<float>(position / duration), 0);
+        ApplyAt(static_cast<float>(position * inverseDuration), 0);
         return !Alive();
     }
 

@@ -13,7 +13,7 @@
 namespace eng {
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return AsRectTransform(transform());
 }
 
 Canvas* Canvas::rootCanvas() const {
@@ -74,11 +74,20 @@ void Canvas::Refresh() {
     rt->SetLocalScale(Vector3(scaleFactor_));
 }
 
+Graphic* Canvas::AsGraphic(Component* c) const {
+    const std::type_info* type = &typeid(*c);
+    auto it = isGraphic_.find(type);
+    if (it == isGraphic_.end()) it = isGraphic_.emplace(type, dynamic_cast<Graphic*>(c) != nullptr).first;
+    return it->second ? static_cast<Graphic*>(c) : nullptr;
+}
+
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> out;
     gameObject()->VisitDepthFirst(false, [&](GameObject* g) {
-        for (auto* graphic : g->GetComponents<Graphic>())
-            if (graphic->isActiveAndEnabled()) out.push_back(graphic);
+        g->ForEachComponent([&](Component* c) {
+            if (auto* graphic = AsGraphic(c); graphic && graphic->isActiveAndEnabled())
+                out.push_back(graphic);
+        });
         return true;
     });
     return out;

@@ -4,6 +4,8 @@
 // space below it is in screen pixels (origin bottom-left), so the renderer and the pointer routing
 // read screen positions straight from world positions.
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -54,7 +56,12 @@ protected:
     void OnDisable() override;
 
 private:
+    // The component as a graphic, or null; a failed dynamic_cast costs a name comparison per base
+    // class, so the answer is kept per dynamic type (ray casts ask it for every component below).
+    Graphic* AsGraphic(Component* c) const;
+
     float scaleFactor_ = 1;
+    mutable std::unordered_map<const std::type_info*, bool> isGraphic_;
 };
 
 // Builds a root object `name` with a full-screen Canvas and `layerCount` full-stretch child

@@ -47,12 +47,15 @@ const std::vector<Canvas*>& UIEventSystem::RootCanvases() const {
 bool UIEventSystem::IsRaycastHit(const Graphic* g, Vector2 screenPoint) {
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) return false;
     if (!RectangleContainsScreenPoint(g->rectTransform(), screenPoint)) return false;
-    for (const GameObject* o = g->gameObject(); o; o = o->parentObject()) {
-        for (auto* m : o->GetComponents<Mask>())
-            if (m->isActiveAndEnabled() && !m->ContainsScreenPoint(screenPoint)) return false;
-        for (auto* m : o->GetComponents<RectMask2D>())
-            if (m->isActiveAndEnabled() && !m->ContainsScreenPoint(screenPoint)) return false;
-    }
+    bool masked = false;
+    for (const GameObject* o = g->gameObject(); o && !masked; o = o->parentObject())
+        o->ForEachComponent([&](Component* c) {
+            if (!c->isActiveAndEnabled()) return;
+            if (auto* m = dynamic_cast<Mask*>(c)) masked = masked || !m->ContainsScreenPoint(screenPoint);
+            if (auto* m = dynamic_cast<RectMask2D*>(c))
+                masked = masked || !m->ContainsScreenPoint(screenPoint);
+        });
+    if (masked) return false;
     if (!CanvasGroup::AllowsRaycasts(g->gameObject())) return false;
     Canvas* canvas = g->canvas();
     return g->IsRaycastLocationValid(canvas ? canvas->ScreenToCanvas(screenPoint) : screenPoint);

@@ -34,7 +34,7 @@ float UIMesh::Area() const {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return AsRectTransform(transform());
 }
 
 Canvas* Graphic::canvas() const {

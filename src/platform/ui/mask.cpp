@@ -5,7 +5,7 @@
 namespace eng {
 
 bool Mask::ContainsScreenPoint(Vector2 screenPoint) const {
-    return RectangleContainsScreenPoint(dynamic_cast<RectTransform*>(transform()), screenPoint);
+    return RectangleContainsScreenPoint(AsRectTransform(transform()), screenPoint);
 }
 
 std::string Mask::DescribeJson() const {
@@ -15,7 +15,7 @@ std::string Mask::DescribeJson() const {
 }
 
 Rect RectMask2D::ClipRectLocal() const {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = AsRectTransform(transform());
     if (!rt) return {};
     Rect r = rt->rect();
     return Rect::MinMax(r.min() + Vector2(padding.x, padding.y), r.max() - Vector2(padding.z, padding.w));
@@ -23,8 +23,7 @@ Rect RectMask2D::ClipRectLocal() const {
 
 bool RectMask2D::ContainsScreenPoint(Vector2 screenPoint) const {
     Vector2 local;
-    return ScreenPointToLocalPointInRectangle(dynamic_cast<RectTransform*>(transform()), screenPoint,
-                                              local) &&
+    return ScreenPointToLocalPointInRectangle(AsRectTransform(transform()), screenPoint, local) &&
            ClipRectLocal().Contains(local);
 }
 

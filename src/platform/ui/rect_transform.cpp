@@ -9,7 +9,7 @@ namespace eng {
 
 // A rect transform not yet attached to an object (a template's root factory makes one) has no parent.
 RectTransform* RectTransform::parentRectTransform() const {
-    return gameObject() ? dynamic_cast<RectTransform*>(parent()) : nullptr;
+    return gameObject() ? AsRectTransform(parent()) : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -55,8 +55,7 @@ void RectTransform::Relayout(Fn&& change) {
 void RectTransform::ChildrenFollow(const Rect& oldRect, const Rect& newRect) {
     if (oldRect == newRect || !gameObject()) return;
     for (auto& child : gameObject()->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child->transform()))
-            rt->ParentRectChanged(oldRect, newRect);
+        if (auto* rt = AsRectTransform(child->transform())) rt->ParentRectChanged(oldRect, newRect);
 }
 
 void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newParent) {

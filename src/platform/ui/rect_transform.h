@@ -33,7 +33,7 @@ enum class RectEdge { Left, Right, Top, Bottom };
 // children keep their anchoredPosition, so their local positions are moved to match.
 class RectTransform : public Transform {
 public:
-    RectTransform() = default;
+    RectTransform() { isRect_ = true; }
     const char* TypeName() const override { return "RectTransform"; }
     std::string DescribeJson() const override;
 
@@ -101,6 +101,14 @@ private:
     Rect syncedParentRect_{};
     Vector3 syncedLocal_{0, 0, 0};
 };
+
+// The rect transform behind a transform, or null (a checked static cast).
+inline RectTransform* AsRectTransform(Transform* t) {
+    return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr;
+}
+inline const RectTransform* AsRectTransform(const Transform* t) {
+    return t && t->isRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
+}
 
 // Screen-space helpers. Screen-space canvases put world space in screen pixels (origin bottom-left).
 bool ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vector2 screenPoint, Vector2& localPoint);

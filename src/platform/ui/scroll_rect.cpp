@@ -38,7 +38,7 @@ float RubberDelta(float overStretch, float viewSize) {
 
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* v = viewport.get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return AsRectTransform(transform());
 }
 
 void ScrollRect::ComputeBounds(Bounds& view, Bounds& bounds) const {

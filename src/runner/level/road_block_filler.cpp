@@ -9,14 +9,20 @@ namespace {
 
 constexpr const char* kBlockRoot = "Road/RoadBlock/";
 
+std::string Block(const char* kind, int n) {
+    std::string path = kBlockRoot;
+    path += kind;
+    path += std::to_string(n);
+    return path;
+}
 std::string Ordinary(eng::Random& r) {
-    return std::string(kBlockRoot) + "RoadBlock_" + std::to_string(r.Range(1, 11));
+    return Block("RoadBlock_", r.Range(1, 11));
 }
 std::string Money(eng::Random& r) {
-    return std::string(kBlockRoot) + "Money/RoadBlock_" + std::to_string(r.Range(1, 10));
+    return Block("Money/RoadBlock_", r.Range(1, 10));
 }
 std::string Rich(eng::Random& r) {
-    return std::string(kBlockRoot) + "Rich/RoadBlock_" + std::to_string(r.Range(1, 7));
+    return Block("Rich/RoadBlock_", r.Range(1, 7));
 }
 
 }  // namespace

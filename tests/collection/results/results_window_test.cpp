@@ -1,32 +1,12 @@
 // The result panels in a window under Xvfb: a won level's card overlay and wheel, and a lost level's
 // panel, judged by the colours where the layout puts them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-
-#include "platform/render/png_io.h"
-
-namespace fs = std::filesystem;
+#include "../../support/window_game.h"
 
 namespace {
 
-struct Shot {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    // Pixels of the box [x0, x1) x [y0, y1) (rows from the top of the 540 x 960 window) that match.
-    template <class Pred>
-    int Count(int x0, int y0, int x1, int y1, Pred pred) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pred(&px[(static_cast<size_t>(y) * w + x) * 4]) ? 1 : 0;
-        return n;
-    }
-};
+using Shot = crtest::Screenshot;
 
 bool Purple(const uint8_t* p) {
     return p[2] > 150 && p[0] > 60 && p[0] < 180 && p[1] < 110;
@@ -47,44 +27,10 @@ bool Orange(const uint8_t* p) {
     return p[0] > 220 && p[1] > 110 && p[1] < 190 && p[2] < 90;
 }
 
-class ResultsWindow : public testing::Test {
+class ResultsWindow : public crtest::WindowGame {
 protected:
-    void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run is not installed";
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("cardrunner-results-window-" + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-    }
-    int Run(const std::string& script) {
-        std::ofstream(dir / "script.txt") << script;
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        // Mesa and D-Bus leave allocations behind in unloaded modules; our own leaks are the unit tests'.
-        std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") +
-                          ":detect_leaks=0' xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) +
-                          " -s '-screen 0 1280x1024x24' '" CARDRUNNER_EXE "' --script '" +
-                          (dir / "script.txt").string() + "' --data-dir '" + (dir / "data").string() +
-                          "' --assets '" CARDRUNNER_ASSETS_DIR "' --channel none --seed 5 >'" +
-                          (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const char* name) const {
-        std::ifstream f(dir / name);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    Shot Load(const char* name) const {
-        Shot s;
-        std::string error;
-        EXPECT_TRUE(eng::ReadPng((dir / name).string(), s.w, s.h, s.px, &error)) << error << Read("err.txt");
-        return s;
-    }
-    std::string Path(const char* name) const { return (dir / name).string(); }
-    fs::path dir;
+    ResultsWindow()
+        : WindowGame(CARDRUNNER_EXE, "--assets '" CARDRUNNER_ASSETS_DIR "' --channel none --seed 5") {}
 };
 
 }  // namespace

@@ -255,6 +255,24 @@ TEST(ContestResult, TakeBackAndTheFreeCardsOfferNeedAWatchedVideo) {
     EXPECT_FALSE(run.Shown(v.resultPanel.get()));
 }
 
+TEST(ContestResult, AClaimRewardedAfterTheBaseCoinsWereCreditedAddsNothing) {
+    ContestRun run;
+    run.Own({{101, 2}, {102, 2}, {103, 2}});
+    run.Enter(1);
+    const int coins = run.data().GetCoins();
+    run.Stake({101, 102, 103});
+    run.Finish(CardGameResult::WIN, Cards(run, {201, 202, 203}));
+    run.TakeFirstCardAndClose();
+    // The claim's video is still open when the player leaves: the base coins are paid on leaving, and the
+    // reward that arrives afterwards must not pay the multiplied coins on top.
+    ASSERT_TRUE(run.Press(run.view().claimBtn.get()));
+    ASSERT_TRUE(run.Press(run.view().cancleBtn.get()));
+    EXPECT_EQ(run.data().GetCoins(), coins + 10);
+    run.GrantVideo();
+    run.Wait(1);
+    EXPECT_EQ(run.data().GetCoins(), coins + 10);
+}
+
 TEST(ContestResult, TakenBackTheLostCardsStay) {
     ContestRun run;
     run.Own({{101, 1}, {102, 1}, {103, 1}, {104, 1}, {105, 1}});

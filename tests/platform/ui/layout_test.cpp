@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "ui_test_util.h"
 
@@ -232,5 +233,56 @@ TEST(CanvasScale, MatchesWidthAndHeightHalfwayInLogSpace) {
         auto corners = canvas->rectTransform()->GetWorldCorners();
         ExpectNear2(Xy(corners[0]), {0, 0}, 1e-2f);
         ExpectNear2(Xy(corners[2]), {static_cast<float>(c.w), static_cast<float>(c.h)}, 1e-2f);
+    }
+}
+
+// World corners and screen hits are read from cached world placements: a parent whose rectangle
+// changes moves its anchored children, and what they report next must follow.
+TEST(RectTransformLayout, WorldCornersFollowAParentRectangleThatChanges) {
+    Context ctx;
+    GameObject* parent = Box("parent", nullptr, {0, 0}, {400, 200});
+    parent->transform()->SetLocalPosition({100, 100, 0});
+    GameObject* badge = GameObject::Create<RectTransform>("badge", parent->transform());
+    GameObject* dot = Box("dot", badge->transform(), {0, 0}, {10, 10});
+    Rt(badge)->SetAnchoredBox({1, 1}, {-20, -20}, {40, 40});  // near the upper-right corner
+    auto worldMin = [&] { return Xy(Rt(dot)->GetWorldCorners()[0]); };
+    ExpectNear2(worldMin(), {100 + 400 - 40, 100 + 200 - 40});
+    EXPECT_TRUE(RectangleContainsScreenPoint(Rt(dot), {465, 265}));
+    GameObject* canvas = Box("canvas", nullptr, {0, 0}, {1080, 1920});
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector2 expectedMin;
+    };
+    const Step steps[] = {
+        {"wider",
+         [&] {
+             Rt(parent)->SetSizeDelta({600, 200});
+         },
+         {100 + 600 - 40, 100 + 200 - 40}},
+        {"pivot moves the rectangle",
+         [&] {
+             Rt(parent)->SetPivot({1, 1});
+         },
+         {100 - 40, 100 - 40}},
+        {"stretched to the canvas",
+         [&] {
+             parent->transform()->SetParent(canvas->transform(), false);
+             Rt(parent)->StretchToParent();
+         },
+         {1080 - 40, 1920 - 40}},
+        {"the canvas grows",
+         [&] {
+             Rt(canvas)->SetSizeDelta({1200, 2000});
+         },
+         {1200 - 40, 2000 - 40}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        ExpectNear2(worldMin(), s.expectedMin);
+        EXPECT_TRUE(RectangleContainsScreenPoint(Rt(dot), s.expectedMin + Vector2(5, 5)));
+        ExpectNear2(ScreenCenterOf(Rt(dot)), s.expectedMin + Vector2(5, 5));
     }
 }
