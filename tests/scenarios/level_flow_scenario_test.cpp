@@ -30,7 +30,7 @@ const json* FreeCard(const json& panel) {
 }  // namespace
 
 TEST(LevelFlowScenario, AWonLevelPaysItsCoinsAndTheNextStartShowsTheNextLevel) {
-    Replay play{"--channel none --seed 5"};
+    LivePlay play({"--channel", "none", "--seed", "5"});
     json prep = play.Then(kFirstRoad);
     ASSERT_EQ(prep["runner"]["gameState"], "BattleReadiness") << prep.dump();
     ASSERT_EQ(prep["player"]["Lv"], 0);
@@ -72,7 +72,8 @@ TEST(LevelFlowScenario, AWonLevelPaysItsCoinsAndTheNextStartShowsTheNextLevel) {
 
     // A new start on the same save: the next level, the coins and the card kept.
     ScenarioRun again;
-    std::filesystem::copy(play.last->dataDir(), again.dataDir(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(play.End()) << play.game->Stderr();
+    std::filesystem::copy(play.folder.dataDir(), again.dataDir(), std::filesystem::copy_options::recursive);
     again.Run("wait 6\nstate\nprefs\n", "--channel none --seed 5");
     ASSERT_EQ(again.status, 0) << again.stderrText;
     ASSERT_EQ(again.answers.size(), 3u) << again.stderrText;
@@ -87,8 +88,8 @@ TEST(LevelFlowScenario, AWonLevelPaysItsCoinsAndTheNextStartShowsTheNextLevel) {
 
 TEST(LevelFlowScenario, ALostFightIsRevivedByAVideoIntoAFreshBattleThatIsFoughtAgain) {
     ScenarioRun prep;
-    Replay play("--channel none --seed 5 --video-seconds 5");
-    play.save = PreparedSave(prep, "set player.Lv 6\n");
+    LivePlay play({"--channel", "none", "--seed", "5", "--video-seconds", "5"},
+                  PreparedSave(prep, "set player.Lv 6\n"));
     json battle = RunToBattle(play);
     ASSERT_EQ(battle["runner"]["gameState"], "BattleReadiness") << battle["runner"].dump();
     ASSERT_EQ(battle["runner"]["battleType"], "ThreeLine");
@@ -154,8 +155,8 @@ const json* CheapestPick(const json& library) {
 
 TEST(LevelFlowScenario, ABossLevelIsReachedAndItsThreeSlotsArePickedFromTheLibrary) {
     ScenarioRun prep;
-    Replay play("--channel none --seed 5");
-    play.save = PreparedSave(prep, "set player.Lv 4\nset cards.101 2\nset cards.205 1\nset cards.401 1\n");
+    LivePlay play({"--channel", "none", "--seed", "5"},
+                  PreparedSave(prep, "set player.Lv 4\nset cards.101 2\nset cards.205 1\nset cards.401 1\n"));
     json battle = RunToBattle(play);
     ASSERT_EQ(battle["runner"]["gameState"], "BattleReadiness") << battle["runner"].dump();
     EXPECT_EQ(battle["runner"]["battleType"], "CrossLine");
@@ -178,8 +179,7 @@ TEST(LevelFlowScenario, ABossLevelIsReachedAndItsThreeSlotsArePickedFromTheLibra
         const json* pick = CheapestPick(open["library"]);
         ASSERT_NE(pick, nullptr) << open["library"].dump();
         const int id = (*pick)["id"], price = (*pick)["price"];
-        play.Then("library show " + std::to_string(id) + "\n");
-        ASSERT_EQ(play.last->answers.back()["path"], (*pick)["path"]);
+        ASSERT_EQ(play.Then("library show " + std::to_string(id) + "\n")["path"], (*pick)["path"]);
         s = play.Then(Click(*pick) + "wait 1\nstate\n");
         EXPECT_EQ(s["library"]["shown"], false);
         ASSERT_TRUE(s["runner"]["boss"][lane].is_object()) << s["runner"]["boss"].dump();

@@ -1,38 +1,51 @@
 #pragma once
-// A player scripted through the real executable: a script grown step by step, each step replayed from
-// the same prepared save (a headless run is deterministic for a seed and takes a fraction of a second),
-// so that the next press can be read from the state the last one left; the finger's drags and taps;
-// and a steering that runs a level's road to its battle by looking at the road ahead.
+// A player scripted through the real executable: the game played live on pipes, the finger's drags and
+// taps, and a steering that runs a level's road to its battle by looking at the road ahead.
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game_process.h"
 #include "scenario_run.h"
 
 namespace flow {
 
 using nlohmann::json;
 
-// A script grown step by step, each step replayed from the same prepared save.
-struct Replay {
-    explicit Replay(std::string runArgs) : args(std::move(runArgs)) {}
-    std::string args;
-    std::string script;
-    std::filesystem::path save;  // copied into every run's data folder when not empty
-    std::unique_ptr<ScenarioRun> last;
+// The game played live: the executable on pipes, each command sent when the answer to the last one is
+// in, so the next press can be read from the state the last one left.
+struct LivePlay {
+    ScenarioRun folder;  // the save's folder and the log
+    std::unique_ptr<GameProcess> game;
 
-    // Appends `more`, runs the whole script and answers the last answer (a failed one fails the test).
-    json Then(const std::string& more) {
-        script += more;
-        last = std::make_unique<ScenarioRun>();
+    // Starts `cardrunner --headless --script - <args>` on a copy of `save` (none: a fresh save).
+    explicit LivePlay(std::vector<std::string> args, const std::filesystem::path& save = {}) {
         if (!save.empty())
-            std::filesystem::copy(save, last->dataDir(), std::filesystem::copy_options::recursive);
-        last->Run(script, args);
-        EXPECT_EQ(last->status, 0) << last->stderrText;
-        for (auto& a : last->answers) EXPECT_EQ(a["ok"], true) << a.dump();
-        return last->answers.empty() ? json() : last->answers.back();
+            std::filesystem::copy(save, folder.dataDir(), std::filesystem::copy_options::recursive);
+        args.insert(args.end(), {"--data-dir", folder.dataDir().string()});
+        game = std::make_unique<GameProcess>(args, folder.dir / "stderr.txt");
+    }
+
+    // Sends the command lines one by one and answers the last answer (a failed one fails the test).
+    json Then(const std::string& lines) {
+        json last;
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty()) continue;
+            last = game->Ask(line);
+            EXPECT_EQ(last["ok"], true) << line << ": " << last.dump() << "\n" << game->Stderr();
+        }
+        return last;
+    }
+    // Ends the run as end of input does (the game saves); answers whether it exited cleanly.
+    bool End() {
+        game->CloseInput();
+        game->Rest();
+        const int status = game->Wait();
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 };
 
@@ -88,39 +101,22 @@ inline double Heading(const json& runner) {
     return best;
 }
 
-// Starts the level and steers it to its battle by drags: every few seconds a look at the road ahead
-// plans the next half-second headings (the items come closer at the runner's speed); answers the state
-// once battle preparation has settled (the enemies in place, the camera still).
-inline json RunToBattle(Replay& play) {
-    constexpr int kPlannedSteps = 5;
-    constexpr double kStep = 0.5, kDrag = 0.1;
+// Starts the level and steers it to its battle by drags, looking at the road ahead every half second;
+// answers the state once battle preparation has settled (the enemies in place, the camera still).
+inline json RunToBattle(LivePlay& play) {
     json s = play.Then("wait 6\nclick Canvas/0/MenuPanel/StartBtn\nwait 0.5\nstate\n");
     int x = 540;  // where the finger rests; about a hundred points move the runner one unit
-    for (int look = 0; look < 60 && s["runner"]["gameState"] == "Running"; ++look) {
-        json runner = s["runner"];
-        const double speed = runner["followerSpeed"],
-                     left = runner["roadLength"].get<double>() - runner["distance"].get<double>();
-        const json road = runner["road"];
-        std::string moves;
-        double elapsed = 0;
-        for (int step = 0; step < kPlannedSteps; ++step) {
-            for (size_t i = 0; i < road.size(); ++i)
-                runner["road"][i]["ahead"] = road[i]["ahead"].get<double>() - speed * elapsed;
-            const double offset = runner["horOffset"];
-            const int dx = static_cast<int>(std::lround((Heading(runner) - offset) * 100));
-            // Near the end the battle place takes the taps: no drags there.
-            if (std::abs(dx) >= 4 && left - speed * elapsed > 8) {
-                const int from = x + dx < 40 || x + dx > 1040 ? 540 : x;
-                moves += "drag " + std::to_string(from) + " 1300 " + std::to_string(from + dx) + " 1300 " +
-                         std::to_string(kDrag) + "\n";
-                x = from + dx;
-                runner["horOffset"] = offset + dx / 100.0;
-                elapsed += kDrag;
-            }
-            moves += "wait " + std::to_string(kStep) + "\n";
-            elapsed += kStep;
+    for (int look = 0; look < 240 && s["runner"]["gameState"] == "Running"; ++look) {
+        const json& runner = s["runner"];
+        const double offset = runner["horOffset"];
+        const int dx = static_cast<int>(std::lround((Heading(runner) - offset) * 100));
+        std::string move;
+        if (std::abs(dx) >= 4) {
+            const int from = x + dx < 40 || x + dx > 1040 ? 540 : x;
+            move = "drag " + std::to_string(from) + " 1300 " + std::to_string(from + dx) + " 1300 0.1\n";
+            x = from + dx;
         }
-        s = play.Then(moves + "state\n");
+        s = play.Then(move + "wait 0.5\nstate\n");
     }
     return play.Then("wait 2\nstate\n");
 }
