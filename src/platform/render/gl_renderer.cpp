@@ -76,7 +76,15 @@ uniform int uAlphaTex;
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uTex, vUv);
-    fragColor = uAlphaTex != 0 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+    if (uAlphaTex == 0) {
+        fragColor = vColor * t;
+        return;
+    }
+    // The glyph atlas: r a glyph's coverage, or g and b an outline baked from offset copies of alpha
+    // vColor.a stacked over each other (see glyph_outline.h).
+    float n = 8.0 * t.b / max(t.g, 1.0 / 255.0);
+    float outline = t.g > 0.0 ? 1.0 - pow(max(1.0 - vColor.a * t.g, 1e-6), n) : 0.0;
+    fragColor = vec4(vColor.rgb, max(vColor.a * t.r, outline));
 })";
 
 GLuint Compile(GLenum type, const char* src, std::string& log) {
@@ -136,6 +144,7 @@ struct GLRenderer::Impl {
     std::vector<InstanceData> instanceData;
     GLuint white = 0, glyphs = 0;
     uint64_t glyphVersion = 0;
+    TextRenderer* text = nullptr;  // the atlas's owner, told when its rows are uploaded
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         uint64_t version = 0;
@@ -181,18 +190,24 @@ struct GLRenderer::Impl {
         return t;
     }
 
+    // Only the rows that changed: new glyphs land on one shelf, and the whole atlas is 16 MB.
+    void UploadGlyphRows(const GlyphAtlas& atlas) {
+        glBindTexture(GL_TEXTURE_2D, glyphs);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (atlas.dirtyTop < atlas.dirtyBottom)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.dirtyTop, GlyphAtlas::kSize,
+                            atlas.dirtyBottom - atlas.dirtyTop, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &atlas.texels[static_cast<size_t>(atlas.dirtyTop) * GlyphAtlas::kSize * 4]);
+        glyphVersion = atlas.version;
+        if (text) text->AtlasUploaded();
+    }
+
     GLuint Texture(const TextureRef& ref, const GlyphAtlas* atlas) {
         switch (ref.kind) {
             case TextureRef::Kind::White:
                 return white;
             case TextureRef::Kind::Glyphs:
-                if (atlas && atlas->version != glyphVersion) {
-                    glBindTexture(GL_TEXTURE_2D, glyphs);
-                    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-                    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED,
-                                    GL_UNSIGNED_BYTE, atlas->alpha.data());
-                    glyphVersion = atlas->version;
-                }
+                if (atlas && atlas->version != glyphVersion) UploadGlyphRows(*atlas);
                 return glyphs;
             case TextureRef::Kind::Sprite: {
                 if (!ref.sprite) return white;
@@ -336,7 +351,8 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
 
     const uint8_t white[4] = {255, 255, 255, 255};
     g.white = Impl::NewTexture(GL_RGBA8, 1, 1, GL_RGBA, white);
-    g.glyphs = Impl::NewTexture(GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED, nullptr);
+    g.glyphs = Impl::NewTexture(GL_RGBA8, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RGBA, nullptr);
+    g.text = r->text();
 
     glGenVertexArrays(1, &g.streamVao);
     glGenBuffers(1, &g.streamVbo);
