@@ -66,8 +66,10 @@ TEST(GlyphOutlineTest, OutlinedTextGetsOneOutlineQuadPerGlyphAroundIt) {
     for (size_t i = 0; i < l.glyphs.size(); ++i) {
         const Rect &g = l.glyphs[i].rect, &o = l.outlines[i].rect;
         // The outline's box holds the glyph moved by the outline width every way.
-        EXPECT_LE(o.x, g.x - 3), EXPECT_LE(o.y, g.y - 3);
-        EXPECT_GE(o.xMax(), g.xMax() + 3), EXPECT_GE(o.yMax(), g.yMax() + 3);
+        EXPECT_LE(o.x, g.x - 3);
+        EXPECT_LE(o.y, g.y - 3);
+        EXPECT_GE(o.xMax(), g.xMax() + 3);
+        EXPECT_GE(o.yMax(), g.yMax() + 3);
         // Its texels carry the outline only.
         int x0 = static_cast<int>(l.outlines[i].uv.x * GlyphAtlas::kSize);
         int y0 = static_cast<int>(l.outlines[i].uv.y * GlyphAtlas::kSize);
