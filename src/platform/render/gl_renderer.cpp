@@ -68,20 +68,35 @@ void main() {
     gl_Position = uMvp * vec4(aPos, 1.0);
 })";
 
-const char* kFlatFs = R"(#version 330 core
+// The screen and world quads come in three looks, each its own program: a software rasteriser runs every
+// line of a shader for every pixel, branches on uniforms included, and untextured quads (panel dims,
+// bars) then skip the texture fetch altogether.
+const char* kFlatSpriteFs = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTex;
-uniform int uAlphaTex;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTex, vUv);
+})";
+
+const char* kFlatPlainFs = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+})";
+
+// The glyph atlas: r a glyph's coverage, or g and b an outline baked from offset copies of alpha
+// vColor.a stacked over each other (see glyph_outline.h).
+const char* kFlatGlyphFs = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uTex, vUv);
-    if (uAlphaTex == 0) {
-        fragColor = vColor * t;
-        return;
-    }
-    // The glyph atlas: r a glyph's coverage, or g and b an outline baked from offset copies of alpha
-    // vColor.a stacked over each other (see glyph_outline.h).
     float n = 8.0 * t.b / max(t.g, 1.0 / 255.0);
     float outline = t.g > 0.0 ? 1.0 - pow(max(1.0 - vColor.a * t.g, 1e-6), n) : 0.0;
     fragColor = vec4(vColor.rgb, max(vColor.a * t.r, outline));
@@ -127,10 +142,18 @@ GLuint Link(const char* vs, const char* fs, std::string& log) {
 }  // namespace
 
 struct GLRenderer::Impl {
-    GLuint meshProgram = 0, flatProgram = 0;
+    GLuint meshProgram = 0;
+    // Flat programs by look: sprite, plain, glyphs.
+    struct FlatProgram {
+        GLuint id = 0;
+        GLint uMvp = -1, uTex = -1;
+    };
+    FlatProgram flat[3];
+    static int FlatLook(const TextureRef& t) {
+        return t.kind == TextureRef::Kind::Glyphs ? 2 : t.kind == TextureRef::Kind::White ? 1 : 0;
+    }
     GLint uViewProj = -1, uTextured = -1, uLit = -1, uLightDir = -1, uLightColor = -1, uAmbient = -1,
           uMeshTex = -1;
-    GLint uMvp = -1, uAlphaTex = -1, uFlatTex = -1;
     GLuint streamVao = 0, streamVbo = 0, streamEbo = 0;
     GLuint instanceVbo = 0;
     GLuint mergedVao = 0, mergedVbo = 0, mergedEbo = 0;
@@ -169,7 +192,7 @@ struct GLRenderer::Impl {
         glDeleteVertexArrays(1, &mergedVao);
         glDeleteVertexArrays(1, &streamVao);
         glDeleteProgram(meshProgram);
-        glDeleteProgram(flatProgram);
+        for (const FlatProgram& p : flat) glDeleteProgram(p.id);
     }
     static void Free(GpuMesh& m) {
         glDeleteVertexArrays(1, &m.vao);
@@ -283,9 +306,12 @@ struct GLRenderer::Impl {
 
     void DrawStream(const TriangleStream& s, const Matrix4& mvp, const GlyphAtlas* atlas) {
         if (s.indices.empty()) return;
-        glUseProgram(flatProgram);
-        glUniformMatrix4fv(uMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-        glUniform1i(uFlatTex, 0);
+        for (const FlatProgram& p : flat) {
+            glUseProgram(p.id);
+            glUniformMatrix4fv(p.uMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+            if (p.uTex >= 0) glUniform1i(p.uTex, 0);
+        }
+        int look = 2;  // the glyph program is in use
         glBindVertexArray(streamVao);
         glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.vertices.size() * sizeof(Vertex2D)),
@@ -306,8 +332,8 @@ struct GLRenderer::Impl {
                 glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
                           static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
             }
-            glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
-            glUniform1i(uAlphaTex, b.texture.kind == TextureRef::Kind::Glyphs ? 1 : 0);
+            if (int l = FlatLook(b.texture); l != look) glUseProgram(flat[look = l].id);
+            if (look != 1) glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
         }
@@ -333,8 +359,15 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
     Impl& g = *r->impl_;
     std::string log;
     g.meshProgram = Link(kMeshVs, kMeshFs, log);
-    g.flatProgram = Link(kFlatVs, kFlatFs, log);
-    if (!g.meshProgram || !g.flatProgram) {
+    const char* flatFs[3] = {kFlatSpriteFs, kFlatPlainFs, kFlatGlyphFs};
+    bool linked = g.meshProgram != 0;
+    for (int i = 0; i < 3; ++i) {
+        g.flat[i].id = Link(kFlatVs, flatFs[i], log);
+        g.flat[i].uMvp = glGetUniformLocation(g.flat[i].id, "uMvp");
+        g.flat[i].uTex = glGetUniformLocation(g.flat[i].id, "uTex");
+        linked = linked && g.flat[i].id != 0;
+    }
+    if (!linked) {
         if (error) *error = "shader build failed: " + log;
         return nullptr;
     }
@@ -345,9 +378,6 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
     g.uLightColor = glGetUniformLocation(g.meshProgram, "uLightColor");
     g.uAmbient = glGetUniformLocation(g.meshProgram, "uAmbient");
     g.uMeshTex = glGetUniformLocation(g.meshProgram, "uTex");
-    g.uMvp = glGetUniformLocation(g.flatProgram, "uMvp");
-    g.uAlphaTex = glGetUniformLocation(g.flatProgram, "uAlphaTex");
-    g.uFlatTex = glGetUniformLocation(g.flatProgram, "uTex");
 
     const uint8_t white[4] = {255, 255, 255, 255};
     g.white = Impl::NewTexture(GL_RGBA8, 1, 1, GL_RGBA, white);
