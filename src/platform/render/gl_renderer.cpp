@@ -45,14 +45,23 @@ void main() {
     gl_Position = uViewProj * aModel * vec4(aPos, 1.0);
 })";
 
-const char* kMeshFs = R"(#version 330 core
+// Untextured meshes have a program of their own: behind a uniform choice a software rasteriser still
+// fetches the texture for every pixel.
+const char* kMeshPlainFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+})";
+
+const char* kMeshTexturedFs = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
-uniform int uTextured;
 out vec4 fragColor;
 void main() {
-    fragColor = uTextured != 0 ? vColor * texture(uTex, vUv) : vColor;
+    fragColor = vColor * texture(uTex, vUv);
 })";
 
 const char* kFlatVs = R"(#version 330 core
@@ -142,7 +151,12 @@ GLuint Link(const char* vs, const char* fs, std::string& log) {
 }  // namespace
 
 struct GLRenderer::Impl {
-    GLuint meshProgram = 0;
+    // Mesh programs: plain, textured.
+    struct MeshProgram {
+        GLuint id = 0;
+        GLint uViewProj = -1, uLit = -1, uLightDir = -1, uLightColor = -1, uAmbient = -1, uTex = -1;
+    };
+    MeshProgram mesh[2];
     // Flat programs by look: sprite, plain, glyphs.
     struct FlatProgram {
         GLuint id = 0;
@@ -152,8 +166,6 @@ struct GLRenderer::Impl {
     static int FlatLook(const TextureRef& t) {
         return t.kind == TextureRef::Kind::Glyphs ? 2 : t.kind == TextureRef::Kind::White ? 1 : 0;
     }
-    GLint uViewProj = -1, uTextured = -1, uLit = -1, uLightDir = -1, uLightColor = -1, uAmbient = -1,
-          uMeshTex = -1;
     GLuint streamVao = 0, streamVbo = 0, streamEbo = 0;
     GLuint instanceVbo = 0;
     GLuint mergedVao = 0, mergedVbo = 0, mergedEbo = 0;
@@ -191,7 +203,7 @@ struct GLRenderer::Impl {
         glDeleteBuffers(1, &mergedEbo);
         glDeleteVertexArrays(1, &mergedVao);
         glDeleteVertexArrays(1, &streamVao);
-        glDeleteProgram(meshProgram);
+        for (const MeshProgram& p : mesh) glDeleteProgram(p.id);
         for (const FlatProgram& p : flat) glDeleteProgram(p.id);
     }
     static void Free(GpuMesh& m) {
@@ -358,9 +370,20 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
     std::unique_ptr<GLRenderer> r(new GLRenderer(std::move(text)));
     Impl& g = *r->impl_;
     std::string log;
-    g.meshProgram = Link(kMeshVs, kMeshFs, log);
     const char* flatFs[3] = {kFlatSpriteFs, kFlatPlainFs, kFlatGlyphFs};
-    bool linked = g.meshProgram != 0;
+    const char* meshFs[2] = {kMeshPlainFs, kMeshTexturedFs};
+    bool linked = true;
+    for (int i = 0; i < 2; ++i) {
+        Impl::MeshProgram& m = g.mesh[i];
+        m.id = Link(kMeshVs, meshFs[i], log);
+        m.uViewProj = glGetUniformLocation(m.id, "uViewProj");
+        m.uLit = glGetUniformLocation(m.id, "uLit");
+        m.uLightDir = glGetUniformLocation(m.id, "uLightDir");
+        m.uLightColor = glGetUniformLocation(m.id, "uLightColor");
+        m.uAmbient = glGetUniformLocation(m.id, "uAmbient");
+        m.uTex = glGetUniformLocation(m.id, "uTex");
+        linked = linked && m.id != 0;
+    }
     for (int i = 0; i < 3; ++i) {
         g.flat[i].id = Link(kFlatVs, flatFs[i], log);
         g.flat[i].uMvp = glGetUniformLocation(g.flat[i].id, "uMvp");
@@ -371,13 +394,6 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
         if (error) *error = "shader build failed: " + log;
         return nullptr;
     }
-    g.uViewProj = glGetUniformLocation(g.meshProgram, "uViewProj");
-    g.uTextured = glGetUniformLocation(g.meshProgram, "uTextured");
-    g.uLit = glGetUniformLocation(g.meshProgram, "uLit");
-    g.uLightDir = glGetUniformLocation(g.meshProgram, "uLightDir");
-    g.uLightColor = glGetUniformLocation(g.meshProgram, "uLightColor");
-    g.uAmbient = glGetUniformLocation(g.meshProgram, "uAmbient");
-    g.uMeshTex = glGetUniformLocation(g.meshProgram, "uTex");
 
     const uint8_t white[4] = {255, 255, 255, 255};
     g.white = Impl::NewTexture(GL_RGBA8, 1, 1, GL_RGBA, white);
@@ -432,10 +448,11 @@ void GLRenderer::Impl::DrawMeshes(const DrawList& f, const GlyphAtlas* atlas) {
         // Mesh triangles wind counter-clockwise about their normal; a mirroring transform reverses that
         // (our view mirrors: +Z forward becomes GL's -Z).
         glFrontFace(b.mirrored ? GL_CW : GL_CCW);
-        glUniform1i(uLit, b.lit ? 1 : 0);
         // Sampling the white texel costs as much as a real texture on a software rasteriser.
-        glUniform1i(uTextured, b.texture.kind == TextureRef::Kind::White ? 0 : 1);
-        glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
+        const MeshProgram& program = mesh[b.texture.kind == TextureRef::Kind::White ? 0 : 1];
+        glUseProgram(program.id);
+        glUniform1i(program.uLit, b.lit ? 1 : 0);
+        if (&program == &mesh[1]) glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
         if (!b.mesh) {
             // World-space vertices: the per-instance inputs read as constants (identity, per-vertex colour).
             glBindVertexArray(mergedVao);
@@ -510,12 +527,14 @@ void GLRenderer::Draw(const DrawList& f, const Rect& viewport) {
         Matrix4 viewProj = f.projection * f.view;
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        glUseProgram(g.meshProgram);
-        glUniformMatrix4fv(g.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniform3f(g.uLightDir, f.lightDirection.x, f.lightDirection.y, f.lightDirection.z);
-        glUniform3f(g.uLightColor, f.lightColor.r, f.lightColor.g, f.lightColor.b);
-        glUniform3f(g.uAmbient, f.ambient.r, f.ambient.g, f.ambient.b);
-        glUniform1i(g.uMeshTex, 0);
+        for (const Impl::MeshProgram& m : g.mesh) {
+            glUseProgram(m.id);
+            glUniformMatrix4fv(m.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+            glUniform3f(m.uLightDir, f.lightDirection.x, f.lightDirection.y, f.lightDirection.z);
+            glUniform3f(m.uLightColor, f.lightColor.r, f.lightColor.g, f.lightColor.b);
+            glUniform3f(m.uAmbient, f.ambient.r, f.ambient.g, f.ambient.b);
+            if (m.uTex >= 0) glUniform1i(m.uTex, 0);
+        }
         glActiveTexture(GL_TEXTURE0);
         g.DrawMeshes(f, atlas);
         glDepthMask(GL_FALSE);
