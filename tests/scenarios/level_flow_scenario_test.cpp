@@ -126,6 +126,17 @@ TEST(LevelFlowScenario, ALostFightIsRevivedByAVideoIntoAFreshBattleThatIsFoughtA
         EXPECT_EQ(lanes[lane]["vs"], "VS");
     }
     for (auto& slot : revived["runner"]["slots"]) EXPECT_EQ(slot["filled"], false);
+    // The placed cards back in the hand, the HUD's fight panel up again.
+    std::vector<int> before, after;
+    for (auto& card : hand) before.push_back(card["id"]);
+    for (auto& card : revived["runner"]["hand"]) {
+        after.push_back(card["id"]);
+        EXPECT_EQ(card["placed"], false);
+    }
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(revived["hud"]["shown"], true);
+    EXPECT_EQ(revived["hud"]["fightPanel"], true);
 
     // The battle fought again, this time with the strongest cards, to its end and its panel.
     const std::vector<json> again = WeakestFirst(revived["runner"]["hand"]);
