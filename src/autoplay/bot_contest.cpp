@@ -124,12 +124,9 @@ void AutoplayBot::PlayTurns() {
 }
 
 void AutoplayBot::Slap() {
-    const Meter& m = *view_.contest.meter;
-    const bool good = choice_.Chance(settings_.goodSlapChance);
-    int steps = StepsInto(m, AimFor(m, good));
-    if (steps < 0) steps = 1;
+    const SlapPlan plan = PlanSlap(*view_.contest.meter, choice_, settings_.goodSlapChance);
     // A pointer event advances one frame and its release is read before the hand's step of that frame.
-    if (steps > 1) Frames(steps - 1);
+    if (plan.waitFrames > 0) Frames(plan.waitFrames);
     const auto [x, y] = *view_.contest.tapPoint;
     Pointer("down", x, y);
     Pointer("up", x, y);

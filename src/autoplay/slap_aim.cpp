@@ -54,4 +54,12 @@ int StepsInto(const Meter& m, AimRange range) {
     return -1;
 }
 
+SlapPlan PlanSlap(const Meter& m, SeededChoice& choice, double goodChance) {
+    SlapPlan plan;
+    plan.good = choice.Chance(goodChance);
+    const int steps = StepsInto(m, AimFor(m, plan.good));
+    plan.waitFrames = steps > 1 ? steps - 1 : 0;
+    return plan;
+}
+
 }  // namespace cr::autoplay

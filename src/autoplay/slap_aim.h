@@ -3,6 +3,8 @@
 // steps until the hand stands inside the aimed range, well (green) or badly (outside both zones).
 #include <nlohmann/json.hpp>
 
+#include "autoplay/seeded_choice.h"
+
 namespace cr::autoplay {
 
 struct Meter {
@@ -23,5 +25,13 @@ AimRange AimFor(const Meter& m, bool good);
 
 // The hand's steps until it stands in [low, high), at least one; -1 when it never gets there.
 int StepsInto(const Meter& m, AimRange range);
+
+// A turn's slap: whether the seed aims it well, and the frames to let pass before the press (the press
+// itself advances the last one). A range the hand never reaches is pressed at once.
+struct SlapPlan {
+    bool good = false;
+    int waitFrames = 0;
+};
+SlapPlan PlanSlap(const Meter& m, SeededChoice& choice, double goodChance);
 
 }  // namespace cr::autoplay
