@@ -25,6 +25,9 @@ std::string Signature(const View& v) {
                     "|" + std::to_string(v.curMoney) + "|" + std::to_string(v.coins) + "|" +
                     std::to_string(v.keys) + "|" + std::to_string(v.lv) + (v.videoPending ? "|video" : "");
     for (auto& c : v.hand) s += c.placed ? "P" : "h";
+    if (const ContestView& c = v.contest; c.shown)
+        s += "|" + c.state + "|" + c.subPanel + "|" + std::to_string(c.rounds) + "|" +
+             std::to_string(c.playerCards) + "|" + std::to_string(c.opponentCards);
     return s;
 }
 
@@ -90,9 +93,11 @@ void AutoplayBot::Fault(const std::string& what) const {
     if (curContest_.play > 0)
         where = "contest " + std::to_string(curContest_.play) + " (tier " + std::to_string(curContest_.tier) +
                 "): ";
-    throw BotFault(where + what + " [scene " + view_.scene + ", state " +
-                   (view_.gameState.empty() ? "-" : view_.gameState) + ", panels " + Join(view_.panels) +
-                   ", time " + std::to_string(view_.time) + " s]");
+    throw BotFault(
+        where + what + " [scene " + view_.scene + ", state " +
+        (view_.gameState.empty() ? "-" : view_.gameState) + ", panels " + Join(view_.panels) +
+        (view_.contest.shown ? ", contest " + view_.contest.state + " on " + view_.contest.subPanel : "") +
+        ", time " + std::to_string(view_.time) + " s]");
 }
 
 void AutoplayBot::CollectLog() {

@@ -26,6 +26,7 @@ void AutoplayBot::PlayContest(int play) {
     const int coinsBefore = view_.coins;
     Do("contest " + std::to_string(curContest_.tier));
     AwaitContest("chooser", "the contest's card chooser");
+    for (const auto& [id, count] : view_.contest.cardData) curContest_.collection += count;
     Stake();
     ClickContest("confirm", "the stake's confirm button");
     AwaitContest("opponent", "the opponent's accept button");

@@ -17,6 +17,7 @@ nlohmann::ordered_json ContestsJson(const std::vector<ContestRecord>& contests) 
                         {"cardsTaken", r.cardsTaken},
                         {"cardsLost", r.cardsLost},
                         {"coins", r.coins},
+                        {"collection", r.collection},
                         {"video", r.video}});
     return list;
 }

@@ -9,10 +9,11 @@ namespace cr::autoplay {
 
 struct ContestRecord {
     int play = 0, tier = 0;
-    std::string result;  // "WIN", "FAIL" or "DRAW" as the contest names it
+    std::string result;  // "WIN", "FAIL" or "TIE" as the contest names it
     int cardsTaken = 0;  // cards the bot won from the opponent
     int cardsLost = 0;   // cards the opponent took from the bot's collection
     int coins = 0;       // coins credited
+    int collection = 0;  // cards the bot owned as the contest opened
     bool video = false;  // it took a reward by video
 };
 

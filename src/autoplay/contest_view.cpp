@@ -49,6 +49,9 @@ ContestView ParseContest(const json& j) {
         c.state = Str(j, "state");
         c.result = Str(j, "result");
         c.tier = j.value("tier", 0);
+        c.rounds = j.value("Rounds", 0);
+        c.playerCards = j.value("PlayerCards", 0);
+        c.opponentCards = j.value("OpponentCards", 0);
         if (auto d = j.find("cardData"); d != j.end() && d->is_object())
             for (auto& [id, n] : d->items()) c.cardData[std::atoi(id.c_str())] = n.get<int>();
         if (auto p = j.find("panel"); p != j.end() && p->is_object()) ParsePanel(*p, c);

@@ -22,7 +22,8 @@ struct ContestView {
     bool shown = false;  // the game is in a contest
     std::string state, result, subPanel;
     int tier = 0;
-    std::map<int, int> cardData;  // the collection's counts by id
+    int rounds = 0, playerCards = 0, opponentCards = 0;  // the play's counters, its progress
+    std::map<int, int> cardData;                         // the collection's counts by id
     std::vector<StakeCard> selectCards;
     int staked = 0;
     // Paths of the buttons usable now, by their state name ("confirm", "opponent", "leave", ...).

@@ -62,7 +62,7 @@ TEST(ContestView, OutsideTheContestItIsNotShownAndBadStateIsRefused) {
 }
 
 TEST(ContestRecord, TheProgressLineAndTheSummaryEntrySayTheSame) {
-    const ContestRecord r{2, 3, "WIN", 1, 0, 30, true};
+    const ContestRecord r{2, 3, "WIN", 1, 0, 30, 9, true};
     EXPECT_EQ(ContestLine(r), "contest 2 (tier 3): WIN, cards +1 -0, coins +30, video");
     const auto j = ContestsJson({r});
     ASSERT_EQ(j.size(), 1u);
