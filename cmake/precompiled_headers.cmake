@@ -23,6 +23,7 @@ function(cardrunner_share_precompiled_headers)
     set(have_tests ON)
     add_library(cardrunner_pch_test OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
     target_link_libraries(cardrunner_pch_test PRIVATE GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
+    target_compile_options(cardrunner_pch_test PRIVATE ${CARDRUNNER_TEST_COMPILE_OPTIONS})
     target_precompile_headers(cardrunner_pch_test PRIVATE ${std_headers} <gtest/gtest.h> <gmock/gmock.h>
       <nlohmann/json.hpp>)
   endif()

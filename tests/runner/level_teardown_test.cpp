@@ -2,6 +2,7 @@
 // behind: no trigger, tween, routine or listener of the old level runs or stays registered.
 #include <gtest/gtest.h>
 
+#include "../support/game_in_process.h"
 #include "data/data_manager.h"
 #include "platform/host/host.h"
 #include "platform/physics/physics.h"
@@ -21,22 +22,13 @@ using namespace cr;
 
 namespace {
 
-struct WholeGame : testing::Test {
-    eng::Context ctx;
-    WholeGame() {
-        ctx.log().SetEcho(false);
-        eng::PlayerPrefs::Install(std::make_unique<eng::MemoryPrefs>());
-        eng::HostSettings host;
-        host.channel = "none";
-        eng::InstallHost(std::make_unique<eng::DesktopHost>(host));
-        InstallGame(ctx);
-        ctx.scenes().BeginApplication(kFirstScene);
-        ctx.random().Seed(11);
+struct WholeGame : testing::Test, test::GameInProcess<eng::DesktopHost> {
+    WholeGame() : GameInProcess(Start()) {}
+    static test::GameStart Start() {
+        test::GameStart start;
+        start.seed = 11;
+        return start;
     }
-    void Wait(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) ctx.engine().Tick(1.f / 60);
-    }
-    GameManager& gm() { return *GameManager::Instance(); }
     void WaitForLevel() {
         for (int i = 0; i < 60 * 10; ++i) {
             if (GameManager::Instance() && gm().gameState == GameState::InitCompete) return;

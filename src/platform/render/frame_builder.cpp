@@ -94,7 +94,8 @@ const TextLayout& FrameBuilder::CachedLayout(const void* owner, const TextLayout
     bool same = e.atlasGeneration == text_->atlas().generation && e.text == r.text &&
                 o.fontSize == r.fontSize && o.pixelScale == r.pixelScale && o.boxSize == r.boxSize &&
                 o.alignment == r.alignment && o.lineSpacing == r.lineSpacing && o.wrap == r.wrap &&
-                o.bestFit == r.bestFit && o.minFontSize == r.minFontSize && o.maxFontSize == r.maxFontSize;
+                o.bestFit == r.bestFit && o.minFontSize == r.minFontSize && o.maxFontSize == r.maxFontSize &&
+                o.outlineWidth == r.outlineWidth && o.outlineTaps == r.outlineTaps;
     if (same) return e.layout;
     e.text = std::string(r.text);
     e.request = r;
@@ -208,27 +209,25 @@ void FrameBuilder::BuildWorld(Context& ctx, DrawList& out) {
                     req.pixelScale = static_cast<float>(tm->fontSize) / std::max(tm->characterSize, 1e-4f);
                     req.alignment = tm->anchor;
                     req.wrap = false;
+                    req.outlineWidth = tm->outlineWidth / req.pixelScale;
+                    req.outlineTaps = 4;
                     const TextLayout& layout = CachedLayout(tm, req);
                     Vector3 scale = t->lossyScale();
                     Vector3 ax = (tm->billboard ? right : t->right()) * scale.x;
                     Vector3 ay = (tm->billboard ? up : t->up()) * scale.y;
                     Vector3 origin = t->position();
-                    auto emit = [&](Vector2 offset, Color color) {
-                        for (auto& gq : layout.glyphs) {
+                    auto emit = [&](const std::vector<GlyphQuad>& quads, Color color) {
+                        for (auto& gq : quads) {
                             Rect r = gq.rect;
-                            Vector3 ll = origin + ax * (r.x + offset.x) + ay * (r.y + offset.y);
+                            Vector3 ll = origin + ax * r.x + ay * r.y;
                             const Vector3 corners[4] = {
                                 ll, ll + ax * r.width, ll + ax * r.width + ay * r.height, ll + ay * r.height};
                             out.world.AddQuad({TextureRef::Kind::Glyphs}, std::nullopt, corners, color,
                                               gq.uv);
                         }
                     };
-                    if (tm->outlineWidth > 0) {
-                        float o = tm->outlineWidth / req.pixelScale;
-                        for (Vector2 d : {Vector2(-o, 0), Vector2(o, 0), Vector2(0, -o), Vector2(0, o)})
-                            emit(d, tm->outlineColor);
-                    }
-                    emit({0, 0}, tm->color);
+                    emit(layout.outlines, tm->outlineColor);
+                    emit(layout.glyphs, tm->color);
                 }
             }
             return true;
@@ -308,11 +307,12 @@ void FrameBuilder::AddText(Text* text, const std::optional<Rect>& clip, DrawList
     req.bestFit = text->bestFit;
     req.minFontSize = text->minFontSize;
     req.maxFontSize = text->maxFontSize;
+    req.outlineWidth = std::max(text->outlineWidth, 0.f);
     const TextLayout& layout = CachedLayout(text, req);
     float groupAlpha = CanvasGroup::EffectiveAlpha(text->gameObject());
-    auto emit = [&](Vector2 offset, Color color) {
-        for (auto& gq : layout.glyphs) {
-            Vector2 ll = box.min() + Vector2(gq.rect.x, gq.rect.y) + offset;
+    auto emit = [&](const std::vector<GlyphQuad>& quads, Color color) {
+        for (auto& gq : quads) {
+            Vector2 ll = box.min() + Vector2(gq.rect.x, gq.rect.y);
             Vector2 ur = ll + gq.rect.size();
             const Vector3 corners[4] = {
                 Vector3(m * Vector4(ll, 0, 1)), Vector3(m * Vector4(ur.x, ll.y, 0, 1)),
@@ -320,15 +320,12 @@ void FrameBuilder::AddText(Text* text, const std::optional<Rect>& clip, DrawList
             out.ui.AddQuad({TextureRef::Kind::Glyphs}, clip, corners, color, gq.uv);
         }
     };
-    if (text->outlineWidth > 0) {
-        Color oc = text->outlineColor;
-        oc.a *= groupAlpha * text->tint().a;
-        float o = text->outlineWidth;
-        for (Vector2 d : {Vector2(-o, 0), Vector2(o, 0), Vector2(0, -o), Vector2(0, o), Vector2(-o, -o),
-                          Vector2(o, o), Vector2(-o, o), Vector2(o, -o)})
-            emit(d, oc);
-    }
-    emit({0, 0}, text->EffectiveColor());
+    // Every outline of the text before its glyphs, as the outline copies were drawn: a glyph's outline
+    // never covers its neighbour's face.
+    Color oc = text->outlineColor;
+    oc.a *= groupAlpha * text->tint().a;
+    emit(layout.outlines, oc);
+    emit(layout.glyphs, text->EffectiveColor());
 }
 
 }  // namespace eng

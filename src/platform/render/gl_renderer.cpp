@@ -45,14 +45,23 @@ void main() {
     gl_Position = uViewProj * aModel * vec4(aPos, 1.0);
 })";
 
-const char* kMeshFs = R"(#version 330 core
+// Untextured meshes have a program of their own: behind a uniform choice a software rasteriser still
+// fetches the texture for every pixel.
+const char* kMeshPlainFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+})";
+
+const char* kMeshTexturedFs = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
-uniform int uTextured;
 out vec4 fragColor;
 void main() {
-    fragColor = uTextured != 0 ? vColor * texture(uTex, vUv) : vColor;
+    fragColor = vColor * texture(uTex, vUv);
 })";
 
 const char* kFlatVs = R"(#version 330 core
@@ -68,15 +77,38 @@ void main() {
     gl_Position = uMvp * vec4(aPos, 1.0);
 })";
 
-const char* kFlatFs = R"(#version 330 core
+// The screen and world quads come in three looks, each its own program: a software rasteriser runs every
+// line of a shader for every pixel, branches on uniforms included, and untextured quads (panel dims,
+// bars) then skip the texture fetch altogether.
+const char* kFlatSpriteFs = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTex;
-uniform int uAlphaTex;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTex, vUv);
+})";
+
+const char* kFlatPlainFs = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+})";
+
+// The glyph atlas: r a glyph's coverage, or g and b an outline baked from offset copies of alpha
+// vColor.a stacked over each other (see glyph_outline.h).
+const char* kFlatGlyphFs = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uTex, vUv);
-    fragColor = uAlphaTex != 0 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+    float n = 8.0 * t.b / max(t.g, 1.0 / 255.0);
+    float outline = t.g > 0.0 ? 1.0 - pow(max(1.0 - vColor.a * t.g, 1e-6), n) : 0.0;
+    fragColor = vec4(vColor.rgb, max(vColor.a * t.r, outline));
 })";
 
 GLuint Compile(GLenum type, const char* src, std::string& log) {
@@ -119,10 +151,21 @@ GLuint Link(const char* vs, const char* fs, std::string& log) {
 }  // namespace
 
 struct GLRenderer::Impl {
-    GLuint meshProgram = 0, flatProgram = 0;
-    GLint uViewProj = -1, uTextured = -1, uLit = -1, uLightDir = -1, uLightColor = -1, uAmbient = -1,
-          uMeshTex = -1;
-    GLint uMvp = -1, uAlphaTex = -1, uFlatTex = -1;
+    // Mesh programs: plain, textured.
+    struct MeshProgram {
+        GLuint id = 0;
+        GLint uViewProj = -1, uLit = -1, uLightDir = -1, uLightColor = -1, uAmbient = -1, uTex = -1;
+    };
+    MeshProgram mesh[2];
+    // Flat programs by look: sprite, plain, glyphs.
+    struct FlatProgram {
+        GLuint id = 0;
+        GLint uMvp = -1, uTex = -1;
+    };
+    FlatProgram flat[3];
+    static int FlatLook(const TextureRef& t) {
+        return t.kind == TextureRef::Kind::Glyphs ? 2 : t.kind == TextureRef::Kind::White ? 1 : 0;
+    }
     GLuint streamVao = 0, streamVbo = 0, streamEbo = 0;
     GLuint instanceVbo = 0;
     GLuint mergedVao = 0, mergedVbo = 0, mergedEbo = 0;
@@ -136,6 +179,7 @@ struct GLRenderer::Impl {
     std::vector<InstanceData> instanceData;
     GLuint white = 0, glyphs = 0;
     uint64_t glyphVersion = 0;
+    TextRenderer* text = nullptr;  // the atlas's owner, told when its rows are uploaded
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         uint64_t version = 0;
@@ -159,8 +203,8 @@ struct GLRenderer::Impl {
         glDeleteBuffers(1, &mergedEbo);
         glDeleteVertexArrays(1, &mergedVao);
         glDeleteVertexArrays(1, &streamVao);
-        glDeleteProgram(meshProgram);
-        glDeleteProgram(flatProgram);
+        for (const MeshProgram& p : mesh) glDeleteProgram(p.id);
+        for (const FlatProgram& p : flat) glDeleteProgram(p.id);
     }
     static void Free(GpuMesh& m) {
         glDeleteVertexArrays(1, &m.vao);
@@ -181,18 +225,24 @@ struct GLRenderer::Impl {
         return t;
     }
 
+    // Only the rows that changed: new glyphs land on one shelf, and the whole atlas is 16 MB.
+    void UploadGlyphRows(const GlyphAtlas& atlas) {
+        glBindTexture(GL_TEXTURE_2D, glyphs);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (atlas.dirtyTop < atlas.dirtyBottom)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.dirtyTop, GlyphAtlas::kSize,
+                            atlas.dirtyBottom - atlas.dirtyTop, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &atlas.texels[static_cast<size_t>(atlas.dirtyTop) * GlyphAtlas::kSize * 4]);
+        glyphVersion = atlas.version;
+        if (text) text->AtlasUploaded();
+    }
+
     GLuint Texture(const TextureRef& ref, const GlyphAtlas* atlas) {
         switch (ref.kind) {
             case TextureRef::Kind::White:
                 return white;
             case TextureRef::Kind::Glyphs:
-                if (atlas && atlas->version != glyphVersion) {
-                    glBindTexture(GL_TEXTURE_2D, glyphs);
-                    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-                    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED,
-                                    GL_UNSIGNED_BYTE, atlas->alpha.data());
-                    glyphVersion = atlas->version;
-                }
+                if (atlas && atlas->version != glyphVersion) UploadGlyphRows(*atlas);
                 return glyphs;
             case TextureRef::Kind::Sprite: {
                 if (!ref.sprite) return white;
@@ -268,9 +318,12 @@ struct GLRenderer::Impl {
 
     void DrawStream(const TriangleStream& s, const Matrix4& mvp, const GlyphAtlas* atlas) {
         if (s.indices.empty()) return;
-        glUseProgram(flatProgram);
-        glUniformMatrix4fv(uMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-        glUniform1i(uFlatTex, 0);
+        for (const FlatProgram& p : flat) {
+            glUseProgram(p.id);
+            glUniformMatrix4fv(p.uMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+            if (p.uTex >= 0) glUniform1i(p.uTex, 0);
+        }
+        int look = 2;  // the glyph program is in use
         glBindVertexArray(streamVao);
         glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.vertices.size() * sizeof(Vertex2D)),
@@ -291,8 +344,8 @@ struct GLRenderer::Impl {
                 glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
                           static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
             }
-            glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
-            glUniform1i(uAlphaTex, b.texture.kind == TextureRef::Kind::Glyphs ? 1 : 0);
+            if (int l = FlatLook(b.texture); l != look) glUseProgram(flat[look = l].id);
+            if (look != 1) glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
         }
@@ -317,26 +370,35 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
     std::unique_ptr<GLRenderer> r(new GLRenderer(std::move(text)));
     Impl& g = *r->impl_;
     std::string log;
-    g.meshProgram = Link(kMeshVs, kMeshFs, log);
-    g.flatProgram = Link(kFlatVs, kFlatFs, log);
-    if (!g.meshProgram || !g.flatProgram) {
+    const char* flatFs[3] = {kFlatSpriteFs, kFlatPlainFs, kFlatGlyphFs};
+    const char* meshFs[2] = {kMeshPlainFs, kMeshTexturedFs};
+    bool linked = true;
+    for (int i = 0; i < 2; ++i) {
+        Impl::MeshProgram& m = g.mesh[i];
+        m.id = Link(kMeshVs, meshFs[i], log);
+        m.uViewProj = glGetUniformLocation(m.id, "uViewProj");
+        m.uLit = glGetUniformLocation(m.id, "uLit");
+        m.uLightDir = glGetUniformLocation(m.id, "uLightDir");
+        m.uLightColor = glGetUniformLocation(m.id, "uLightColor");
+        m.uAmbient = glGetUniformLocation(m.id, "uAmbient");
+        m.uTex = glGetUniformLocation(m.id, "uTex");
+        linked = linked && m.id != 0;
+    }
+    for (int i = 0; i < 3; ++i) {
+        g.flat[i].id = Link(kFlatVs, flatFs[i], log);
+        g.flat[i].uMvp = glGetUniformLocation(g.flat[i].id, "uMvp");
+        g.flat[i].uTex = glGetUniformLocation(g.flat[i].id, "uTex");
+        linked = linked && g.flat[i].id != 0;
+    }
+    if (!linked) {
         if (error) *error = "shader build failed: " + log;
         return nullptr;
     }
-    g.uViewProj = glGetUniformLocation(g.meshProgram, "uViewProj");
-    g.uTextured = glGetUniformLocation(g.meshProgram, "uTextured");
-    g.uLit = glGetUniformLocation(g.meshProgram, "uLit");
-    g.uLightDir = glGetUniformLocation(g.meshProgram, "uLightDir");
-    g.uLightColor = glGetUniformLocation(g.meshProgram, "uLightColor");
-    g.uAmbient = glGetUniformLocation(g.meshProgram, "uAmbient");
-    g.uMeshTex = glGetUniformLocation(g.meshProgram, "uTex");
-    g.uMvp = glGetUniformLocation(g.flatProgram, "uMvp");
-    g.uAlphaTex = glGetUniformLocation(g.flatProgram, "uAlphaTex");
-    g.uFlatTex = glGetUniformLocation(g.flatProgram, "uTex");
 
     const uint8_t white[4] = {255, 255, 255, 255};
     g.white = Impl::NewTexture(GL_RGBA8, 1, 1, GL_RGBA, white);
-    g.glyphs = Impl::NewTexture(GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED, nullptr);
+    g.glyphs = Impl::NewTexture(GL_RGBA8, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RGBA, nullptr);
+    g.text = r->text();
 
     glGenVertexArrays(1, &g.streamVao);
     glGenBuffers(1, &g.streamVbo);
@@ -386,10 +448,11 @@ void GLRenderer::Impl::DrawMeshes(const DrawList& f, const GlyphAtlas* atlas) {
         // Mesh triangles wind counter-clockwise about their normal; a mirroring transform reverses that
         // (our view mirrors: +Z forward becomes GL's -Z).
         glFrontFace(b.mirrored ? GL_CW : GL_CCW);
-        glUniform1i(uLit, b.lit ? 1 : 0);
         // Sampling the white texel costs as much as a real texture on a software rasteriser.
-        glUniform1i(uTextured, b.texture.kind == TextureRef::Kind::White ? 0 : 1);
-        glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
+        const MeshProgram& program = mesh[b.texture.kind == TextureRef::Kind::White ? 0 : 1];
+        glUseProgram(program.id);
+        glUniform1i(program.uLit, b.lit ? 1 : 0);
+        if (&program == &mesh[1]) glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
         if (!b.mesh) {
             // World-space vertices: the per-instance inputs read as constants (identity, per-vertex colour).
             glBindVertexArray(mergedVao);
@@ -464,12 +527,14 @@ void GLRenderer::Draw(const DrawList& f, const Rect& viewport) {
         Matrix4 viewProj = f.projection * f.view;
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        glUseProgram(g.meshProgram);
-        glUniformMatrix4fv(g.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniform3f(g.uLightDir, f.lightDirection.x, f.lightDirection.y, f.lightDirection.z);
-        glUniform3f(g.uLightColor, f.lightColor.r, f.lightColor.g, f.lightColor.b);
-        glUniform3f(g.uAmbient, f.ambient.r, f.ambient.g, f.ambient.b);
-        glUniform1i(g.uMeshTex, 0);
+        for (const Impl::MeshProgram& m : g.mesh) {
+            glUseProgram(m.id);
+            glUniformMatrix4fv(m.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+            glUniform3f(m.uLightDir, f.lightDirection.x, f.lightDirection.y, f.lightDirection.z);
+            glUniform3f(m.uLightColor, f.lightColor.r, f.lightColor.g, f.lightColor.b);
+            glUniform3f(m.uAmbient, f.ambient.r, f.ambient.g, f.ambient.b);
+            if (m.uTex >= 0) glUniform1i(m.uTex, 0);
+        }
         glActiveTexture(GL_TEXTURE0);
         g.DrawMeshes(f, atlas);
         glDepthMask(GL_FALSE);

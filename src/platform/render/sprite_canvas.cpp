@@ -84,7 +84,7 @@ void WriteText(SpriteCanvas& p, TextRenderer& font, std::string_view text, Vecto
             int top = p.h() - static_cast<int>(std::lround(origin.y + g.rect.y + g.rect.height + offset.y));
             for (int y = 0; y < gh; ++y)
                 for (int x = 0; x < w; ++x) {
-                    uint8_t a = atlas.alpha[static_cast<size_t>(ay + y) * GlyphAtlas::kSize + ax + x];
+                    uint8_t a = atlas.coverage(ax + x, ay + y);
                     if (a) p.Ink(left + x, top + y, Color(ink.r, ink.g, ink.b, ink.a * a / 255.f));
                 }
         }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/render/glyph_outline.h"
+
 namespace eng {
 
 std::u32string DecodeUtf8(std::string_view s) {
@@ -87,11 +89,27 @@ const TextRenderer::SizeMetrics& TextRenderer::Metrics(int px) {
 }
 
 void TextRenderer::ClearAtlas() {
-    std::fill(atlas_.alpha.begin(), atlas_.alpha.end(), 0);
+    std::fill(atlas_.texels.begin(), atlas_.texels.end(), 0);
     glyphs_.clear();
+    outlines_.clear();
     shelfX_ = shelfY_ = shelfH_ = 0;
     ++atlas_.version;
     ++atlas_.generation;
+    atlas_.dirtyTop = 0, atlas_.dirtyBottom = GlyphAtlas::kSize;
+}
+
+bool TextRenderer::Allocate(int w, int h, int& x, int& y) {
+    if (w + 1 > GlyphAtlas::kSize || h + 1 > GlyphAtlas::kSize) return false;
+    if (shelfX_ + w + 1 > GlyphAtlas::kSize) shelfX_ = 0, shelfY_ += shelfH_ + 1, shelfH_ = 0;
+    // Full: start over; the texts drawn this frame lay themselves out again.
+    if (shelfY_ + h + 1 > GlyphAtlas::kSize) ClearAtlas();
+    x = shelfX_, y = shelfY_;
+    shelfX_ += w + 1;
+    shelfH_ = std::max(shelfH_, h);
+    atlas_.dirtyTop = std::min(atlas_.dirtyTop, y);
+    atlas_.dirtyBottom = std::max(atlas_.dirtyBottom, y + h);
+    ++atlas_.version;
+    return true;
 }
 
 const TextRenderer::Glyph* TextRenderer::GetGlyph(char32_t cp, int px) {
@@ -123,30 +141,52 @@ const TextRenderer::Glyph* TextRenderer::GetGlyph(char32_t cp, int px) {
                     if (alphaAt(x, y))
                         x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x),
                         y1 = std::max(y1, y);
-            if (x1 >= 0) {
+            if (x1 >= 0 && Allocate(x1 - x0 + 1, y1 - y0 + 1, g.x, g.y)) {
                 g.w = x1 - x0 + 1, g.h = y1 - y0 + 1;
-                if (shelfX_ + g.w + 1 > GlyphAtlas::kSize) shelfX_ = 0, shelfY_ += shelfH_ + 1, shelfH_ = 0;
-                if (shelfY_ + g.h + 1 > GlyphAtlas::kSize) {
-                    // Full: start over; the texts drawn this frame lay themselves out again next frame.
-                    SDL_FreeSurface(argb);
-                    ClearAtlas();
-                    return GetGlyph(cp, px);
-                }
-                g.x = shelfX_, g.y = shelfY_;
-                shelfX_ += g.w + 1;
-                shelfH_ = std::max(shelfH_, g.h);
                 for (int y = 0; y < g.h; ++y)
                     for (int x = 0; x < g.w; ++x)
-                        atlas_.alpha[static_cast<size_t>(g.y + y) * GlyphAtlas::kSize + g.x + x] =
+                        atlas_.texels[(static_cast<size_t>(g.y + y) * GlyphAtlas::kSize + g.x + x) * 4] =
                             alphaAt(x0 + x, y0 + y);
                 g.offsetX = static_cast<float>(std::min(0, minx) + x0);
                 g.offsetY = static_cast<float>(y0);
-                ++atlas_.version;
             }
             SDL_FreeSurface(argb);
         }
     }
     return &glyphs_.emplace(key, g).first->second;
+}
+
+const TextRenderer::Glyph* TextRenderer::GetOutline(char32_t cp, int px, int quarterOffset, int taps) {
+    const uint64_t key = (static_cast<uint64_t>(taps) << 52) | (static_cast<uint64_t>(quarterOffset) << 40) |
+                         (static_cast<uint64_t>(px) << 24) | cp;
+    if (auto it = outlines_.find(key); it != outlines_.end()) return &it->second;
+    const Glyph g = *GetGlyph(cp, px);
+    if (g.w == 0) return nullptr;
+    std::vector<uint8_t> coverage(static_cast<size_t>(g.w) * g.h);
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x)
+            coverage[static_cast<size_t>(y) * g.w + x] = atlas_.coverage(g.x + x, g.y + y);
+    GlyphOutline baked = BakeGlyphOutline(coverage, g.w, g.h, static_cast<float>(quarterOffset) / 4, taps);
+    Glyph o = g;
+    o.w = baked.width, o.h = baked.height;
+    o.offsetX -= static_cast<float>(baked.pad), o.offsetY -= static_cast<float>(baked.pad);
+    if (!Allocate(o.w, o.h, o.x, o.y)) return nullptr;
+    for (int y = 0; y < o.h; ++y)
+        for (int x = 0; x < o.w; ++x) {
+            uint8_t* t = &atlas_.texels[(static_cast<size_t>(o.y + y) * GlyphAtlas::kSize + o.x + x) * 4];
+            const size_t i = static_cast<size_t>(y) * o.w + x;
+            t[1] = baked.strongest[i], t[2] = baked.sum[i];
+        }
+    return &outlines_.emplace(key, o).first->second;
+}
+
+void TextRenderer::AddQuad(std::vector<GlyphQuad>& out, const Glyph& g, float x, float yTop,
+                           float unit) const {
+    constexpr float k = GlyphAtlas::kSize;
+    out.push_back({Rect{(x + g.offsetX) * unit, (yTop - g.offsetY - static_cast<float>(g.h)) * unit,
+                        static_cast<float>(g.w) * unit, static_cast<float>(g.h) * unit},
+                   Rect{static_cast<float>(g.x) / k, static_cast<float>(g.y) / k, static_cast<float>(g.w) / k,
+                        static_cast<float>(g.h) / k}});
 }
 
 float TextRenderer::Advance(char32_t cp, int px) {
@@ -217,27 +257,35 @@ TextLayout TextRenderer::LayoutAt(const TextLayoutRequest& r, float fontSize, bo
     out.lines = static_cast<int>(lines.size());
     out.size = {blockW * unit, blockH * unit};
     if (!rasterise) return out;
+    // Outline offsets in quarter glyph pixels (the copies were placed at any fraction of a pixel).
+    const int quarter = r.outlineWidth > 0
+                            ? std::clamp(static_cast<int>(std::lround(r.outlineWidth / unit * 4)), 1, 4095)
+                            : 0;
     for (size_t li = 0; li < lines.size(); ++li) {
         float lineTop = top - lineHeight * static_cast<float>(li);
         float left = (boxW - widths[li]) * frac.x;
         for (auto& p : lines[li]) {
             if (p.cp == U' ') continue;
+            // The outline first: baking it may clear a full atlas, and the glyph is looked up after it.
+            if (quarter > 0)
+                if (const Glyph* o = GetOutline(p.cp, px, quarter, r.outlineTaps))
+                    AddQuad(out.outlines, *o, left + p.x, lineTop, unit);
             const Glyph* g = GetGlyph(p.cp, px);
-            if (g->w == 0) continue;
-            float x = left + p.x + g->offsetX;
-            float yTop = lineTop - g->offsetY;
-            out.glyphs.push_back(
-                {Rect{x * unit, (yTop - static_cast<float>(g->h)) * unit, g->w * unit, g->h * unit},
-                 Rect{static_cast<float>(g->x) / GlyphAtlas::kSize,
-                      static_cast<float>(g->y) / GlyphAtlas::kSize,
-                      static_cast<float>(g->w) / GlyphAtlas::kSize,
-                      static_cast<float>(g->h) / GlyphAtlas::kSize}});
+            if (g->w > 0) AddQuad(out.glyphs, *g, left + p.x, lineTop, unit);
         }
     }
     return out;
 }
 
 TextLayout TextRenderer::Layout(const TextLayoutRequest& r) {
+    const uint64_t generation = atlas_.generation;
+    TextLayout l = LayoutFitted(r);
+    // A full atlas was cleared while laying out: the glyphs placed before it moved. Once more, with room.
+    if (atlas_.generation != generation) l = LayoutFitted(r);
+    return l;
+}
+
+TextLayout TextRenderer::LayoutFitted(const TextLayoutRequest& r) {
     if (!r.bestFit) return LayoutAt(r, r.fontSize, true);
     // The largest size that fits, found by measuring only: glyphs are rasterised for that size alone.
     int lo = std::min(r.minFontSize, r.maxFontSize), hi = std::max(r.maxFontSize, r.minFontSize);

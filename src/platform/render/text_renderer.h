@@ -34,21 +34,32 @@ struct TextLayoutRequest {
     bool wrap = true;
     bool bestFit = false;
     int minFontSize = 10, maxFontSize = 40;
+    // An outline of this width (box units) made of `outlineTaps` offset copies (4 sides, or 8 with the
+    // corners), baked into the atlas and laid out as one quad per glyph in `TextLayout::outlines`.
+    float outlineWidth = 0;
+    int outlineTaps = 8;
 };
 
 struct TextLayout {
     std::vector<GlyphQuad> glyphs;
+    std::vector<GlyphQuad> outlines;  // drawn before the glyphs; empty without an outline
     int lines = 0;
     float fontSize = 0;  // the size used (best fit may shrink it)
     Vector2 size{0, 0};  // extent of the text block, box units
 };
 
-// Alpha coverage of every rasterised glyph, rows from the top.
+// Every rasterised glyph, RGBA texels with rows from the top: r is a glyph's coverage; g and b are a baked
+// outline's strongest and summed coverage (see glyph_outline.h). A glyph's texels have r only, an
+// outline's g and b only, so one shader draws both.
 struct GlyphAtlas {
     static constexpr int kSize = 2048;
-    std::vector<uint8_t> alpha = std::vector<uint8_t>(static_cast<size_t>(kSize) * kSize, 0);
+    std::vector<uint8_t> texels = std::vector<uint8_t>(static_cast<size_t>(kSize) * kSize * 4, 0);
     uint64_t version = 1;     // changes whenever pixels change
     uint64_t generation = 1;  // changes when the atlas is cleared (glyphs laid out before moved)
+    // Rows [dirtyTop, dirtyBottom) were written since the back end last uploaded them.
+    int dirtyTop = 0, dirtyBottom = kSize;
+
+    uint8_t coverage(int x, int y) const { return texels[(static_cast<size_t>(y) * kSize + x) * 4]; }
 };
 
 class TextRenderer {
@@ -64,6 +75,8 @@ public:
 
     TextLayout Layout(const TextLayoutRequest& request);
     const GlyphAtlas& atlas() const { return atlas_; }
+    // The back end has uploaded the atlas's changed rows.
+    void AtlasUploaded() { atlas_.dirtyTop = GlyphAtlas::kSize, atlas_.dirtyBottom = 0; }
     const std::string& fontFile() const { return fontFile_; }
     // Glyphs not in the font that were drawn as "?" (for checks).
     int missingGlyphs() const { return missingGlyphs_; }
@@ -80,6 +93,11 @@ private:
         float ascent = 0, lineSkip = 0;
     };
     const Glyph* GetGlyph(char32_t cp, int px);
+    // The outline of a glyph at an offset in quarter pixels; null when the glyph has no ink.
+    const Glyph* GetOutline(char32_t cp, int px, int quarterOffset, int taps);
+    // A free place for w x h texels (the atlas is cleared when full); false when it can never fit.
+    bool Allocate(int w, int h, int& x, int& y);
+    void AddQuad(std::vector<GlyphQuad>& out, const Glyph& g, float x, float yTop, float unit) const;
     const SizeMetrics& Metrics(int px);
     bool SelectSize(int px);
     void ClearAtlas();
@@ -87,11 +105,13 @@ private:
     float Advance(char32_t cp, int px);
     // With `rasterise` false only lines and size are computed (no glyphs).
     TextLayout LayoutAt(const TextLayoutRequest& r, float fontSize, bool rasterise);
+    TextLayout LayoutFitted(const TextLayoutRequest& r);
 
     _TTF_Font* font_ = nullptr;
     std::string fontFile_;
     int currentPx_ = 0;
     std::map<uint64_t, Glyph> glyphs_;
+    std::map<uint64_t, Glyph> outlines_;
     std::map<uint64_t, float> advances_;
     std::map<int, SizeMetrics> metrics_;
     GlyphAtlas atlas_;

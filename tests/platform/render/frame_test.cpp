@@ -181,7 +181,7 @@ TEST(FrameUiTest, TextsBecomeGlyphQuadsWithOutlinesBelow) {
     }
     t->outlineWidth = 2;
     const DrawList& o = f.Draw();
-    ASSERT_EQ(o.ui.vertices.size(), 8u * 9u);
+    ASSERT_EQ(o.ui.vertices.size(), 8u * 2u);  // one baked outline quad per glyph, under the glyphs
     EXPECT_EQ(o.ui.vertices.front().color, t->outlineColor);
     EXPECT_EQ(o.ui.vertices.back().color, t->color());
 }

@@ -43,7 +43,7 @@ TEST_F(TextTest, ChineseTextGetsRealGlyphsInkedInTheAtlas) {
         int inked = 0;
         for (int y = y0; y < y0 + h; ++y)
             for (int x = x0; x < x0 + w; ++x)
-                inked += text->atlas().alpha[static_cast<size_t>(y) * GlyphAtlas::kSize + x] > 128;
+                inked += text->atlas().coverage(x, y) > 128;
         EXPECT_GT(inked, 10) << "glyph " << i;
         for (size_t j = 0; j < i; ++j) EXPECT_NE(l.glyphs[j].uv, uv);
     }
