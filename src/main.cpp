@@ -79,6 +79,10 @@ int main(int argc, char** argv) {
         cli.add_option("--video-seconds", videoText, "length of the rewarded-video stand-in (0 to 3600)");
     auto* autoplayOpt = cli.add_option("--autoplay", autoplayText,
                                        "play N levels headless by the built-in bot; prints a JSON summary");
+    std::string contestsText;
+    auto* contestsOpt =
+        cli.add_option("--autoplay-contests", contestsText,
+                       "after the levels, the bot plays K card-slap contests from the arcade");
     CLI11_PARSE(cli, argc, argv);
 
     uint64_t seed = 0;
@@ -100,6 +104,13 @@ int main(int argc, char** argv) {
         if (!options.headless) return Refuse("--autoplay plays without a window; add --headless");
         if (!options.script.empty()) return Refuse("--autoplay plays by itself; leave out --script");
     }
+    int autoplayContests = 0;
+    if (*contestsOpt) {
+        if (!ParseLevels(contestsText, autoplayContests))
+            return Refuse("--autoplay-contests " + contestsText +
+                          " is not a number of contests from 1 to 100000");
+        if (!*autoplayOpt) return Refuse("--autoplay-contests goes with --autoplay");
+    }
 
     eng::GameDefinition game{cr::InstallGame, cr::kFirstScene,
                              [](eng::Context&) { return cr::DataManager::CheckShippedTables(); }};
@@ -110,7 +121,8 @@ int main(int argc, char** argv) {
         return eng::RunHeadlessClient(
             options, game,
             [&](eng::AutomationDriver& driver, std::ostream& out) {
-                return cr::autoplay::RunAutoplay(driver, autoplayLevels, botSeed, out, std::cerr);
+                return cr::autoplay::RunAutoplay(driver, autoplayLevels, botSeed, out, std::cerr,
+                                                 autoplayContests);
             },
             std::cout);
     }

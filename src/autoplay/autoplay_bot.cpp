@@ -25,6 +25,9 @@ std::string Signature(const View& v) {
                     "|" + std::to_string(v.curMoney) + "|" + std::to_string(v.coins) + "|" +
                     std::to_string(v.keys) + "|" + std::to_string(v.lv) + (v.videoPending ? "|video" : "");
     for (auto& c : v.hand) s += c.placed ? "P" : "h";
+    if (const ContestView& c = v.contest; c.shown)
+        s += "|" + c.state + "|" + c.subPanel + "|" + std::to_string(c.rounds) + "|" +
+             std::to_string(c.playerCards) + "|" + std::to_string(c.opponentCards);
     return s;
 }
 
@@ -87,9 +90,14 @@ void AutoplayBot::Fault(const std::string& what) const {
     std::string where =
         cur_.play > 0 ? "level " + std::to_string(cur_.play) + " (index " + std::to_string(cur_.index) + "): "
                       : "";
-    throw BotFault(where + what + " [scene " + view_.scene + ", state " +
-                   (view_.gameState.empty() ? "-" : view_.gameState) + ", panels " + Join(view_.panels) +
-                   ", time " + std::to_string(view_.time) + " s]");
+    if (curContest_.play > 0)
+        where = "contest " + std::to_string(curContest_.play) + " (tier " + std::to_string(curContest_.tier) +
+                "): ";
+    throw BotFault(
+        where + what + " [scene " + view_.scene + ", state " +
+        (view_.gameState.empty() ? "-" : view_.gameState) + ", panels " + Join(view_.panels) +
+        (view_.contest.shown ? ", contest " + view_.contest.state + " on " + view_.contest.subPanel : "") +
+        ", time " + std::to_string(view_.time) + " s]");
 }
 
 void AutoplayBot::CollectLog() {
@@ -102,12 +110,19 @@ void AutoplayBot::Play() {
     CollectLog();
     for (int play = 1; play <= settings_.levels; ++play) PlayLevel(play);
     ReleasePointer();
+    if (settings_.contests > 0) {
+        for (int play = 1; play <= settings_.contests; ++play) PlayContest(play);
+        // Back to the levels, as after any scene the bot does not stay in.
+        ReachLevelStart();
+    }
     Do("save");
     CollectLog();
 }
 
 nlohmann::ordered_json AutoplayBot::Summary(const std::string& fault) const {
-    return autoplay::Summary(levels_, settings_.seed, logErrors_, fault);
+    nlohmann::ordered_json out = autoplay::Summary(levels_, settings_.seed, logErrors_, fault);
+    if (settings_.contests > 0) out["contests"] = ContestsJson(contests_);
+    return out;
 }
 
 void AutoplayBot::PlayLevel(int play) {

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "autoplay/bot_view.h"
+#include "autoplay/contest_record.h"
 #include "autoplay/level_record.h"
 #include "autoplay/placement.h"
 #include "autoplay/seeded_choice.h"
@@ -31,13 +32,16 @@ struct BotFault : std::runtime_error {
 struct BotSettings {
     int levels = 1;
     uint64_t seed = 0;
-    double videoChance = 0.5;   // how often the bot presses a button that plays a video
-    double watchChance = 0.8;   // how often it watches a playing video to the end (else closes it)
-    double stallSeconds = 60;   // game time without any visible change that counts as stuck
-    double buttonSeconds = 30;  // game time a needed button may take to appear
-    double levelSeconds = 900;  // game time one level may take at most
-    int maxRevives = 2;         // revivals per level before going home
-    bool trace = false;         // a line on the progress stream at every change of state or panels
+    double videoChance = 0.5;     // how often the bot presses a button that plays a video
+    double watchChance = 0.8;     // how often it watches a playing video to the end (else closes it)
+    double stallSeconds = 60;     // game time without any visible change that counts as stuck
+    double buttonSeconds = 30;    // game time a needed button may take to appear
+    double levelSeconds = 900;    // game time one level may take at most
+    int maxRevives = 2;           // revivals per level before going home
+    bool trace = false;           // a line on the progress stream at every change of state or panels
+    int contests = 0;             // card-slap contests played after the levels, from the arcade
+    int contestTier = 0;          // their tier, 1 to 4; 0 for a seeded tier each time
+    double goodSlapChance = 0.7;  // how often it stops the meter on green (else off both zones)
 };
 
 class AutoplayBot {
@@ -47,6 +51,7 @@ public:
     // Plays the levels and saves; a fault throws BotFault, the finished levels stay in `levels()`.
     void Play();
     const std::vector<LevelRecord>& levels() const { return levels_; }
+    const std::vector<ContestRecord>& contests() const { return contests_; }
     const std::vector<std::string>& logErrors() const { return logErrors_; }
     nlohmann::ordered_json Summary(const std::string& fault = {}) const;
 
@@ -86,6 +91,19 @@ private:
     void AnswerVideo();
     void DragCard(const HandCard& card, const BattleSlot& slot);
 
+    // Steps of a contest.
+    void PlayContest(int play);
+    void ReachArcade();
+    // Waits until the contest shows the button (or "chooser": the card chooser) usable.
+    void AwaitContest(const std::string& button, const std::string& step);
+    void ClickContest(const std::string& button, const std::string& step);
+    void Stake();
+    void PlayTurns();
+    void Slap();
+    void TakeResult();
+    void ClickVideo(const std::string& button);
+    void AnswerPending();
+
     CommandFn run_;
     BotSettings settings_;
     std::ostream& progress_;
@@ -95,6 +113,8 @@ private:
     View view_;
     std::string traced_;
     std::vector<LevelRecord> levels_;
+    std::vector<ContestRecord> contests_;
+    ContestRecord curContest_;
     std::vector<std::string> logErrors_;
     // The level being played.
     LevelRecord cur_;

@@ -35,8 +35,10 @@ CommandFn Through(eng::DriverExtensions& ext) {
     };
 }
 
-BotSettings Settings(int levels, uint64_t seed) {
+BotSettings Settings(int levels, uint64_t seed, int contests = 0, int tier = 0) {
     BotSettings s;
+    s.contests = contests;
+    s.contestTier = tier;
     s.levels = levels;
     s.seed = seed;
     // A debugging aid for a soak that went wrong: every change of state and panels on standard error.
@@ -49,30 +51,36 @@ BotSettings Settings(int levels, uint64_t seed) {
 
 void InstallAutoplay(eng::Context& ctx) {
     auto& ext = ctx.Service<eng::DriverExtensions>();
-    ext.RegisterCommand(
-        "autoplay", [&ext](const std::vector<std::string>& args, nlohmann::ordered_json& answer) {
-            if (args.empty() || args.size() > 2) throw eng::DriverError("usage: autoplay LEVELS [SEED]");
-            const int levels = static_cast<int>(ParseWhole<long long>(args[0], kMaxLevels, "level count"));
-            const uint64_t seed = args.size() > 1 ? ParseWhole<uint64_t>(args[1], UINT64_MAX, "seed") : 0;
-            AutoplayBot bot(Through(ext), Settings(levels, seed), std::cerr);
-            try {
-                bot.Play();
-            } catch (const BotFault& f) {
-                throw eng::DriverError(std::string("autoplay fault: ") + f.what());
-            }
-            const nlohmann::ordered_json summary = bot.Summary();
-            for (auto it = summary.begin(); it != summary.end(); ++it) answer[it.key()] = *it;
-        });
+    ext.RegisterCommand("autoplay", [&ext](const std::vector<std::string>& args,
+                                           nlohmann::ordered_json& answer) {
+        if (args.empty() || args.size() > 4)
+            throw eng::DriverError("usage: autoplay LEVELS [SEED [CONTESTS [TIER]]]");
+        const int levels = static_cast<int>(ParseWhole<long long>(args[0], kMaxLevels, "level count"));
+        const uint64_t seed = args.size() > 1 ? ParseWhole<uint64_t>(args[1], UINT64_MAX, "seed") : 0;
+        const int contests =
+            args.size() > 2 ? static_cast<int>(ParseWhole<long long>(args[2], kMaxLevels, "contest count"))
+                            : 0;
+        const int tier = args.size() > 3 ? ParseWhole<int>(args[3], 4, "contest tier") : 0;
+        if (args.size() > 3 && tier < 1) throw eng::DriverError("bad contest tier: " + args[3]);
+        AutoplayBot bot(Through(ext), Settings(levels, seed, contests, tier), std::cerr);
+        try {
+            bot.Play();
+        } catch (const BotFault& f) {
+            throw eng::DriverError(std::string("autoplay fault: ") + f.what());
+        }
+        const nlohmann::ordered_json summary = bot.Summary();
+        for (auto it = summary.begin(); it != summary.end(); ++it) answer[it.key()] = *it;
+    });
 }
 
 int RunAutoplay(eng::AutomationDriver& driver, int levels, uint64_t seed, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, int contests) {
     CommandFn run = [&driver](const std::string& line) {
         json answer = json::parse(driver.Execute(line), nullptr, false);
         if (answer.is_discarded()) throw BotFault("the driver's answer to \"" + line + "\" is not JSON");
         return answer;
     };
-    AutoplayBot bot(run, Settings(levels, seed), err);
+    AutoplayBot bot(run, Settings(levels, seed, contests), err);
     std::string fault;
     try {
         bot.Play();

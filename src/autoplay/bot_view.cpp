@@ -145,6 +145,7 @@ View ParseView(const json& state) {
         if (auto it = state.find("video"); it != state.end() && it->is_object())
             v.videoPending = Get(*it, "pending", false);
         ParsePanels(state, v);
+        if (auto it = state.find("contest"); it != state.end()) v.contest = ParseContest(*it);
     } catch (const json::exception& e) {
         throw std::runtime_error(std::string("the state answer does not read: ") + e.what());
     }

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "autoplay/contest_view.h"
+
 namespace cr::autoplay {
 
 // One item on the road ahead: its distance along the road and its extent across it.
@@ -110,6 +112,7 @@ struct View {
     HudView hud;
     LibraryView library;
     ChestView chest;
+    ContestView contest;
 
     bool HasPanel(const std::string& name) const;
 };

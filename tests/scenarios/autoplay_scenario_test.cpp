@@ -110,7 +110,7 @@ TEST(AutoplayScenario, ValuesItCannotPlayWithAreRefused) {
     ScenarioRun command;
     command.Run("autoplay\nautoplay 1 x\n", "--channel none");
     ASSERT_EQ(command.answers.size(), 2u) << command.stderrText;
-    EXPECT_EQ(command.answers[0]["error"], "usage: autoplay LEVELS [SEED]");
+    EXPECT_EQ(command.answers[0]["error"], "usage: autoplay LEVELS [SEED [CONTESTS [TIER]]]");
     EXPECT_EQ(command.answers[1]["error"], "bad seed: x");
 }
 

@@ -102,6 +102,12 @@ Json ContestPanelState(const CardGamePanelView& v) {
         s["earnNum"] = r->earnNum;
         s["received"] = v.received;
         s["takeCard"] = r->takeCard;
+        // The cards a loss takes, as the loss screen shows them (none once taken back).
+        int lost = 0;
+        if (const eng::GameObject* outs = r->obj_Outs.get(); outs && outs->activeInHierarchy())
+            for (const auto* img : {r->outImg_1.get(), r->outImg_2.get(), r->outImg_3.get()})
+                lost += img && img->gameObject()->activeSelf();
+        s["lostCards"] = lost;
         s["takeBack"] = Usable(r->takeBtn.get());
         s["takeConfirm"] = Usable(r->takeConfirmBtn.get());
         s["rewardClose"] =

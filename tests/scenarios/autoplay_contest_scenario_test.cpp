@@ -1,0 +1,121 @@
+// The autoplay bot's contests through the real executable: after its level it goes to the arcade, plays
+// two card-slap contests with a fixed seed, reports each, and the save holds the collection and the coins
+// its summary says it won and lost.
+#include <regex>
+
+#include "game_process.h"
+#include "scenario_run.h"
+
+using nlohmann::json;
+
+namespace {
+
+// The collection the bot stakes from: nine cards of four kinds.
+constexpr int kCollection = 9;
+constexpr const char* kSetUp =
+    "wait 0.5\nset guide.guide_Card 0\nset cards.101 3\nset cards.102 2\nset cards.201 2\nset cards.203 "
+    "2\nsave\n";
+
+std::vector<std::string> ContestLines(const std::string& stderrText) {
+    std::vector<std::string> out;
+    std::istringstream in(stderrText);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("autoplay: contest ", 0) == 0) out.push_back(line);
+    return out;
+}
+
+int CollectionSize(const json& cards) {
+    int total = 0;
+    for (auto& e : cards["data"]) total += e["count"].get<int>();
+    return total;
+}
+
+}  // namespace
+
+TEST(AutoplayContestScenario, PlaysTwoContestsAfterItsLevelAndTheSaveHoldsWhatTheyGave) {
+    ScenarioRun run;
+    run.Run(kSetUp, "--channel none");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    run.RunArgs("--autoplay 1 --autoplay-contests 2 --channel none --seed 5");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 1u) << run.stderrText;
+    const json& summary = run.answers[0];
+    EXPECT_FALSE(summary.contains("fault")) << summary.dump();
+    EXPECT_TRUE(summary["logErrors"].empty()) << summary.dump();
+    ASSERT_EQ(summary["contests"].size(), 2u) << summary.dump();
+
+    const auto lines = ContestLines(run.stderrText);
+    ASSERT_EQ(lines.size(), 2u) << run.stderrText;
+    const std::regex shape(
+        R"(autoplay: contest (\d) \(tier ([1-4])\): (WIN|FAIL|TIE), cards \+(\d+) -(\d+), coins \+(\d+).*)");
+    int taken = 0, lost = 0, coins = summary["totals"]["coins"];
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const json& c = summary["contests"][i];
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[i], m, shape)) << lines[i];
+        EXPECT_EQ(std::stoi(m[1]), int(i) + 1);
+        EXPECT_EQ(std::stoi(m[2]), c["tier"].get<int>()) << lines[i];
+        EXPECT_EQ(m[3].str(), c["result"].get<std::string>()) << lines[i];
+        EXPECT_EQ(std::stoi(m[4]), c["cardsTaken"].get<int>()) << lines[i];
+        EXPECT_EQ(std::stoi(m[5]), c["cardsLost"].get<int>()) << lines[i];
+        EXPECT_EQ(std::stoi(m[6]), c["coins"].get<int>()) << lines[i];
+        // A win turns at least its free card; only a loss takes cards.
+        if (c["result"] == "WIN") {
+            EXPECT_GE(c["cardsTaken"].get<int>(), 1) << lines[i];
+        }
+        if (c["result"] != "FAIL") {
+            EXPECT_EQ(c["cardsLost"], 0) << lines[i];
+        }
+        taken += c["cardsTaken"].get<int>(), lost += c["cardsLost"].get<int>(),
+            coins += c["coins"].get<int>();
+    }
+    // The level may have won cards too; from the first contest on, only the contests change the collection.
+    const json& first = summary["contests"][0];
+    EXPECT_GE(first["collection"].get<int>(), kCollection);
+    EXPECT_EQ(
+        summary["contests"][1]["collection"],
+        first["collection"].get<int>() + first["cardsTaken"].get<int>() - first["cardsLost"].get<int>());
+
+    // The bot saved back at the menu: the collection and the coins are what the summary says.
+    SaveFile save(run.dataDir() / "prefs.db");
+    EXPECT_EQ(CollectionSize(save.Record("CardDataList").value()),
+              first["collection"].get<int>() + taken - lost);
+    EXPECT_EQ(save.Record("PlayerData").value()["coins"], coins);
+
+    // The same seed on the same collection plays the same contests.
+    ScenarioRun again;
+    again.Run(kSetUp, "--channel none");
+    again.RunArgs("--autoplay 1 --autoplay-contests 2 --channel none --seed 5");
+    ASSERT_EQ(again.answers.size(), 1u) << again.stderrText;
+    EXPECT_EQ(again.answers[0]["contests"], summary["contests"]);
+}
+
+TEST(AutoplayContestScenario, ContestValuesItCannotPlayWithAreRefused) {
+    ScenarioRun alone;
+    alone.RunArgs("--autoplay-contests 2 --channel none");
+    EXPECT_NE(alone.status, 0);
+    EXPECT_NE(alone.stderrText.find("--autoplay-contests goes with --autoplay"), std::string::npos)
+        << alone.stderrText;
+    ScenarioRun zero;
+    zero.RunArgs("--autoplay 1 --autoplay-contests 0 --channel none");
+    EXPECT_NE(zero.status, 0);
+    EXPECT_NE(zero.stderrText.find("--autoplay-contests 0 is not a number of contests"), std::string::npos)
+        << zero.stderrText;
+    ScenarioRun command;
+    command.Run("autoplay 1 0 1 5\nautoplay 1 0 1 0\nautoplay 1 0 x\n", "--channel none");
+    ASSERT_EQ(command.answers.size(), 3u) << command.stderrText;
+    EXPECT_EQ(command.answers[0]["error"], "bad contest tier: 5");
+    EXPECT_EQ(command.answers[1]["error"], "bad contest tier: 0");
+    EXPECT_EQ(command.answers[2]["error"], "bad contest count: x");
+}
+
+TEST(AutoplayContestScenario, ACollectionTooSmallForTheStakeIsAFaultWithItsMessage) {
+    ScenarioRun run;
+    run.Run("wait 0.5\nset guide.guide_Card 0\nset cards.101 1\nsave\n", "--channel none");
+    run.Run("autoplay 1 3 1 4\n", "--channel none --seed 3");
+    ASSERT_EQ(run.answers.size(), 1u) << run.stderrText;
+    EXPECT_EQ(run.answers[0]["ok"], false);
+    EXPECT_NE(run.answers[0].value("error", "").find("contest 1 (tier 4): the collection has too few cards"),
+              std::string::npos)
+        << run.answers[0].dump();
+}
