@@ -11,6 +11,9 @@ namespace cr::autoplay {
 namespace {
 
 constexpr int kIdleFrames = 6;
+// The contest tutorial's explanation box: its pages and the frames a page takes to turn.
+constexpr int kMaxTutorialPages = 6;
+constexpr int kPageFrames = 30;
 // Game time a scene's transition takes to fade out.
 constexpr double kFadeSeconds = 1.5;
 
@@ -95,7 +98,16 @@ void AutoplayBot::Stake() {
     // The strongest cards first (a card's family and rank grow with its id); the seed decides now and
     // then to keep the very strongest back for one step down.
     const double deadline = view_.time + settings_.buttonSeconds;
+    int pages = 0;
     while (view_.contest.Button("confirm").empty()) {
+        // The first contest is the tutorial's: its explanation box (it may open a moment after the
+        // chooser) is paged through before the chooser takes a pick, as a player reads it.
+        if (pages < kMaxTutorialPages && TryClick("CardGamePanel", "DescNextBtn")) {
+            ++pages;
+            Frames(kPageFrames);
+            Look();
+            continue;
+        }
         std::vector<StakeCard> cards;
         for (const StakeCard& c : view_.contest.selectCards)
             if (c.pickable && c.available > 0 && !c.path.empty()) cards.push_back(c);

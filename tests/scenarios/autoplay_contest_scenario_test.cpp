@@ -119,3 +119,16 @@ TEST(AutoplayContestScenario, ACollectionTooSmallForTheStakeIsAFaultWithItsMessa
               std::string::npos)
         << run.answers[0].dump();
 }
+
+TEST(AutoplayContestScenario, TheFirstContestIsTheTutorialsAndTheBotReadsItsPagesBeforeStaking) {
+    // The contest tutorial is still to come: its explanation box holds the chooser until it is paged.
+    ScenarioRun run;
+    run.Run("wait 0.5\nset cards.101 3\nset cards.102 2\nset cards.201 2\nsave\n", "--channel none");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    run.RunArgs("--autoplay 1 --autoplay-contests 1 --channel none --seed 5");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 1u) << run.stderrText;
+    const json& summary = run.answers[0];
+    EXPECT_FALSE(summary.contains("fault")) << summary.dump();
+    ASSERT_EQ(summary["contests"].size(), 1u) << summary.dump();
+}
