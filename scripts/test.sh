@@ -14,9 +14,10 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs" $ctest_args)
 }
 run_suite "$root/build/release" "" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
-# The feature screenshot tests (label "screenshots") judge layouts by pixels and run in the normal build
-# only: under the sanitizers software rendering makes each take minutes, and the code they show runs
-# under the sanitizers in the headless scenarios and unit tests. The window runner's own tests stay.
+# The feature screenshot tests (label "screenshots") judge layouts by pixels and are built and run in the
+# normal build only: under the sanitizers software rendering makes each take minutes, and the code they
+# show runs under the sanitizers in the headless scenarios and unit tests. The window runner's own tests stay.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  run_suite "$root/build/asan" "-LE screenshots" -DCMAKE_BUILD_TYPE=Debug -DCARDRUNNER_SANITIZE=ON
+  run_suite "$root/build/asan" "-LE screenshots" -DCMAKE_BUILD_TYPE=Debug -DCARDRUNNER_SANITIZE=ON \
+  -DCARDRUNNER_SCREENSHOT_TESTS=OFF
 echo "all tests passed (normal and sanitizer builds)"
