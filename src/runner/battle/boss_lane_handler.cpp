@@ -6,20 +6,13 @@
 #include "platform/tween/tween.h"
 #include "runner/battle/boss_models.h"
 #include "runner/cards/card_holder.h"
+#include "runner/cards/stat_text.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 
 namespace cr {
 
 namespace {
-
-void SetStat(eng::TextMesh* t, const char* label, int value) {
-    if (t) t->text = label + std::to_string(value);
-}
-
-void Show(eng::TextMesh* t, bool show) {
-    if (t) t->gameObject()->SetActive(show);
-}
 
 int Id(const eng::Ref<CardHolder>& c) {
     return c ? c->cardInfo.id : 0;
@@ -85,16 +78,16 @@ eng::Transform* BossLaneHandler::GetPlayerPos(const eng::Collider* collider) con
 }
 
 void BossLaneHandler::ShowBossTexts(bool show) {
-    Show(enemyHp.get(), show);
-    Show(enemyAtk.get(), show);
-    Show(enemyDef.get(), show);
+    ShowStat(enemyHp.get(), show);
+    ShowStat(enemyAtk.get(), show);
+    ShowStat(enemyDef.get(), show);
 }
 
 void BossLaneHandler::ShowSlotTexts(int slot, bool show) {
     eng::TextMesh* texts[3][3] = {{playerHp_L.get(), playerAtk_L.get(), playerDef_L.get()},
                                   {playerHp_M.get(), playerAtk_M.get(), playerDef_M.get()},
                                   {playerHp_R.get(), playerAtk_R.get(), playerDef_R.get()}};
-    for (auto* t : texts[slot]) Show(t, show);
+    for (auto* t : texts[slot]) ShowStat(t, show);
 }
 
 void BossLaneHandler::SetSlotTexts(int slot, const CardHolder& card) {

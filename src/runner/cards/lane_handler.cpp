@@ -6,22 +6,11 @@
 #include "platform/tween/tween.h"
 #include "runner/battle/battle_slots.h"
 #include "runner/cards/card_holder.h"
+#include "runner/cards/stat_text.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 
 namespace cr {
-
-namespace {
-
-void SetStat(eng::TextMesh* t, const char* label, int value) {
-    if (t) t->text = label + std::to_string(value);
-}
-
-void Show(eng::TextMesh* t, bool show) {
-    if (t) t->gameObject()->SetActive(show);
-}
-
-}  // namespace
 
 std::string LaneHandler::DescribeJson() const {
     return std::string("{\"battling\":") + (battling ? "true" : "false") +
@@ -51,15 +40,15 @@ void LaneHandler::SetLaneColor(const eng::Color& c) {
 }
 
 void LaneHandler::ShowPlayerTexts(bool show) {
-    Show(playerHp.get(), show);
-    Show(playerAtk.get(), show);
-    Show(playerDef.get(), show);
+    ShowStat(playerHp.get(), show);
+    ShowStat(playerAtk.get(), show);
+    ShowStat(playerDef.get(), show);
 }
 
 void LaneHandler::ShowEnemyTexts(bool show) {
-    Show(enemyHp.get(), show);
-    Show(enemyAtk.get(), show);
-    Show(enemyDef.get(), show);
+    ShowStat(enemyHp.get(), show);
+    ShowStat(enemyAtk.get(), show);
+    ShowStat(enemyDef.get(), show);
 }
 
 void LaneHandler::EnemyCardGameOut(const CardInfo& info) {
