@@ -45,6 +45,27 @@ void main() {
     gl_Position = uViewProj * aModel * vec4(aPos, 1.0);
 })";
 
+// Merged meshes come already placed in the world with unit normals: no model or normal matrix to apply.
+const char* kWorldVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 10) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 c = aColor;
+    if (uLit != 0) c.rgb *= uAmbient + uLightColor * max(dot(aNormal, -uLightDir), 0.0);
+    vColor = c;
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+})";
+
 // Untextured meshes have a program of their own: behind a uniform choice a software rasteriser still
 // fetches the texture for every pixel.
 const char* kMeshPlainFs = R"(#version 330 core
@@ -151,12 +172,13 @@ GLuint Link(const char* vs, const char* fs, std::string& log) {
 }  // namespace
 
 struct GLRenderer::Impl {
-    // Mesh programs: plain, textured.
+    // Mesh programs: instanced plain, instanced textured, merged plain, merged textured.
     struct MeshProgram {
         GLuint id = 0;
         GLint uViewProj = -1, uLit = -1, uLightDir = -1, uLightColor = -1, uAmbient = -1, uTex = -1;
     };
-    MeshProgram mesh[2];
+    MeshProgram mesh[4];
+    uint64_t mergedVersion = 0;  // of the batcher's merged stream in the buffers
     // Flat programs by look: sprite, plain, glyphs.
     struct FlatProgram {
         GLuint id = 0;
@@ -373,9 +395,9 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
     const char* flatFs[3] = {kFlatSpriteFs, kFlatPlainFs, kFlatGlyphFs};
     const char* meshFs[2] = {kMeshPlainFs, kMeshTexturedFs};
     bool linked = true;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 4; ++i) {
         Impl::MeshProgram& m = g.mesh[i];
-        m.id = Link(kMeshVs, meshFs[i], log);
+        m.id = Link(i < 2 ? kMeshVs : kWorldVs, meshFs[i % 2], log);
         m.uViewProj = glGetUniformLocation(m.id, "uViewProj");
         m.uLit = glGetUniformLocation(m.id, "uLit");
         m.uLightDir = glGetUniformLocation(m.id, "uLightDir");
@@ -449,18 +471,13 @@ void GLRenderer::Impl::DrawMeshes(const DrawList& f, const GlyphAtlas* atlas) {
         // (our view mirrors: +Z forward becomes GL's -Z).
         glFrontFace(b.mirrored ? GL_CW : GL_CCW);
         // Sampling the white texel costs as much as a real texture on a software rasteriser.
-        const MeshProgram& program = mesh[b.texture.kind == TextureRef::Kind::White ? 0 : 1];
+        const bool textured = b.texture.kind != TextureRef::Kind::White;
+        const MeshProgram& program = mesh[(b.mesh ? 0 : 2) + (textured ? 1 : 0)];
         glUseProgram(program.id);
         glUniform1i(program.uLit, b.lit ? 1 : 0);
-        if (&program == &mesh[1]) glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
+        if (textured) glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
         if (!b.mesh) {
-            // World-space vertices: the per-instance inputs read as constants (identity, per-vertex colour).
             glBindVertexArray(mergedVao);
-            for (GLuint k = 0; k < 4; ++k)
-                glVertexAttrib4f(3 + k, k == 0 ? 1.f : 0.f, k == 1 ? 1.f : 0.f, k == 2 ? 1.f : 0.f,
-                                 k == 3 ? 1.f : 0.f);
-            for (GLuint k = 0; k < 3; ++k)
-                glVertexAttrib3f(7 + k, k == 0 ? 1.f : 0.f, k == 1 ? 1.f : 0.f, k == 2 ? 1.f : 0.f);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(b.first * sizeof(uint32_t)));
             continue;
@@ -487,15 +504,17 @@ void GLRenderer::Impl::UploadFrameMeshes() {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(InstanceData)), data.data(),
                  GL_STREAM_DRAW);
-    if (batcher.indices().empty()) return;
+    // A merged stream equal to the last frame's is in the buffers already.
+    if (batcher.indices().empty() || batcher.mergedVersion() == mergedVersion) return;
+    mergedVersion = batcher.mergedVersion();
     glBindVertexArray(mergedVao);
     glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batcher.vertices().size() * sizeof(WorldVertex)),
-                 batcher.vertices().data(), GL_STREAM_DRAW);
+                 batcher.vertices().data(), GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedEbo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(batcher.indices().size() * sizeof(uint32_t)),
-                 batcher.indices().data(), GL_STREAM_DRAW);
+                 batcher.indices().data(), GL_DYNAMIC_DRAW);
 }
 
 void GLRenderer::ClearTarget(int width, int height) {

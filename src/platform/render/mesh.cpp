@@ -46,7 +46,9 @@ void AddLathe(Mesh& m, const std::vector<Vector2>& profile, const std::vector<Ve
         for (int s = 0; s < sides; ++s) {
             uint32_t a = base + static_cast<uint32_t>(r) * stride + static_cast<uint32_t>(s);
             uint32_t b = a + stride;
-            m.triangles.insert(m.triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
+            // At a pole (radius 0) one triangle of the pair has no area: leave it out.
+            if (profile[r].x > 1e-6f) m.triangles.insert(m.triangles.end(), {a, b, a + 1});
+            if (profile[r + 1].x > 1e-6f) m.triangles.insert(m.triangles.end(), {a + 1, b, b + 1});
         }
 }
 
@@ -194,6 +196,16 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type, int level) {
         slot = std::move(m);
     }
     return slot;
+}
+
+float Mesh::DetailExtent(Vector3 boundsSize, Vector3 axisScales) const {
+    const Vector3 size = boundsSize * glm::abs(axisScales);
+    if (primitive_ < 0) return std::max({size.x, size.y, size.z});
+    // Round about Y: sides follow the circle in XZ; the rings of a sphere or a capsule's caps bend over
+    // the same diameter, stretched by the Y scale.
+    const float across = std::max(size.x, size.z);
+    if (static_cast<PrimitiveType>(primitive_) == PrimitiveType::Cylinder) return across;
+    return std::max(across, boundsSize.x * std::abs(axisScales.y));
 }
 
 int Mesh::LevelForScreenSize(float pixels) {

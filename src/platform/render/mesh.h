@@ -44,6 +44,11 @@ public:
     // What to draw for `mesh` shown `pixels` tall: the matching coarser shared primitive when `mesh` is a
     // shared curved primitive, otherwise `mesh` itself.
     static const Mesh* ForScreenSize(const Mesh* mesh, float pixels);
+    // The length (in world units, for the mesh's object-space bounds size and a transform with these axis
+    // scales) whose size on screen decides how finely the mesh is worth drawing: for the shared curved
+    // primitives the diameter of their round parts (a tall capsule is no rounder than a short one), else
+    // the largest extent.
+    float DetailExtent(Vector3 boundsSize, Vector3 axisScales) const;
 
 private:
     uint64_t id_;

@@ -3,7 +3,9 @@
 // shared curved primitives are swapped for the level of detail their size on screen needs, opaque draws
 // are grouped by what they share and ordered nearest first, and small opaque meshes are merged into one
 // stream of world-space triangles (a software rasteriser pays per draw and per instance, not per vertex).
-// Bigger meshes stay instanced. Transparent draws keep the list's order.
+// Bigger meshes stay instanced. Transparent draws keep the list's order. A merged mesh drawn as it was
+// the frame before is copied, not placed again, and a merged stream equal to the last one is kept as it
+// is (its version unchanged), so a back end uploads it only when it changed.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -48,12 +50,23 @@ public:
     const std::vector<MeshInstance>& instances() const { return instances_; }
     const std::vector<WorldVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
+    // Changes whenever vertices() or indices() differ from the frame before.
+    uint64_t mergedVersion() const { return mergedVersion_; }
 
 private:
     struct Item {
         MeshBatch batch;
         const MeshDraw* draw = nullptr;
         float depth = 0;
+        bool merge = false;
+    };
+    // A merged mesh as placed in the stream: what it was made from and where it went.
+    struct Placed {
+        uint64_t meshId = 0, version = 0;
+        Matrix4 model{1};
+        Color color;
+        uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        bool Shows(const Item& item) const;
     };
     struct Bounds {
         uint64_t version = 0;
@@ -63,13 +76,20 @@ private:
     const Bounds& BoundsOf(const Mesh& mesh);
     void Gather(const DrawList& f, float viewportHeight);
     void Emit();
-    void Merge(const Item& item);
+    bool SameMergedItems() const;
+    void Merge(const Item& item, size_t k);
 
     std::vector<Item> items_;
     std::vector<MeshBatch> batches_;
     std::vector<MeshInstance> instances_;
     std::vector<WorldVertex> vertices_;
     std::vector<uint32_t> indices_;
+    // This frame's merged meshes and the last changed frame's, whose vertices are copied when they match.
+    std::vector<Placed> placed_, lastPlaced_;
+    std::vector<WorldVertex> lastVertices_;
+    std::vector<uint32_t> lastIndices_;
+    bool reuseMerged_ = false;
+    uint64_t mergedVersion_ = 0;
     std::unordered_map<uint64_t, Bounds> bounds_;  // by mesh id
     uint64_t frame_ = 0;
 };

@@ -63,7 +63,9 @@ TEST_P(PrimitiveTest, EveryLevelOfDetailWindsCounterClockwiseAboutItsNormals) {
             uint32_t i = mesh.triangles[t], j = mesh.triangles[t + 1], k = mesh.triangles[t + 2];
             Vector3 face =
                 glm::cross(mesh.vertices[j] - mesh.vertices[i], mesh.vertices[k] - mesh.vertices[i]);
-            if (glm::length(face) < 1e-7f) continue;  // a pole's sliver
+            // A triangle without area costs a back end as much as a visible one and shows nothing.
+            ASSERT_GT(glm::length(face), 1e-7f)
+                << ToString(c.type) << " triangle " << t / 3 << " has no area";
             Vector3 n = mesh.normals[i] + mesh.normals[j] + mesh.normals[k];
             ASSERT_GT(glm::dot(face, n), 0) << ToString(c.type) << " triangle " << t / 3;
             ++wound;
@@ -79,6 +81,29 @@ TEST_P(PrimitiveTest, EveryLevelOfDetailWindsCounterClockwiseAboutItsNormals) {
     EXPECT_EQ(Mesh::ForScreenSize(Mesh::Primitive(c.type).get(), 1000), Mesh::Primitive(c.type).get());
     auto own = Mesh::CreatePrimitive(c.type);
     EXPECT_EQ(Mesh::ForScreenSize(own.get(), 1), own.get()) << "only the shared primitives are swapped";
+}
+
+TEST(MeshTest, DetailFollowsTheRoundPartsOfCurvedPrimitives) {
+    struct Case {
+        PrimitiveType type;
+        Vector3 scale;
+        float extent;
+    } cases[] = {
+        {PrimitiveType::Sphere, {1, 1, 1}, 1},       {PrimitiveType::Sphere, {1, 3, 1}, 3},
+        {PrimitiveType::Capsule, {1, 1, 1}, 1},      {PrimitiveType::Capsule, {2, 1, 1}, 2},
+        {PrimitiveType::Capsule, {1, 2, 1}, 2},      {PrimitiveType::Cylinder, {1, 5, 1}, 1},
+        {PrimitiveType::Cylinder, {1, 1, -0.5f}, 1}, {PrimitiveType::Box, {1, 3, 1}, 3},
+    };
+    for (const Case& c : cases) {
+        const Mesh& m = *Mesh::Primitive(c.type);
+        auto [mn, mx] = m.Bounds();
+        EXPECT_NEAR(m.DetailExtent(mx - mn, c.scale), c.extent, 1e-4f)
+            << ToString(c.type) << " scaled " << c.scale.x << " " << c.scale.y << " " << c.scale.z;
+    }
+    // A mesh of one's own is judged by its largest extent, whatever its shape.
+    auto own = Mesh::CreatePrimitive(PrimitiveType::Capsule);
+    auto [mn, mx] = own->Bounds();
+    EXPECT_NEAR(own->DetailExtent(mx - mn, Vector3(1)), 2, 1e-4f);
 }
 
 TEST(MeshTest, RecalculatedNormalsFollowTheWindingAndBumpTheVersion) {

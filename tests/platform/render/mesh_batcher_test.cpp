@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/mesh.h"
@@ -94,6 +95,77 @@ TEST(MeshBatcherTest, SmallMeshesOfOneLookMergeInWorldSpaceAndBigOnesInstance) {
             EXPECT_NEAR(v.position.z, 10, 0.5f + 1e-4f);
         }
     EXPECT_TRUE(foundRed);
+}
+
+// Small meshes of one's own (merged) and big ones (instanced), made in turns so their addresses interleave.
+TEST(MeshBatcherTest, MergedDrawsOfOneLookStayOneBatchWhateverTheirMeshes) {
+    std::vector<std::shared_ptr<Mesh>> small, big;
+    for (int i = 0; i < 4; ++i) {
+        small.push_back(Mesh::CreatePrimitive(PrimitiveType::Box));
+        big.push_back(BigMesh());
+    }
+    DrawList f = Frame();
+    for (int i = 0; i < 4; ++i) {
+        f.meshes.push_back(At(small[i].get(), {static_cast<float>(i) - 2, 0, 10}));
+        f.meshes.push_back(At(big[i].get(), {static_cast<float>(i) - 2, 1, 12}));
+    }
+    MeshBatcher b;
+    b.Build(f, 960);
+    size_t merged = 0;
+    for (const MeshBatch& batch : b.batches()) merged += batch.mesh ? 0 : 1;
+    EXPECT_EQ(merged, 1u);
+    EXPECT_EQ(b.batches().size(), 5u) << "one merged draw and one per big mesh";
+}
+
+// The merged stream of a frame as a fresh batcher builds it.
+std::pair<std::vector<WorldVertex>, std::vector<uint32_t>> Fresh(const DrawList& f) {
+    MeshBatcher b;
+    b.Build(f, 960);
+    return {b.vertices(), b.indices()};
+}
+
+bool SameStream(const MeshBatcher& b, const std::pair<std::vector<WorldVertex>, std::vector<uint32_t>>& s) {
+    if (b.vertices().size() != s.first.size() || b.indices() != s.second) return false;
+    for (size_t i = 0; i < s.first.size(); ++i) {
+        const WorldVertex &x = b.vertices()[i], &y = s.first[i];
+        if (x.position != y.position || x.normal != y.normal || x.uv != y.uv || x.color != y.color)
+            return false;
+    }
+    return true;
+}
+
+TEST(MeshBatcherTest, AnUnchangedMergedStreamKeepsItsVersionAndEveryChangeIsPlacedAnew) {
+    const Mesh* box = Mesh::Primitive(PrimitiveType::Box).get();
+    auto own = Mesh::CreatePrimitive(PrimitiveType::Box);
+    DrawList f = Frame();
+    f.meshes = {At(box, {-1, 0, 10}), At(own.get(), {0, 0, 11}),
+                At(box, {1, 0, 12}, Vector3(1), Color(1, 0, 0))};
+    MeshBatcher b;
+    b.Build(f, 960);
+    const uint64_t first = b.mergedVersion();
+    b.Build(f, 960);
+    EXPECT_EQ(b.mergedVersion(), first) << "the same draws";
+    ASSERT_TRUE(SameStream(b, Fresh(f)));
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a draw moved", [&] { f.meshes[0].model[3].x += 0.25f; }},
+        {"a colour changed", [&] { f.meshes[2].color = Color(0, 1, 0); }},
+        {"a mesh edited", [&] { own->vertices[0].y += 0.1f, own->MarkChanged(); }},
+        {"a draw left", [&] { f.meshes.pop_back(); }},
+        {"the nearest first changed", [&] { f.meshes[1].model[3].z = 3; }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        const uint64_t before = b.mergedVersion();
+        b.Build(f, 960);
+        EXPECT_NE(b.mergedVersion(), before) << c.what;
+        EXPECT_TRUE(SameStream(b, Fresh(f))) << c.what;
+        b.Build(f, 960);
+        EXPECT_TRUE(SameStream(b, Fresh(f))) << c.what << ", a frame later";
+    }
 }
 
 TEST(MeshBatcherTest, MirroringTransformsFlipTheFrontFaceAndTransparentDrawsKeepTheirOrder) {
