@@ -1,17 +1,13 @@
 // Cost of drawing one frame of a busy scene (1,000 meshes, 200 UI images, 50 texts) at 540 x 960 with the
 // OpenGL back end in a window (run it under xvfb-run on a machine without a display). With
 // CARDRUNNER_BENCH_SHOT=FILE the last frame is also written as PNG, to look at.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
-
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/glcorearb.h>
 
 #include <cstdlib>
 
+#include "gl_window.h"
 #include "platform/core/core.h"
 #include "platform/input/input.h"
-#include "platform/render/gl_renderer.h"
 #include "platform/render/render.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -68,47 +64,24 @@ void BuildBusyScene() {
 }
 
 void BM_RenderBusyFrame(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") || SDL_Init(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no display (run under xvfb-run)");
-        return;
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("no display (run under xvfb-run)");
+    crtest::GLWindow window("bench", 540, 960);
+    if (!window.ok()) return state.SkipWithError(window.error().c_str());
+    Context ctx;
+    ctx.Service<Input>().SetScreenSize(540, 960);
+    BuildBusyScene();
+    ctx.engine().Tick(1.f / 60);
+    window.Draw(ctx);  // the first frame uploads meshes, sprites and glyphs
+    window.Finish();
+    for (auto _ : state) {
+        window.Draw(ctx);
+        window.Finish();
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 540, 960, SDL_WINDOW_OPENGL);
-    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
-    std::string error;
-    auto text = TextRenderer::Open(&error);
-    std::unique_ptr<GLRenderer> renderer = gl && text ? GLRenderer::Create(std::move(text), &error) : nullptr;
-    if (!renderer) {
-        state.SkipWithError(("no renderer: " + error + SDL_GetError()).c_str());
-    } else {
-        Context ctx;
-        ctx.Service<Input>().SetScreenSize(540, 960);
-        BuildBusyScene();
-        ctx.engine().Tick(1.f / 60);
-        const Rect viewport{0, 0, 540, 960};
-        renderer->Render(ctx, viewport);  // first frame uploads meshes, sprites and glyphs
-        glFinish();
-        for (auto _ : state) {
-            renderer->ClearTarget(540, 960);
-            renderer->Render(ctx, viewport);
-            glFinish();
-        }
-        state.counters["meshes"] = static_cast<double>(renderer->lastFrame().meshes.size());
-        state.counters["uiTriangles"] = static_cast<double>(renderer->lastFrame().uiTriangleCount());
-        if (const char* shot = std::getenv("CARDRUNNER_BENCH_SHOT")) {
-            std::vector<uint8_t> px;
-            int w = 0, h = 0;
-            if (renderer->ReadPixels(px, w, h)) WritePng(shot, w, h, px, nullptr);
-        }
-        renderer.reset();
-        ctx.Shutdown();
-    }
-    if (gl) SDL_GL_DeleteContext(gl);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    const DrawList& frame = window.renderer().lastFrame();
+    state.counters["meshes"] = static_cast<double>(frame.meshes.size());
+    state.counters["uiTriangles"] = static_cast<double>(frame.uiTriangleCount());
+    if (const char* shot = std::getenv("CARDRUNNER_BENCH_SHOT")) window.SavePng(shot, nullptr);
+    ctx.Shutdown();
 }
 BENCHMARK(BM_RenderBusyFrame)->Unit(benchmark::kMillisecond);
 

@@ -1,19 +1,15 @@
 // One runner frame of a built level during the run: headless (the fixed physics step with the runner's
 // triggers, the spline follower, the character's animator, the camera brain and every road card's sway), and
 // the same frame drawn by the OpenGL back end in a 540 x 960 window (run it under xvfb-run for software GL).
-#include <SDL.h>
 #include <benchmark/benchmark.h>
-
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/glcorearb.h>
 
 #include <cstdlib>
 
 #include "data/data_manager.h"
+#include "gl_window.h"
 #include "platform/host/host.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
-#include "platform/render/gl_renderer.h"
 #include "platform/render/render.h"
 #include "platform/tween/tween.h"
 #include "runner/game_manager.h"
@@ -70,53 +66,28 @@ void BM_RunnerFrame(benchmark::State& state) {
 BENCHMARK(BM_RunnerFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RunnerWindowFrame(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") || SDL_Init(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no display (run under xvfb-run)");
-        return;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 540, 960, SDL_WINDOW_OPENGL);
-    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
-    std::string error;
-    auto text = eng::TextRenderer::Open(&error);
-    auto renderer = gl && text ? eng::GLRenderer::Create(std::move(text), &error) : nullptr;
-    if (!renderer) {
-        state.SkipWithError(("no renderer: " + error + SDL_GetError()).c_str());
-    } else {
-        auto game = std::make_unique<Game>();
-        game->ctx.Service<eng::Input>().SetScreenSize(540, 960);
-        game->StartRun();
-        const eng::Rect viewport{0, 0, 540, 960};
-        renderer->Render(game->ctx, viewport);  // the first frame uploads meshes, sprites and glyphs
-        glFinish();
-        for (auto _ : state) {
-            if (game->gm().gameState != cr::GameState::Running) {
-                state.PauseTiming();
-                game->gm().InitGame();
-                game->StartRun();
-                state.ResumeTiming();
-            }
-            game->Tick();
-            renderer->ClearTarget(540, 960);
-            renderer->Render(game->ctx, viewport);
-            glFinish();
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("no display (run under xvfb-run)");
+    crtest::GLWindow window("bench", 540, 960);
+    if (!window.ok()) return state.SkipWithError(window.error().c_str());
+    Game game;
+    game.ctx.Service<eng::Input>().SetScreenSize(540, 960);
+    game.StartRun();
+    window.Draw(game.ctx);  // the first frame uploads meshes, sprites and glyphs
+    window.Finish();
+    for (auto _ : state) {
+        if (game.gm().gameState != cr::GameState::Running) {
+            state.PauseTiming();
+            game.gm().InitGame();
+            game.StartRun();
+            state.ResumeTiming();
         }
-        state.counters["fps"] =
-            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-        if (const char* shot = std::getenv("CARDRUNNER_BENCH_SHOT")) {
-            std::vector<uint8_t> px;
-            int w = 0, h = 0;
-            if (renderer->ReadPixels(px, w, h)) eng::WritePng(shot, w, h, px, nullptr);
-        }
-        renderer.reset();
-        game.reset();
+        game.Tick();
+        window.Draw(game.ctx);
+        window.Finish();
     }
-    if (gl) SDL_GL_DeleteContext(gl);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    if (const char* shot = std::getenv("CARDRUNNER_BENCH_SHOT")) window.SavePng(shot, nullptr);
 }
 BENCHMARK(BM_RunnerWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -3,19 +3,17 @@
 //   battle_showcase OUT.png boss THEME            a boss level of that theme (0..8), its three slots filled
 // On standard output: one line of JSON per shown object ({"name", "box": [x0, y0, x1, y1]}, pixels from the
 // top-left) for tests that judge the picture.
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "data/data_manager.h"
+#include "gl_window.h"
 #include "platform/core/core.h"
 #include "platform/host/host.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
-#include "platform/render/gl_renderer.h"
 #include "platform/render/render.h"
 #include "runner/battle/battle_place.h"
 #include "runner/battle/battle_place_handler.h"
@@ -124,28 +122,17 @@ std::vector<Shown> Boss(int theme) {
     return shown;
 }
 
-// The box of an object on the image: its renderers' bounds projected, from the top-left.
+// The box of an object on the image: its renderers' bounds projected, from the top-left (a card without
+// renderers: its frame).
 void PrintBoxes(const std::vector<Shown>& shown) {
-    Camera* camera = Camera::main();
+    const Vector2 size(kWidth, kHeight);
     for (const Shown& s : shown) {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        std::vector<std::pair<Matrix4, std::pair<Vector3, Vector3>>> parts;
-        for (MeshRenderer* r : s.object->GetComponentsInChildren<MeshRenderer>())
-            if (r->mesh) parts.push_back({r->transform()->localToWorldMatrix(), r->mesh->Bounds()});
-        if (parts.empty())  // a card: its frame
-            parts.push_back(
-                {s.object->transform()->localToWorldMatrix(), {{-0.9f, -1.2f, 0}, {0.9f, 1.2f, 0}}});
-        for (auto& [m, bounds] : parts) {
-            auto [mn, mx] = bounds;
-            for (int c = 0; c < 8; ++c) {
-                Vector3 local{c & 1 ? mx.x : mn.x, c & 2 ? mx.y : mn.y, c & 4 ? mx.z : mn.z};
-                Vector3 p = camera->WorldToScreenPoint(Vector3(m * Vector4(local, 1)), {kWidth, kHeight});
-                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-                y0 = std::min(y0, kHeight - p.y), y1 = std::max(y1, kHeight - p.y);
-            }
-        }
-        std::printf("{\"name\":\"%s\",\"box\":[%d,%d,%d,%d]}\n", s.name.c_str(), static_cast<int>(x0),
-                    static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
+        crtest::ScreenBox box;
+        box.AddRenderers(*Camera::main(), size, s.object);
+        if (box.empty())
+            box.Add(*Camera::main(), size, s.object->transform()->localToWorldMatrix(), {-0.9f, -1.2f, 0},
+                    {0.9f, 1.2f, 0});
+        crtest::PrintBox(s.name, box);
     }
 }
 
@@ -158,49 +145,31 @@ int main(int argc, char** argv) {
     }
     const std::string mode = argv[2];
     const int theme = argc > 3 ? std::stoi(argv[3]) : 0;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "no display: %s\n", SDL_GetError());
+    crtest::GLWindow window("Battle", kWidth, kHeight, crtest::GLWindow::Text::IfFound);
+    if (!window.ok()) {
+        std::fprintf(stderr, "%s\n", window.error().c_str());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("Battle", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
+    Context ctx;
+    ctx.log().SetEcho(false);
+    ctx.random().Seed(7);
+    ctx.Service<Input>().SetScreenSize(kWidth, kHeight);
+    PlayerPrefs::Install(std::make_unique<MemoryPrefs>());
+    HostSettings host;
+    host.channel = "none";
+    InstallHost(std::make_unique<DesktopHost>(host));
+    cr::InstallGame(ctx);
+    cr::DataManager::Load();
+    auto shown = mode == "boss" ? Boss(theme) : Lanes(mode);
+    window.Draw(ctx);
     std::string error;
-    std::string fontError;
-    auto renderer = gl ? GLRenderer::Create(TextRenderer::Open(&fontError), &error) : nullptr;
     int status = 1;
-    if (!renderer) {
-        std::fprintf(stderr, "no renderer: %s %s\n", error.c_str(), SDL_GetError());
+    if (window.SavePng(argv[1], &error)) {
+        PrintBoxes(shown);
+        status = 0;
     } else {
-        Context ctx;
-        ctx.log().SetEcho(false);
-        ctx.random().Seed(7);
-        ctx.Service<Input>().SetScreenSize(kWidth, kHeight);
-        PlayerPrefs::Install(std::make_unique<MemoryPrefs>());
-        HostSettings host;
-        host.channel = "none";
-        InstallHost(std::make_unique<DesktopHost>(host));
-        cr::InstallGame(ctx);
-        cr::DataManager::Load();
-        auto shown = mode == "boss" ? Boss(theme) : Lanes(mode);
-        renderer->ClearTarget(kWidth, kHeight);
-        renderer->Render(ctx, {0, 0, kWidth, kHeight});
-        std::vector<uint8_t> px;
-        int w = 0, h = 0;
-        if (renderer->ReadPixels(px, w, h) && WritePng(argv[1], w, h, px, &error)) {
-            PrintBoxes(shown);
-            status = 0;
-        } else {
-            std::fprintf(stderr, "no picture: %s\n", error.c_str());
-        }
-        renderer.reset();
-        ctx.Shutdown();
+        std::fprintf(stderr, "no picture: %s\n", error.c_str());
     }
-    if (gl) SDL_GL_DeleteContext(gl);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    ctx.Shutdown();
     return status;
 }

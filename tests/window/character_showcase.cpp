@@ -4,17 +4,15 @@
 // first (default 1.3); with NAME only that character is shown, close up, and with "none" only the stage. On
 // standard output: one line of JSON per character with its name and its box on the image (pixels from the
 // top-left), for tests that judge the picture.
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "gl_window.h"
 #include "platform/anim/anim.h"
 #include "platform/core/core.h"
 #include "platform/input/input.h"
-#include "platform/render/gl_renderer.h"
 #include "platform/render/render.h"
 #include "platform/resources/resources.h"
 #include "runner/characters/character_looks.h"
@@ -73,21 +71,10 @@ std::vector<Shown> BuildStage(const std::string& state, const std::string& only)
 
 // The box of a model on the image: its renderers' bounds projected, from the top-left.
 void PrintBoxes(const std::vector<Shown>& shown) {
-    Camera* camera = Camera::main();
     for (const Shown& s : shown) {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (MeshRenderer* r : s.model->GetComponentsInChildren<MeshRenderer>()) {
-            auto [mn, mx] = r->mesh->Bounds();
-            Matrix4 m = r->transform()->localToWorldMatrix();
-            for (int c = 0; c < 8; ++c) {
-                Vector3 local{c & 1 ? mx.x : mn.x, c & 2 ? mx.y : mn.y, c & 4 ? mx.z : mn.z};
-                Vector3 p = camera->WorldToScreenPoint(Vector3(m * Vector4(local, 1)), {kWidth, kHeight});
-                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-                y0 = std::min(y0, kHeight - p.y), y1 = std::max(y1, kHeight - p.y);
-            }
-        }
-        std::printf("{\"name\":\"%s\",\"box\":[%d,%d,%d,%d]}\n", s.name.c_str(), static_cast<int>(x0),
-                    static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
+        crtest::ScreenBox box;
+        box.AddRenderers(*Camera::main(), {kWidth, kHeight}, s.model);
+        crtest::PrintBox(s.name, box);
     }
 }
 
@@ -101,43 +88,26 @@ int main(int argc, char** argv) {
     std::string state = argc > 2 ? argv[2] : "Run Blend";
     float seconds = argc > 3 ? std::stof(argv[3]) : 1.3f;
     std::string only = argc > 4 ? argv[4] : "";
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "no display: %s\n", SDL_GetError());
+    crtest::GLWindow window("Characters", kWidth, kHeight, crtest::GLWindow::Text::None);
+    if (!window.ok()) {
+        std::fprintf(stderr, "%s\n", window.error().c_str());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("Characters", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
+    Context ctx;
+    ctx.log().SetEcho(false);
+    ctx.Service<Input>().SetScreenSize(kWidth, kHeight);
+    cr::RegisterCharacterTemplates(ctx);
+    auto shown = BuildStage(state, only);
+    for (float t = 0; t < seconds; t += 1.f / 60) ctx.engine().Tick(1.f / 60);
+    window.Draw(ctx);
     std::string error;
-    auto renderer = gl ? GLRenderer::Create(nullptr, &error) : nullptr;
     int status = 1;
-    if (!renderer) {
-        std::fprintf(stderr, "no renderer: %s %s\n", error.c_str(), SDL_GetError());
+    if (window.SavePng(argv[1], &error)) {
+        PrintBoxes(shown);
+        status = 0;
     } else {
-        Context ctx;
-        ctx.log().SetEcho(false);
-        ctx.Service<Input>().SetScreenSize(kWidth, kHeight);
-        cr::RegisterCharacterTemplates(ctx);
-        auto shown = BuildStage(state, only);
-        for (float t = 0; t < seconds; t += 1.f / 60) ctx.engine().Tick(1.f / 60);
-        renderer->ClearTarget(kWidth, kHeight);
-        renderer->Render(ctx, {0, 0, kWidth, kHeight});
-        std::vector<uint8_t> px;
-        int w = 0, h = 0;
-        if (renderer->ReadPixels(px, w, h) && WritePng(argv[1], w, h, px, &error)) {
-            PrintBoxes(shown);
-            status = 0;
-        } else {
-            std::fprintf(stderr, "no picture: %s\n", error.c_str());
-        }
-        renderer.reset();
-        ctx.Shutdown();
+        std::fprintf(stderr, "no picture: %s\n", error.c_str());
     }
-    if (gl) SDL_GL_DeleteContext(gl);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    ctx.Shutdown();
     return status;
 }

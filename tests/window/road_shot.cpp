@@ -1,16 +1,14 @@
 // Draws a runner road bent along a winding spline, seen through a virtual camera that follows a runner on
 // it, and writes the frame as PNG: `road_shot FILE [SECONDS]`. Run under xvfb-run on a machine without a
 // display; the window test judges its pixels.
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "gl_window.h"
 #include "platform/camera/camera_rig.h"
 #include "platform/core/core.h"
 #include "platform/input/input.h"
-#include "platform/render/gl_renderer.h"
 #include "platform/render/render.h"
 #include "platform/spline/spline.h"
 
@@ -103,41 +101,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     float seconds = argc > 2 ? std::strtof(argv[2], nullptr) : 3.5f;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "no display: %s\n", SDL_GetError());
-        return 3;
+    crtest::GLWindow window("road", 540, 960);
+    if (!window.ok()) {
+        std::fprintf(stderr, "%s\n", window.error().c_str());
+        return window.displayed() ? 4 : 3;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("road", 0, 0, 540, 960, SDL_WINDOW_OPENGL);
-    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
+    Context ctx;
+    ctx.Service<Input>().SetScreenSize(540, 960);
+    BuildScene();
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) ctx.engine().Tick(1.f / 60);
+    window.Draw(ctx);
     std::string error;
-    auto text = TextRenderer::Open(&error);
-    std::unique_ptr<GLRenderer> renderer = gl && text ? GLRenderer::Create(std::move(text), &error) : nullptr;
     int status = 0;
-    if (!renderer) {
-        std::fprintf(stderr, "no renderer: %s %s\n", error.c_str(), SDL_GetError());
-        status = 4;
-    } else {
-        Context ctx;
-        ctx.Service<Input>().SetScreenSize(540, 960);
-        BuildScene();
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) ctx.engine().Tick(1.f / 60);
-        renderer->ClearTarget(540, 960);
-        renderer->Render(ctx, {0, 0, 540, 960});
-        std::vector<uint8_t> px;
-        int w = 0, h = 0;
-        if (!renderer->ReadPixels(px, w, h) || !WritePng(argv[1], w, h, px, &error)) {
-            std::fprintf(stderr, "screenshot failed: %s\n", error.c_str());
-            status = 5;
-        }
-        renderer.reset();
-        ctx.Shutdown();
+    if (!window.SavePng(argv[1], &error)) {
+        std::fprintf(stderr, "screenshot failed: %s\n", error.c_str());
+        status = 5;
     }
-    if (gl) SDL_GL_DeleteContext(gl);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    ctx.Shutdown();
     return status;
 }
