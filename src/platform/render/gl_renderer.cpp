@@ -484,8 +484,11 @@ void GLRenderer::Impl::DrawMeshes(const DrawList& f, const GlyphAtlas* atlas) {
         }
         auto& gm = Upload(*b.mesh);
         BindInstances(gm.vao, b.first);
-        glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(b.count));
+        const GLsizei indices = b.indexCount ? static_cast<GLsizei>(b.indexCount) : gm.count;
+        glDrawElementsInstanced(
+            GL_TRIANGLES, indices, GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)),
+            static_cast<GLsizei>(b.count));
     }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

@@ -9,8 +9,22 @@ namespace eng {
 
 namespace {
 
+// What draws share to go in one call, the mesh last. Merged draws of a look sort as one group whatever
+// their meshes (ordering them by the mesh's address would let an instanced mesh split them).
+auto Key(const MeshBatch& b, bool merge) {
+    return std::make_tuple(b.transparent, static_cast<int>(b.texture.kind), b.texture.sprite, b.lit,
+                           b.mirrored, !merge, merge ? nullptr : b.mesh);
+}
+
+bool SameLook(const MeshBatch& a, const MeshBatch& b) {
+    return a.transparent == b.transparent && a.texture == b.texture && a.lit == b.lit &&
+           a.mirrored == b.mirrored;
+}
+
+}  // namespace
+
 // The view's six clip planes, normalised so a point's signed distance is a dot product.
-struct Frustum {
+struct MeshBatcher::Frustum {
     Vector4 planes[6];
     explicit Frustum(const Matrix4& viewProj) {
         const glm::mat4 m = glm::transpose(viewProj);
@@ -28,25 +42,25 @@ struct Frustum {
     }
 };
 
-// What draws share to go in one call, the mesh last. Merged draws of a look sort as one group whatever
-// their meshes (ordering them by the mesh's address would let an instanced mesh split them).
-auto Key(const MeshBatch& b, bool merge) {
-    return std::make_tuple(b.transparent, static_cast<int>(b.texture.kind), b.texture.sprite, b.lit,
-                           b.mirrored, !merge, merge ? nullptr : b.mesh);
-}
-
-bool SameLook(const MeshBatch& a, const MeshBatch& b) {
-    return a.transparent == b.transparent && a.texture == b.texture && a.lit == b.lit &&
-           a.mirrored == b.mirrored;
-}
-
-}  // namespace
-
 const MeshBatcher::Bounds& MeshBatcher::BoundsOf(const Mesh& mesh) {
     Bounds& b = bounds_[mesh.id()];
     if (b.frame == 0 || b.version != mesh.version()) {
         std::tie(b.min, b.max) = mesh.Bounds();
         b.version = mesh.version();
+        b.chunks.clear();
+        if (mesh.vertices.size() > kMergeVertices && mesh.triangles.size() > 6 * kChunkTriangles)
+            for (size_t first = 0; first + 2 < mesh.triangles.size(); first += 3 * kChunkTriangles) {
+                const size_t end = std::min(mesh.triangles.size() / 3 * 3, first + 3 * kChunkTriangles);
+                Vector3 mn(1e30f), mx(-1e30f);
+                for (size_t i = first; i < end; ++i)
+                    if (mesh.triangles[i] < mesh.vertices.size()) {
+                        mn = glm::min(mn, mesh.vertices[mesh.triangles[i]]);
+                        mx = glm::max(mx, mesh.vertices[mesh.triangles[i]]);
+                    }
+                if (mn.x > mx.x) mn = mx = Vector3(0);
+                b.chunks.push_back({static_cast<uint32_t>(first), static_cast<uint32_t>(end - first),
+                                    (mn + mx) * 0.5f, glm::length(mx - mn) * 0.5f});
+            }
     }
     b.frame = frame_;
     return b;
@@ -59,7 +73,7 @@ bool MeshBatcher::Placed::Shows(const Item& item) const {
 
 void MeshBatcher::Build(const DrawList& f, float viewportHeight) {
     ++frame_;
-    items_.clear(), batches_.clear(), instances_.clear();
+    items_.clear(), ranges_.clear(), batches_.clear(), instances_.clear();
     if (f.hasCamera) Gather(f, viewportHeight);
     reuseMerged_ = SameMergedItems();
     if (!reuseMerged_) {
@@ -107,6 +121,10 @@ void MeshBatcher::Gather(const DrawList& f, float viewportHeight) {
         b.texture = d.texture, b.lit = d.lit, b.transparent = d.transparent;
         b.mirrored = (glm::determinant(glm::mat3(d.model)) < 0) != viewMirrored;
         item.merge = !b.transparent && b.mesh->vertices.size() <= kMergeVertices;
+        if (b.mesh == d.mesh && !bounds.chunks.empty()) {
+            CullChunks(frustum, bounds, d.model, scale, item);
+            if (item.ranges == 0) continue;
+        }
         items_.push_back(item);
     }
     // Opaque first, grouped, nearest first within a group (what the depth test hides is never shaded).
@@ -116,6 +134,22 @@ void MeshBatcher::Gather(const DrawList& f, float viewportHeight) {
         auto ka = Key(a.batch, a.merge), kb = Key(b.batch, b.merge);
         return ka != kb ? ka < kb : a.depth < b.depth;
     });
+}
+
+// The runs of a big mesh in view, neighbouring runs joined into one range.
+void MeshBatcher::CullChunks(const Frustum& frustum, const Bounds& bounds, const Matrix4& model, float scale,
+                             Item& item) {
+    item.chunked = true;
+    item.firstRange = static_cast<uint32_t>(ranges_.size());
+    for (const Chunk& c : bounds.chunks) {
+        if (frustum.Outside(Vector3(model * Vector4(c.centre, 1)), c.radius * scale)) continue;
+        if (ranges_.size() > item.firstRange &&
+            ranges_.back().firstIndex + ranges_.back().indexCount == c.firstIndex)
+            ranges_.back().indexCount += c.indexCount;
+        else
+            ranges_.push_back({c.firstIndex, c.indexCount});
+    }
+    item.ranges = static_cast<uint32_t>(ranges_.size()) - item.firstRange;
 }
 
 void MeshBatcher::Emit() {
@@ -133,11 +167,23 @@ void MeshBatcher::Emit() {
             batches_.back().count = mergedIndices - batches_.back().first;
             continue;
         }
-        if (batches_.empty() || batches_.back().mesh != b.mesh || !SameLook(batches_.back(), b)) {
+        if (item.chunked) {
+            // One draw per range in view, of this instance alone.
+            for (uint32_t r = 0; r < item.ranges; ++r) {
+                batches_.push_back(b);
+                batches_.back().first = instances_.size();
+                batches_.back().count = 1;
+                batches_.back().firstIndex = ranges_[item.firstRange + r].firstIndex;
+                batches_.back().indexCount = ranges_[item.firstRange + r].indexCount;
+            }
+        } else if (batches_.empty() || batches_.back().mesh != b.mesh || batches_.back().indexCount ||
+                   !SameLook(batches_.back(), b)) {
             batches_.push_back(b);
             batches_.back().first = instances_.size();
+            batches_.back().count = 1;
+        } else {
+            ++batches_.back().count;
         }
-        ++batches_.back().count;
         instances_.push_back(
             {item.draw->model, glm::transpose(glm::inverse(glm::mat3(item.draw->model))), item.draw->color});
     }

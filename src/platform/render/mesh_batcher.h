@@ -36,12 +36,18 @@ struct MeshBatch {
     bool transparent = false;
     bool mirrored = false;  // view and model together flip handedness: front faces wind clockwise on screen
     size_t first = 0, count = 0;  // instances of `mesh`, or merged indices
+    // Of an instanced mesh, the triangles drawn as indices [firstIndex, firstIndex + indexCount) of it;
+    // a count of 0 draws them all.
+    uint32_t firstIndex = 0, indexCount = 0;
 };
 
 class MeshBatcher {
 public:
     // Opaque meshes of at most this many vertices are merged.
     static constexpr size_t kMergeVertices = 600;
+    // Big meshes (a road, a terrain) are cut into runs of this many triangles, in their own order, and
+    // only the runs in view are drawn.
+    static constexpr uint32_t kChunkTriangles = 256;
 
     // `viewportHeight` in pixels sets the level of detail.
     void Build(const DrawList& frame, float viewportHeight);
@@ -59,6 +65,9 @@ private:
         const MeshDraw* draw = nullptr;
         float depth = 0;
         bool merge = false;
+        // Of a chunked mesh, the runs of index ranges in view: ranges_[firstRange, firstRange + ranges).
+        uint32_t firstRange = 0, ranges = 0;
+        bool chunked = false;
     };
     // A merged mesh as placed in the stream: what it was made from and where it went.
     struct Placed {
@@ -68,18 +77,32 @@ private:
         uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         bool Shows(const Item& item) const;
     };
+    // Object-space bounds of a triangle run of a big mesh.
+    struct Chunk {
+        uint32_t firstIndex = 0, indexCount = 0;
+        Vector3 centre{0};
+        float radius = 0;
+    };
     struct Bounds {
         uint64_t version = 0;
         Vector3 min{0}, max{0};
         uint64_t frame = 0;
+        std::vector<Chunk> chunks;  // empty for meshes drawn whole
+    };
+    struct Range {
+        uint32_t firstIndex, indexCount;
     };
     const Bounds& BoundsOf(const Mesh& mesh);
     void Gather(const DrawList& f, float viewportHeight);
     void Emit();
     bool SameMergedItems() const;
+    struct Frustum;
+    void CullChunks(const Frustum& frustum, const Bounds& bounds, const Matrix4& model, float scale,
+                    Item& item);
     void Merge(const Item& item, size_t k);
 
     std::vector<Item> items_;
+    std::vector<Range> ranges_;
     std::vector<MeshBatch> batches_;
     std::vector<MeshInstance> instances_;
     std::vector<WorldVertex> vertices_;

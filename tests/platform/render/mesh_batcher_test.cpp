@@ -168,6 +168,47 @@ TEST(MeshBatcherTest, AnUnchangedMergedStreamKeepsItsVersionAndEveryChangeIsPlac
     }
 }
 
+TEST(MeshBatcherTest, ALongMeshDrawsOnlyTheRunsOfTrianglesInView) {
+    // A strip 2 wide from z = -2000 to 2000 in quads of 1, in order along it, like a road.
+    auto road = std::make_shared<Mesh>();
+    for (int k = 0; k <= 4000; ++k)
+        for (float x : {-1.f, 1.f}) road->vertices.push_back({x, -1, static_cast<float>(k - 2000)});
+    for (uint32_t k = 0; k < 4000; ++k)
+        road->triangles.insert(road->triangles.end(),
+                               {2 * k, 2 * k + 2, 2 * k + 1, 2 * k + 1, 2 * k + 2, 2 * k + 3});
+    road->RecalculateNormals();
+    DrawList f = Frame();
+    f.meshes = {At(road.get(), {0, 0, 0}), At(road.get(), {0, 0, 5000})};
+    MeshBatcher b;
+    b.Build(f, 960);
+    ASSERT_FALSE(b.batches().empty());
+    std::vector<bool> drawn(road->triangles.size() / 3, false);
+    uint32_t end = 0;
+    for (const MeshBatch& batch : b.batches()) {
+        ASSERT_EQ(batch.mesh, road.get());
+        ASSERT_EQ(batch.count, 1u);
+        EXPECT_EQ(b.instances()[batch.first].model, f.meshes[0].model) << "the far copy is out of view";
+        ASSERT_GT(batch.indexCount, 0u);
+        EXPECT_GE(batch.firstIndex, end) << "runs in the mesh's order, never overlapping";
+        end = batch.firstIndex + batch.indexCount;
+        ASSERT_LE(end, road->triangles.size());
+        for (uint32_t i = batch.firstIndex; i < end; i += 3) drawn[i / 3] = true;
+    }
+    // Every triangle from the camera to the far plane is drawn; those more than a run (128 long) behind
+    // it or beyond are not.
+    size_t shown = 0;
+    for (size_t t = 0; t < drawn.size(); ++t) {
+        const float z = road->vertices[road->triangles[3 * t]].z;
+        if (z > 1 && z < 990) {
+            EXPECT_TRUE(drawn[t]) << "triangle at z " << z;
+        } else if (z < -130 || z > 1130) {
+            EXPECT_FALSE(drawn[t]) << "triangle at z " << z;
+        }
+        shown += drawn[t];
+    }
+    EXPECT_LT(shown, drawn.size() / 2);
+}
+
 TEST(MeshBatcherTest, MirroringTransformsFlipTheFrontFaceAndTransparentDrawsKeepTheirOrder) {
     const Mesh* box = Mesh::Primitive(PrimitiveType::Box).get();
     DrawList f = Frame();
