@@ -107,6 +107,7 @@ const TextLayout& FrameBuilder::CachedLayout(const void* owner, const TextLayout
 }
 
 void FrameBuilder::DropUnusedLayouts() {
+    if (frame_ % 600 == 0) plainCentres_.DropUnused();
     for (auto it = layouts_.begin(); it != layouts_.end();)
         it = it->second.frame == frame_ ? std::next(it) : layouts_.erase(it);
 }
@@ -283,12 +284,45 @@ void FrameBuilder::AddGraphic(Graphic* graphic, uint16_t kind, const std::option
     Color factor = graphic->tint();
     factor.a *= groupAlpha;
     Matrix4 m = rt->localToWorldMatrix();
+    // A sliced image's flat centre is drawn untextured in its colour (its pieces never overlap, so the
+    // order between them is free).
+    std::optional<PlainCentres::Centre> centre;
+    if ((kind & kImage) && tex.sprite && static_cast<Image*>(graphic)->type == ImageType::Sliced)
+        centre = plainCentres_.Of(*tex.sprite);
+    auto plain = [&](size_t t) {
+        for (size_t k = 0; k < 3; ++k) {
+            const Vector2 uv = mesh.vertices[mesh.indices[t + k]].uv;
+            const Rect& r = centre->uv;
+            if (uv.x < r.x - 1e-5f || uv.x > r.xMax() + 1e-5f || uv.y < r.y - 1e-5f ||
+                uv.y > r.yMax() + 1e-5f)
+                return false;
+        }
+        return true;
+    };
+    std::vector<uint32_t>& plainTriangles = plainScratch_;
+    plainTriangles.clear();
     uint32_t base = out.ui.Begin(tex, clip);
     for (const UIVertex& v : mesh.vertices)
         out.ui.vertices.push_back(
             {Vector3(m * Vector4(v.position, 0, 1)), Times(v.color, factor), {v.uv.x, 1 - v.uv.y}});
-    for (uint32_t i : mesh.indices) out.ui.indices.push_back(base + i);
-    out.ui.batches.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        if (centre && plain(t)) {
+            plainTriangles.push_back(static_cast<uint32_t>(t));
+            continue;
+        }
+        for (size_t k = 0; k < 3; ++k) out.ui.indices.push_back(base + mesh.indices[t + k]);
+        out.ui.batches.back().indexCount += 3;
+    }
+    if (plainTriangles.empty()) return;
+    const uint32_t plainBase = out.ui.Begin({}, clip);
+    for (uint32_t t : plainTriangles)
+        for (size_t k = 0; k < 3; ++k) {
+            Vertex2D v = out.ui.vertices[base + mesh.indices[t + k]];
+            v.color = Times(v.color, centre->color);
+            out.ui.vertices.push_back(v);
+        }
+    for (uint32_t i = 0; i < plainTriangles.size() * 3; ++i) out.ui.indices.push_back(plainBase + i);
+    out.ui.batches.back().indexCount += static_cast<uint32_t>(plainTriangles.size() * 3);
 }
 
 void FrameBuilder::AddText(Text* text, const std::optional<Rect>& clip, DrawList& out) {

@@ -7,8 +7,10 @@
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/plain_centres.h"
 #include "platform/render/text_renderer.h"
 
 namespace eng {
@@ -69,6 +71,8 @@ private:
     TextRenderer* text_;
     std::unordered_map<const std::type_info*, uint16_t> kinds_;
     std::unordered_map<const void*, LayoutEntry> layouts_;
+    PlainCentres plainCentres_;
+    std::vector<uint32_t> plainScratch_;
     uint64_t frame_ = 0;
 };
 

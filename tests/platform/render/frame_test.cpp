@@ -129,9 +129,59 @@ TEST(FrameUiTest, KitSpritesGiveImagesTheirSizeAndSlices) {
     const DrawList& d = f.Draw();
     EXPECT_GT(panel->spriteBorder.x, 0);
     EXPECT_EQ(coin->spriteSize, Vector2(128, 128));
+    // Nine slices: the eight round the edge from the sprite, its flat centre untextured.
+    ASSERT_EQ(d.ui.batches.size(), 3u);
+    EXPECT_EQ(d.ui.batches[0].indexCount, 8u * 6u);
+    EXPECT_EQ(d.ui.batches[1].texture.kind, TextureRef::Kind::White);
+    EXPECT_EQ(d.ui.batches[1].indexCount, 6u);
+    EXPECT_EQ(d.ui.batches[2].texture.sprite, &f.renderer.sprites().Get("Icons/Coin"));
+}
+
+// The texel of a sprite at a uv point (origin bottom-left), as a colour.
+Color Texel(const SpriteImage& s, Vector2 uv) {
+    const int x = std::min(static_cast<int>(uv.x * static_cast<float>(s.width)), s.width - 1);
+    const int y = std::min(static_cast<int>((1 - uv.y) * static_cast<float>(s.height)), s.height - 1);
+    const uint8_t* p = s.Pixel(x, y);
+    return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+TEST(FrameUiTest, AFlatSlicedCentreIsDrawnUntexturedInTheColourItWouldSample) {
+    Context ctx;
+    Frame f(ctx);
+    GameObject* canvas = CreateCanvas("C", 1);
+    const Color tint(0.5f, 1, 0.8f, 0.75f);
+    Image* panel = Box("panel", canvas->transform()->GetChild(0), {540, 960}, {600, 400}, tint);
+    panel->sprite = "UI/Panel";
+    panel->type = ImageType::Sliced;
+    const DrawList& d = f.Draw();
     ASSERT_EQ(d.ui.batches.size(), 2u);
-    EXPECT_EQ(d.ui.batches[0].indexCount, 9u * 6u);  // nine slices
-    EXPECT_EQ(d.ui.batches[1].texture.sprite, &f.renderer.sprites().Get("Icons/Coin"));
+    const SpriteImage& sprite = f.renderer.sprites().Get("UI/Panel");
+    const Batch& centre = d.ui.batches[1];
+    ASSERT_EQ(centre.texture.kind, TextureRef::Kind::White);
+    // The centre quad, in the middle of the panel, coloured as tint times the texel it would sample.
+    Vector2 mn(1e9f), mx(-1e9f);
+    for (uint32_t i = centre.firstIndex; i < centre.firstIndex + centre.indexCount; ++i) {
+        const Vertex2D& v = d.ui.vertices[d.ui.indices[i]];
+        mn = glm::min(mn, Vector2(v.position)), mx = glm::max(mx, Vector2(v.position));
+        const Color texel = Texel(sprite, {0.5f, 0.5f});
+        EXPECT_NEAR(v.color.r, tint.r * texel.r, 1e-5f);
+        EXPECT_NEAR(v.color.g, tint.g * texel.g, 1e-5f);
+        EXPECT_NEAR(v.color.b, tint.b * texel.b, 1e-5f);
+        EXPECT_NEAR(v.color.a, tint.a * texel.a, 1e-5f);
+    }
+    // The 1080 x 1920 canvas on a 540 x 960 screen: half size.
+    EXPECT_NEAR((mn.x + mx.x) / 2, 270, 1);
+    EXPECT_NEAR((mn.y + mx.y) / 2, 480, 1);
+    EXPECT_NEAR(mx.x - mn.x, (600 - panel->spriteBorder.x - panel->spriteBorder.z) / 2, 1);
+
+    // A sliced sprite whose centre is not one colour keeps its texture everywhere.
+    panel->sprite = "Icons/Coin";
+    panel->spriteSize = {128, 128};
+    panel->spriteBorder = {32, 32, 32, 32};
+    const DrawList& d2 = f.Draw();
+    ASSERT_EQ(d2.ui.batches.size(), 1u);
+    EXPECT_EQ(d2.ui.batches[0].texture.kind, TextureRef::Kind::Sprite);
+    EXPECT_EQ(d2.ui.batches[0].indexCount, 9u * 6u);
 }
 
 TEST(FrameUiTest, GuideOverlayLeavesItsHoleUndrawn) {
