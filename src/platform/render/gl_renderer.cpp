@@ -476,6 +476,12 @@ void GLRenderer::Impl::DrawMeshes(const DrawList& f, const GlyphAtlas* atlas) {
         glUseProgram(program.id);
         glUniform1i(program.uLit, b.lit ? 1 : 0);
         if (textured) glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
+        // An untextured opaque mesh has alpha 1 everywhere: blending it gives what writing it does, and
+        // a software rasteriser would read every covered pixel back for nothing.
+        if (b.transparent || textured)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
         if (!b.mesh) {
             glBindVertexArray(mergedVao);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
@@ -492,6 +498,7 @@ void GLRenderer::Impl::DrawMeshes(const DrawList& f, const GlyphAtlas* atlas) {
     }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
+    glEnable(GL_BLEND);
 }
 
 void GLRenderer::Impl::UploadFrameMeshes() {
