@@ -566,6 +566,9 @@ void GLRenderer::Draw(const DrawList& f, const Rect& viewport) {
         }
         glActiveTexture(GL_TEXTURE0);
         g.DrawMeshes(f, atlas);
+        // A software rasteriser starts filling in the meshes on its worker threads while this thread goes
+        // on with the vertices of the quads and the UI.
+        glFlush();
         glDepthMask(GL_FALSE);
         g.DrawStream(f.world, viewProj, atlas);
         glDepthMask(GL_TRUE);
