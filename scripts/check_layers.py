@@ -6,6 +6,8 @@
 2. Features (runner, contest, arcade, frontend, collection, autoplay) may use each other, but never in a cycle.
 3. A file may include a header of another library only if its own library links that library
    (directly or through the libraries it links): otherwise the include builds by accident.
+4. Our headers are included by their path from src/: the compiler finds a header named relative to the
+   including file beside it, past the include trees that keep each library to what it links.
 
 Prints every violation and exits 1 when there is one. Usage: check_layers.py [REPO_ROOT]
 """
@@ -98,7 +100,9 @@ def main():
             text = open(os.path.join(root, fname), encoding="utf-8").read()
             for inc in INCLUDE.findall(text):
                 if not os.path.exists(os.path.join(src, inc)):
-                    continue  # a header beside the file, or not ours
+                    if os.path.exists(os.path.join(root, inc)):
+                        errors.append(f"src/{rel} includes {inc}: write it from src/, as the include trees see it")
+                    continue  # not ours
                 other, other_feature = layer_of(inc)
                 where = f"src/{rel} includes {inc}"
                 if LAYERS[other] > LAYERS[layer]:
