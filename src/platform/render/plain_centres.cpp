@@ -9,7 +9,7 @@ namespace eng {
 
 namespace {
 
-std::optional<PlainCentres::Centre> Find(const SpriteImage& s) {
+std::optional<PlainCentres::Centre> FlatCentre(const SpriteImage& s) {
     const Vector4 b = s.border;  // left, bottom, right, top
     if (s.placeholder || s.width <= 0 || s.height <= 0 || b == Vector4(0)) return std::nullopt;
     const int left = static_cast<int>(b.x), right = s.width - static_cast<int>(b.z);
@@ -33,7 +33,7 @@ std::optional<PlainCentres::Centre> Find(const SpriteImage& s) {
 
 std::optional<PlainCentres::Centre> PlainCentres::Of(const SpriteImage& sprite) {
     auto [it, added] = known_.try_emplace(sprite.id);
-    if (added) it->second.centre = Find(sprite);
+    if (added) it->second.centre = FlatCentre(sprite);
     it->second.used = true;
     return it->second.centre;
 }
