@@ -32,6 +32,7 @@ std::shared_ptr<detail::Tween> TweenHandle::Live() const {
 std::shared_ptr<detail::Tween> TweenHandle::Controllable() const {
     auto t = Live();
     if (!t || t->parent) return nullptr;
+    t->plainReady = false;  // whatever the caller changes, the next frame checks the state afresh
     return t;
 }
 
@@ -42,7 +43,10 @@ std::shared_ptr<detail::Tween> TweenHandle::Unstarted() const {
 }
 
 TweenHandle& TweenHandle::SetEase(Ease e) {
-    if (auto t = Live()) t->ease = Resolve(e, *t);
+    if (auto t = Live()) {
+        t->ease = Resolve(e, *t);
+        t->plainReady = false;  // the manager's plain step of a float tween knows one ease
+    }
     return *this;
 }
 
@@ -51,6 +55,7 @@ TweenHandle& TweenHandle::SetEase(Ease e, float overshootOrAmplitude, float peri
         t->ease = Resolve(e, *t);
         t->Extra().overshootOrAmplitude = overshootOrAmplitude;
         t->Extra().period = period;
+        t->plainReady = false;
     }
     return *this;
 }
@@ -118,7 +123,10 @@ TweenHandle& TweenHandle::OnPlay(std::function<void()> cb) {
 }
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> cb) {
-    if (auto t = Live()) t->Extra().onUpdate = MakeCallback(std::move(cb));
+    if (auto t = Live()) {
+        t->Extra().onUpdate = MakeCallback(std::move(cb));
+        t->plainReady = false;  // the manager's plain step of a float tween runs no OnUpdate
+    }
     return *this;
 }
 

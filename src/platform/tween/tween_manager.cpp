@@ -1,6 +1,7 @@
 #include "platform/tween/tween_manager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "platform/core/context.h"
@@ -8,6 +9,13 @@
 #include "platform/tween/tween_core.h"
 
 namespace eng {
+
+// A root tween and, while it is in the plain state, what its plain frame reads (next to each other,
+// so the ordinary frame of a float tween touches the list, the tween's first lines and its setter).
+struct TweenManager::Entry {
+    std::shared_ptr<detail::Tween> tween;
+    detail::PlainFloat plain;
+};
 
 namespace {
 
@@ -25,11 +33,27 @@ bool Counts(const detail::Tween& t) {
 }
 
 constexpr size_t kPrefetchAhead = 4;
+// A smaller frame step moves nothing.
+constexpr double kMinStep = 1e-7;
 
 // The first two cache lines hold what a step reads first (state, position, duration).
 void Prefetch(const detail::Tween* t) {
     __builtin_prefetch(t);
     __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
+}
+
+// The plain frame of a float tween with the default ease (PlainFrame of its ValueTweener, inline).
+bool StepFloat(const detail::PlainFloat& p, detail::Tween& t, double to) {
+    float u = static_cast<float>(to * t.inverseDuration);
+    if (!(u > 0 && u < 1)) return t.PlainFrame(to);
+    t.position = to;
+    float e = -u * (u - 2);
+    float v = e == 1 ? p.end : (e == 0 ? p.start : p.start + p.change * e);
+    (*p.setter)(v);  // may add tweens (the list moves: `p` is not read again) or kill any
+    // Still plain: nothing killed or changed it, and it has no OnUpdate (adding one clears the flag).
+    if (t.plainReady) return false;
+    if (!t.Alive()) return true;
+    return t.Fire(&detail::TweenExtras::onUpdate);
 }
 
 }  // namespace
@@ -43,14 +67,14 @@ TweenManager::~TweenManager() {
     ctx_.engine().RemoveSystem(systemId_);
     auto tweens = std::move(tweens_);
     tweens_.clear();
-    for (auto& t : tweens) {
-        detail::Despawn(*t, true);
-        t->manager = nullptr;
+    for (auto& e : tweens) {
+        detail::Despawn(*e.tween, true);
+        e.tween->manager = nullptr;
     }
 }
 
 void TweenManager::Add(std::shared_ptr<detail::Tween> tween) {
-    tweens_.push_back(std::move(tween));
+    tweens_.push_back({std::move(tween), {}});
 }
 
 void TweenManager::Update() {
@@ -63,20 +87,42 @@ void TweenManager::Update() {
     size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         // Tweens live in separate allocations: fetch a later one while this one steps.
-        if (i + kPrefetchAhead < count) Prefetch(tweens_[i + kPrefetchAhead].get());
-        detail::Tween* t = tweens_[i].get();
-        if (!IsRoot(*t)) continue;
-        if (!t->Alive() || !t->isPlaying) continue;
-        t->creationLocked = true;
+        if (i + kPrefetchAhead < count) Prefetch(tweens_[i + kPrefetchAhead].tween.get());
+        const Entry& e = tweens_[i];
+        detail::Tween* t = e.tween.get();
         double dt = t->unscaled ? unscaled : scaled;
-        if (std::fabs(dt) < 1e-7) continue;
-        if (detail::Advance(*t, dt)) detail::Kill(*t, false);
+        // The ordinary frame: a tween left mid-way by its last step moves on with the plain step alone.
+        if (t->plainReady & (dt >= kMinStep)) {
+            assert(detail::InPlainState(*t));
+            double to = t->position + dt;
+            if (detail::BeforeLoopEnd(*t, to)) {
+                if (e.plain.setter ? StepFloat(e.plain, *t, to) : t->PlainFrame(to)) detail::Kill(*t, false);
+                continue;
+            }
+        }
+        Step(i, dt);
     }
     if (dirty_) {
         dirty_ = false;
-        std::erase_if(tweens_, [](const std::shared_ptr<detail::Tween>& t) { return !IsRoot(*t); });
+        std::erase_if(tweens_, [](const Entry& e) { return !IsRoot(*e.tween); });
     }
     updating_ = false;
+}
+
+void TweenManager::Step(size_t index, double dt) {
+    detail::Tween& t = *tweens_[index].tween;
+    t.plainReady = false;
+    if (!IsRoot(t)) return;
+    if (!t.Alive() || !t.isPlaying) return;
+    t.creationLocked = true;
+    if (std::fabs(dt) < kMinStep) return;
+    if (detail::Advance(t, dt)) {
+        detail::Kill(t, false);
+        return;
+    }
+    t.plainReady = detail::InPlainState(t);
+    // Callbacks of the step may have added tweens: the list is indexed afresh.
+    if (t.plainReady) tweens_[index].plain = t.PlainFloatData();
 }
 
 template <class Match>
@@ -84,7 +130,7 @@ int TweenManager::KillWhere(Match match, bool complete) {
     int killed = 0;
     // Callbacks may add tweens (the list grows, so index it afresh) or kill others (they read inactive).
     for (size_t i = 0; i < tweens_.size(); ++i) {
-        detail::Tween* t = tweens_[i].get();
+        detail::Tween* t = tweens_[i].tween.get();
         if (!IsRoot(*t) || !match(*t)) continue;
         ++killed;
         detail::Kill(*t, complete);
@@ -136,12 +182,12 @@ int TweenManager::KillAll(bool complete) {
 
 int TweenManager::PlayingCount() const {
     return static_cast<int>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return Counts(*t) && t->isPlaying; }));
+        std::count_if(tweens_.begin(), tweens_.end(), [](auto& e) { return Counts(*e.tween) && e.tween->isPlaying; }));
 }
 
 int TweenManager::TotalCount() const {
     return static_cast<int>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return Counts(*t); }));
+        std::count_if(tweens_.begin(), tweens_.end(), [](auto& e) { return Counts(*e.tween); }));
 }
 
 bool TweenManager::IsTweening(Object* target) const {

@@ -12,6 +12,7 @@ class Object;
 
 namespace detail {
 class Tween;
+struct PlainFloat;
 }
 
 class TweenManager {
@@ -41,6 +42,9 @@ public:
     void MarkDirty() { dirty_ = true; }
 
 private:
+    struct Entry;
+    // The general frame step of the tween at `index` (and whether its next frame may be a plain one).
+    void Step(size_t index, double dt);
     template <class Match>
     int KillWhere(Match match, bool complete);
 
@@ -48,7 +52,7 @@ private:
     int systemId_ = 0;
     // Entries leave this list only at the end of a pass, so no loop over it ever sees it move and a
     // tween whose callback is running is never freed under it.
-    std::vector<std::shared_ptr<detail::Tween>> tweens_;
+    std::vector<Entry> tweens_;
     bool updating_ = false;
     bool dirty_ = false;
 };
