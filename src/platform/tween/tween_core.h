@@ -180,6 +180,18 @@ inline bool InPlainState(const Tween& t) {
 inline bool Tween::PlainFrame(double to) {
     return MovePlain(*this, to);
 }
+// Sets the value of a plain frame at `to` from the tween's PlainFloat data, as its PlainFrame would
+// (OnUpdate and the checks after the setter are the caller's). False, with nothing done, when the
+// eased value needs the general curve.
+inline bool SetPlainFloat(const PlainFloat& p, Tween& t, double to) {
+    float u = static_cast<float>(to * t.inverseDuration);
+    if (!(u > 0 && u < 1)) return false;
+    t.position = to;
+    float e = -u * (u - 2);
+    // The ends are set as captured, as ValueTweener::ApplyAt does.
+    (*p.setter)(e == 1 ? p.end : (e == 0 ? p.start : p.start + p.change * e));
+    return true;
+}
 inline bool Advance(Tween& t, double dt) {
     double to = t.position + dt;
     if (t.delayComplete & (t.parent == nullptr) & (dt > 0) && IsPlainMove(t, to)) return MovePlain(t, to);

@@ -4,6 +4,7 @@
 #include "platform/tween/handle_access.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tweener.h"
+#include "platform/tween/tween_manager.h"
 
 namespace eng {
 
@@ -93,7 +94,10 @@ TweenHandle& TweenHandle::SetTarget(Object* target) {
 }
 
 TweenHandle& TweenHandle::SetId(std::string id) {
-    if (auto t = Live()) t->Extra().id = std::move(id);
+    if (auto t = Live()) {
+        t->Extra().id = std::move(id);
+        if (t->manager) t->manager->IdSet(*t);
+    }
     return *this;
 }
 

@@ -42,14 +42,10 @@ void Prefetch(const detail::Tween* t) {
     __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
 }
 
-// The plain frame of a float tween with the default ease (PlainFrame of its ValueTweener, inline).
+// The plain frame of a float tween with the default ease: its PlainFrame, inline.
 bool StepFloat(const detail::PlainFloat& p, detail::Tween& t, double to) {
-    float u = static_cast<float>(to * t.inverseDuration);
-    if (!(u > 0 && u < 1)) return t.PlainFrame(to);
-    t.position = to;
-    float e = -u * (u - 2);
-    float v = e == 1 ? p.end : (e == 0 ? p.start : p.start + p.change * e);
-    (*p.setter)(v);  // may add tweens (the list moves: `p` is not read again) or kill any
+    // The setter may add tweens (the list moves: `p` is not read after it) or kill any.
+    if (!detail::SetPlainFloat(p, t, to)) return t.PlainFrame(to);
     // Still plain: nothing killed or changed it, and it has no OnUpdate (adding one clears the flag).
     if (t.plainReady) return false;
     if (!t.Alive()) return true;
@@ -105,6 +101,7 @@ void TweenManager::Update() {
     if (dirty_) {
         dirty_ = false;
         std::erase_if(tweens_, [](const Entry& e) { return !IsRoot(*e.tween); });
+        idIndexValid_ = false;  // it points at tweens that may be freed now
     }
     updating_ = false;
 }
@@ -171,9 +168,45 @@ int TweenManager::Kill(Object* target, bool complete) {
     return killed;
 }
 
+void TweenManager::IdSet(detail::Tween& tween) {
+    if (!idIndexValid_) return;
+    const std::string& id = tween.extras()->id;
+    if (id.empty()) return;
+    // A new tween comes last in the list, so its bucket stays in list order.
+    if (!tweens_.empty() && tweens_.back().tween.get() == &tween)
+        idIndex_[id].push_back(&tween);
+    else
+        idIndexValid_ = false;
+}
+
+void TweenManager::BuildIdIndex() {
+    idIndex_.clear();
+    for (const Entry& e : tweens_)
+        if (const auto* x = e.tween->extras(); x && !x->id.empty() && IsRoot(*e.tween))
+            idIndex_[x->id].push_back(e.tween.get());
+    idIndexValid_ = true;
+    ++idIndexBuild_;
+}
+
 int TweenManager::Kill(const std::string& id, bool complete) {
     if (id.empty()) return 0;
-    return KillWhere([&id](const detail::Tween& t) { return t.extras() && t.extras()->id == id; }, complete);
+    auto match = [&id](const detail::Tween& t) { return t.extras() && t.extras()->id == id; };
+    if (!idIndexValid_) BuildIdIndex();
+    auto found = idIndex_.find(id);
+    if (found == idIndex_.end()) return 0;
+    // Callbacks may add tweens with this id (the bucket grows, so index it afresh) or make the index
+    // stale (then the list itself is walked for the rest, as KillAll does).
+    std::vector<detail::Tween*>& bucket = found->second;
+    unsigned build = idIndexBuild_;
+    int killed = 0;
+    for (size_t i = 0; i < bucket.size(); ++i) {
+        if (!idIndexValid_ || build != idIndexBuild_) return killed + KillWhere(match, complete);
+        detail::Tween* t = bucket[i];
+        if (!IsRoot(*t) || !match(*t)) continue;
+        ++killed;
+        detail::Kill(*t, complete);
+    }
+    return killed;
 }
 
 int TweenManager::KillAll(bool complete) {

@@ -3,6 +3,7 @@
 // engine's tween phase, by the game clock (or the unscaled clock for tweens set to it).
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -40,6 +41,8 @@ public:
     Context& context() { return ctx_; }
     // A tween died or moved into a sequence; the list is compacted after the next pass.
     void MarkDirty() { dirty_ = true; }
+    // A tween's id was set (Kill(id) finds it from now on).
+    void IdSet(detail::Tween& tween);
 
 private:
     struct Entry;
@@ -53,6 +56,14 @@ private:
     // Entries leave this list only at the end of a pass, so no loop over it ever sees it move and a
     // tween whose callback is running is never freed under it.
     std::vector<Entry> tweens_;
+    // The tweens of each id, in list order, so that many kills by id in one frame stay linear. Built
+    // on the first Kill(id) after the list changed shape (a compaction, or an id set on a tween that
+    // is not the newest); a new tween's id is appended. Its buckets may hold tweens that died, moved
+    // into a sequence or changed id since: a kill checks each.
+    std::unordered_map<std::string, std::vector<detail::Tween*>> idIndex_;
+    bool idIndexValid_ = false;
+    unsigned idIndexBuild_ = 0;  // counts the builds: a kill's bucket is stale once it changes
+    void BuildIdIndex();
     bool updating_ = false;
     bool dirty_ = false;
 };
