@@ -230,3 +230,35 @@ TEST(KillInOneFrame, KillByIdFollowsIdsSetLateChangedOrAddedByItsOwnCallbacks) {
     ctx.engine().Tick(kDt);
     EXPECT_EQ(Tweens::Kill("z"), 1);
 }
+
+// A setter on the short cut is game code: it may destroy owners, its own included, in mid-frame.
+TEST(PlainFrame, ASetterDestroyingOwnersInMidFrameStopsAllTheirTweensAtOnce) {
+    Context ctx;
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    auto* s = GameObject::Create("s");
+    float va = 0, vb = 0, vs = 0;
+    int frames = 0, calls = 0;
+    Tweens::To(
+        a, [&] { return va; },
+        [&](float x) {
+            va = x;
+            if (++frames == 5) Destroy(b), Destroy(s), Destroy(a);
+        },
+        1.f, 1.f);
+    Plain(vb, b).OnKill([&] { ++calls; }).OnComplete([&] { ++calls; });
+    auto seq = Tweens::Sequence(s);
+    seq.Append(Plain(vs, s).OnUpdate([&] { ++calls; }));
+    seq.Append(Plain(vs, Owner()));
+    seq.AppendCallback([&] { ++calls; });
+    Step(ctx, 4 * kDt);
+    int before = calls;
+    float b4 = vb, s4 = vs;
+    ctx.engine().Tick(kDt);
+    EXPECT_EQ(Tweens::TotalCount(), 0);
+    EXPECT_EQ(vb, b4);  // stepped after `a` in the frame, so already gone
+    EXPECT_EQ(vs, s4);
+    Step(ctx, 2);
+    EXPECT_EQ(calls, before);
+    EXPECT_EQ(frames, 5);
+}
