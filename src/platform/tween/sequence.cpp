@@ -135,7 +135,7 @@ bool Sequence::StepPlain(double prevPosition) {
     bool plain = false;
     if (MoveChild(it, std::max(0.0, position - it.start), UpdateMode::Update, &plain)) return true;
     if (!active) return !last;
-    if (plain) {
+    if (plain && !it.dropped) {
         // The same conditions hold on the next frames until the item ends or the next one starts.
         plainItem_ = &it;
         plainFrom_ = position;
@@ -161,18 +161,17 @@ bool Sequence::PlainFrame(double to) {
         if (StepPlain(prev)) return true;
         return Fire(&TweenExtras::onUpdate);
     }
-    if (!Alive()) return true;
+    // Alive, as its callers have made sure (the manager's plain frame, or a parent's move of an item
+    // that is alive).
     Item& it = *plainItem_;
     Tween& t = *it.tween;
     double at = to - it.start;  // above 0: the cache was set at a position past the item's start
     applyingLoop = 0;
-    bool last = plainLast_;  // the cache may be cleared by what runs below
+    bool last = plainLast_;
     bool childDead;
-    if (!t.Alive())
-        childDead = true;
-    else if (plainFloat_.setter && t.ease == Ease::OutQuad && !t.Has(&TweenExtras::onUpdate) &&
-             SetPlainFloat(plainFloat_, t, at))
-        childDead = !t.Alive() || t.Fire(&TweenExtras::onUpdate);
+    if (plainFloat_.setter && SetPlainFloat(plainFloat_, t, at))
+        // The cache still set: nothing killed the item or this sequence, nor gave the item an OnUpdate.
+        childDead = plainItem_ ? false : !t.Alive() || t.Fire(&TweenExtras::onUpdate);
     else
         childDead = t.PlainFrame(at);
     if (childDead ? !active || Drop(it) : !last && !active) return true;

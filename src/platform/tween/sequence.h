@@ -40,6 +40,9 @@ public:
     bool StepPlain(double prevPosition) override;
     bool PlainFrame(double to) override;
     void KillChildren(bool silent);
+    // A nested tween died or changed what its plain frames do (ease, OnUpdate): the next frame
+    // checks the timeline afresh.
+    void ForgetPlain() { plainItem_ = nullptr; }
 
     // The loop of this sequence being applied, for nested incremental tweens.
     int applyingLoop = 0;
@@ -62,8 +65,9 @@ private:
     double cursorFrom_ = 0;
     // Set by a plain frame inside the item `plainItem_`: from position `plainFrom_` up to (not including)
     // `plainUntil_` (its end or the next item's start) the next plain frames move that item alone,
-    // as a plain move, with nothing else to check. Any other move of the timeline or a dropped item
-    // clears it.
+    // as a plain move, with nothing else to check. Any other move of the timeline, a dropped item or
+    // a nested tween that dies or changes its ease or OnUpdate clears it: while it is set, the item's
+    // tween is alive and a float tween's short cut (plainFloat_) holds.
     Item* plainItem_ = nullptr;  // items do not move once the sequence has started
     double plainFrom_ = 0;
     double plainUntil_ = 0;

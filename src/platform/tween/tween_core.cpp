@@ -228,6 +228,7 @@ void Kill(Tween& t, bool complete) {
 void Despawn(Tween& t, bool silent) {
     t.plainReady = false;
     if (!t.active) return;
+    if (t.parent) t.parent->ForgetPlain();
     t.active = false;
     t.isPlaying = false;
     // A dead tween leaves its owner's list at once, so killing by target never walks past it.

@@ -132,7 +132,7 @@ public:
     // has moved or controlled it since: its next frame may take the plain step without re-checking.
     // Every path that changes that state clears it.
     bool plainReady : 1 = false;
-    double position = 0;              // inside the current loop, 0..duration
+    double position = 0;  // inside the current loop, 0..duration
     double elapsedDelay = 0;
 
 protected:
@@ -172,9 +172,9 @@ inline bool MovePlain(Tween& t, double to) {
 // A root tween, playing, started and past its delay, mid-way through its one loop, forward: every
 // frame from here that ends before the loop's end is a plain move.
 inline bool InPlainState(const Tween& t) {
-    bool plain = t.active & !t.targetLost & t.isPlaying & t.creationLocked & t.delayComplete &
-                 t.startupDone & t.playedOnce & !t.isBackwards & !t.isComplete & (t.loops == 1) &
-                 (t.completedLoops == 0) & (t.position > 0);
+    bool plain = t.active & !t.targetLost & t.isPlaying & t.creationLocked & t.delayComplete & t.startupDone &
+                 t.playedOnce & !t.isBackwards & !t.isComplete & (t.loops == 1) & (t.completedLoops == 0) &
+                 (t.position > 0);
     return plain && t.parent == nullptr;
 }
 inline bool Tween::PlainFrame(double to) {

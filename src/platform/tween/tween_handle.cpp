@@ -3,8 +3,8 @@
 #include "platform/core/log.h"
 #include "platform/tween/handle_access.h"
 #include "platform/tween/sequence.h"
-#include "platform/tween/tweener.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/tween/tweener.h"
 
 namespace eng {
 
@@ -20,6 +20,13 @@ Callback MakeCallback(std::function<void()> cb) {
 Ease Resolve(Ease e, const detail::Tween& t) {
     if (e != Ease::Unset) return e;
     return t.isSequence ? Ease::Linear : Ease::OutQuad;
+}
+
+// The short cuts of plain frames (the manager's for a float tween, a sequence's for its current
+// item) know one ease and no OnUpdate: a change of either makes the next frame check afresh.
+void ForgetPlain(detail::Tween& t) {
+    t.plainReady = false;
+    if (t.parent) t.parent->ForgetPlain();
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ std::shared_ptr<detail::Tween> TweenHandle::Unstarted() const {
 TweenHandle& TweenHandle::SetEase(Ease e) {
     if (auto t = Live()) {
         t->ease = Resolve(e, *t);
-        t->plainReady = false;  // the manager's plain step of a float tween knows one ease
+        ForgetPlain(*t);
     }
     return *this;
 }
@@ -56,7 +63,7 @@ TweenHandle& TweenHandle::SetEase(Ease e, float overshootOrAmplitude, float peri
         t->ease = Resolve(e, *t);
         t->Extra().overshootOrAmplitude = overshootOrAmplitude;
         t->Extra().period = period;
-        t->plainReady = false;
+        ForgetPlain(*t);
     }
     return *this;
 }
@@ -129,7 +136,7 @@ TweenHandle& TweenHandle::OnPlay(std::function<void()> cb) {
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> cb) {
     if (auto t = Live()) {
         t->Extra().onUpdate = MakeCallback(std::move(cb));
-        t->plainReady = false;  // the manager's plain step of a float tween runs no OnUpdate
+        ForgetPlain(*t);
     }
     return *this;
 }

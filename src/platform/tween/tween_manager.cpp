@@ -214,8 +214,8 @@ int TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::PlayingCount() const {
-    return static_cast<int>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](auto& e) { return Counts(*e.tween) && e.tween->isPlaying; }));
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
+                                          [](auto& e) { return Counts(*e.tween) && e.tween->isPlaying; }));
 }
 
 int TweenManager::TotalCount() const {

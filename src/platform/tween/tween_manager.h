@@ -14,7 +14,7 @@ class Object;
 namespace detail {
 class Tween;
 struct PlainFloat;
-}
+}  // namespace detail
 
 class TweenManager {
 public:

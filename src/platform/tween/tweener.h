@@ -94,7 +94,8 @@ public:
     }
     PlainFloat PlainFloatData() const override {
         if constexpr (std::is_same_v<T, float>) {
-            if (ease == Ease::OutQuad && !Has(&TweenExtras::onUpdate)) return {&setter_, start_, change_, end_};
+            if (ease == Ease::OutQuad && !Has(&TweenExtras::onUpdate))
+                return {&setter_, start_, change_, end_};
         }
         return {};
     }

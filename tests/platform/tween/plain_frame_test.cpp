@@ -154,7 +154,10 @@ TEST(PlainFrame, ASequenceMovingOneItemStaysOnItsTimelineThroughEveryChange) {
     EXPECT_NEAR(v, secondAt(0.25f), 1e-6f);
     // The middle item's target dies: the timeline goes on without it and the next item still runs.
     Destroy(mid);
-    Step(ctx, 0.25f + 0.125f);
+    float atDeath = v;
+    Step(ctx, 0.25f - kDt);  // the rest of the middle item's time: nothing sets the value
+    EXPECT_EQ(v, atDeath);
+    Step(ctx, 0.125f + kDt);
     EXPECT_TRUE(seq.IsActive());
     float third = v;
     Step(ctx, 0.125f);
