@@ -4,7 +4,8 @@
 // tween for a while and its values are checked against the floor's to 1e-6.
 //
 // Reported per tween (or per 3-tween sequence): "ns" the step, "bytes" and "allocs" what one live
-// tween holds on the heap (counted by the replaced global operator new below).
+// tween holds on the heap (counted by the replaced global operator new below). The kill cases report
+// "ns" per kill of 16k kills made with no frame in between.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
