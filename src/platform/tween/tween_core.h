@@ -143,6 +143,11 @@ private:
     std::unique_ptr<TweenExtras> extras_;
 };
 
+// In the manager's list and not inside a sequence: what Kill(target) and the counts see.
+inline bool IsRoot(const Tween& t) {
+    return t.active && !t.parent;
+}
+
 // Moves a tween to a position inside a loop and a loop count, firing callbacks as the mode allows.
 // True when the tween must be killed (completed with auto-kill, or killed by a callback).
 bool DoGoto(Tween& t, double toPosition, int toCompletedLoops, UpdateMode mode);
