@@ -142,7 +142,7 @@ bool Sequence::StepPlain(double prevPosition) {
         // Short of the item's plain moves' bound (BeforeLoopEnd) by a further margin, so that
         // whatever the rounding of `position - start`, a frame below it is a plain move of the item.
         Tween& t = *it.tween;
-        double plainEnd = it.start + t.duration - 1e-8 * t.duration - 2 * kTimeSlack;
+        double plainEnd = it.start + SurelyBeforeLoopEnd(t);
         plainUntil_ = std::min(last ? it.end : std::min(it.end, items_[i + 1].start), plainEnd);
         plainLast_ = last;
         plainFloat_ = it.tween->PlainFloatData();

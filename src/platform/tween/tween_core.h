@@ -162,6 +162,10 @@ bool AdvanceGeneral(Tween& t, double dt);
 inline bool BeforeLoopEnd(const Tween& t, double to) {
     return to + kTimeSlack + 1e-8 * t.duration < t.duration;
 }
+// A bound below which every position passes BeforeLoopEnd, whatever the rounding (a further margin).
+inline double SurelyBeforeLoopEnd(const Tween& t) {
+    return t.duration - 1e-8 * t.duration - 2 * kTimeSlack;
+}
 inline bool IsPlainMove(const Tween& t, double to) {
     bool plain = t.startupDone & t.playedOnce & !t.isBackwards & !t.isComplete & (t.loops == 1) &
                  (t.completedLoops == 0) & (t.position > 0) & (to > 0);
@@ -192,9 +196,9 @@ inline bool SetPlainFloat(const PlainFloat& p, Tween& t, double to) {
     float u = static_cast<float>(to * t.inverseDuration);
     if (!(u > 0 && u < 1)) return false;
     t.position = to;
-    float e = -u * (u - 2);
-    // The ends are set as captured, as ValueTweener::ApplyAt does.
-    (*p.setter)(e == 1 ? p.end : (e == 0 ? p.start : p.start + p.change * e));
+    float e = -u * (u - 2);  // above 0, as u is
+    // The end is set as captured, as ValueTweener::ApplyAt does.
+    (*p.setter)(e == 1 ? p.end : p.start + p.change * e);
     return true;
 }
 inline bool Advance(Tween& t, double dt) {

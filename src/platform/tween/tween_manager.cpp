@@ -50,7 +50,7 @@ TweenManager::~TweenManager() {
 }
 
 void TweenManager::Add(std::shared_ptr<detail::Tween> tween) {
-    tweens_.push_back({std::move(tween), {}});
+    tweens_.push_back({std::move(tween), 0, {}});
 }
 
 void TweenManager::Update() {
@@ -71,7 +71,7 @@ void TweenManager::Update() {
         if (t->plainReady & (dt >= kMinStep)) {
             assert(detail::InPlainState(*t));
             double to = t->position + dt;
-            if (detail::BeforeLoopEnd(*t, to)) {
+            if (to < e.plainEnd || detail::BeforeLoopEnd(*t, to)) {
                 if (e.plain.setter ? StepFloat(e.plain, *t, to) : t->PlainFrame(to)) detail::Kill(*t, false);
                 continue;
             }
@@ -99,7 +99,10 @@ void TweenManager::Step(size_t index, double dt) {
     }
     t.plainReady = detail::InPlainState(t);
     // Callbacks of the step may have added tweens: the list is indexed afresh.
-    if (t.plainReady) tweens_[index].plain = t.PlainFloatData();
+    if (!t.plainReady) return;
+    Entry& e = tweens_[index];
+    e.plainEnd = detail::SurelyBeforeLoopEnd(t);
+    e.plain = t.PlainFloatData();
 }
 
 }  // namespace eng

@@ -11,6 +11,7 @@ namespace eng {
 // so the ordinary frame of a float tween touches the list, the tween's first lines and its setter).
 struct TweenManager::Entry {
     std::shared_ptr<detail::Tween> tween;
+    double plainEnd = 0;  // SurelyBeforeLoopEnd of the tween
     detail::PlainFloat plain;
 };
 
