@@ -10,8 +10,6 @@
 
 namespace eng {
 
-using detail::IsRoot;
-
 namespace {
 
 Object* TargetKey(Object* target) {
@@ -21,7 +19,7 @@ Object* TargetKey(Object* target) {
 
 // A root tween whose target is gone is dead already; it is swept on the next pass.
 bool Counts(const detail::Tween& t) {
-    return IsRoot(t) && !t.TargetLost();
+    return detail::IsRoot(t) && !t.TargetLost();
 }
 
 }  // namespace
@@ -32,7 +30,7 @@ int TweenManager::KillWhere(Match match, bool complete) {
     // Callbacks may add tweens (the list grows, so index it afresh) or kill others (they read inactive).
     for (size_t i = 0; i < tweens_.size(); ++i) {
         detail::Tween* t = tweens_[i].tween.get();
-        if (!IsRoot(*t) || !match(*t)) continue;
+        if (!detail::IsRoot(*t) || !match(*t)) continue;
         ++killed;
         detail::Kill(*t, complete);
     }
@@ -49,7 +47,7 @@ std::vector<detail::Tween*> OwnedRootTweens(Object* target) {
     if (!key) return out;
     auto collect = [&out](const Object* o) {
         o->ForEachOwned([&out](OwnedLink* l) {
-            if (auto* t = dynamic_cast<detail::Tween*>(l); t && IsRoot(*t)) out.push_back(t);
+            if (auto* t = dynamic_cast<detail::Tween*>(l); t && detail::IsRoot(*t)) out.push_back(t);
         });
     };
     collect(key);
@@ -65,7 +63,7 @@ int TweenManager::Kill(Object* target, bool complete) {
     // tween (the list lets go of dead ones only at the end of a pass), so the pointers stay valid.
     int killed = 0;
     for (detail::Tween* t : OwnedRootTweens(target)) {
-        if (!IsRoot(*t)) continue;
+        if (!detail::IsRoot(*t)) continue;
         ++killed;
         detail::Kill(*t, complete);
     }
@@ -86,7 +84,7 @@ void TweenManager::IdSet(detail::Tween& tween) {
 void TweenManager::BuildIdIndex() {
     idIndex_.clear();
     for (const Entry& e : tweens_)
-        if (const auto* x = e.tween->extras(); x && !x->id.empty() && IsRoot(*e.tween))
+        if (const auto* x = e.tween->extras(); x && !x->id.empty() && detail::IsRoot(*e.tween))
             idIndex_[x->id].push_back(e.tween.get());
     idIndexValid_ = true;
     ++idIndexBuild_;
@@ -106,7 +104,7 @@ int TweenManager::Kill(const std::string& id, bool complete) {
     for (size_t i = 0; i < bucket.size(); ++i) {
         if (!idIndexValid_ || build != idIndexBuild_) return killed + KillWhere(match, complete);
         detail::Tween* t = bucket[i];
-        if (!IsRoot(*t) || !match(*t)) continue;
+        if (!detail::IsRoot(*t) || !match(*t)) continue;
         ++killed;
         detail::Kill(*t, complete);
     }
