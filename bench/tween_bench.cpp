@@ -4,7 +4,8 @@
 // tween for a while and its values are checked against the floor's to 1e-6.
 //
 // Reported per tween (or per 3-tween sequence): "ns" the step, "bytes" and "allocs" what one live
-// tween holds on the heap (counted by the replaced global operator new below).
+// tween holds on the heap (counted by the replaced global operator new below). The kill cases report
+// "ns" per kill of 16k kills made with no frame in between.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -12,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "allocation_counter.h"
@@ -177,6 +180,76 @@ void BM_SequenceStep_Ours(benchmark::State& state) {
     Report(state, kCount, bytes, allocs, kCount);
 }
 BENCHMARK(BM_SequenceStep_Ours);
+
+// Killing many tweens with no frame in between (a level restart, or a panel that restarts its
+// animation many times in one frame): each case must cost the same per kill at any count.
+constexpr int kKillCount = 16384;
+
+// The context's teardown is left out of the time.
+void TearDown(benchmark::State& state, std::unique_ptr<Ours>& ours) {
+    state.PauseTiming();
+    ours.reset();
+    state.ResumeTiming();
+}
+
+// One tween on each of many objects, each killed by its target.
+void BM_KillByTarget(benchmark::State& state) {
+    Sink sink;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ours = std::make_unique<Ours>();
+        std::vector<eng::GameObject*> owners;
+        for (int i = 0; i < kKillCount; ++i) {
+            owners.push_back(eng::GameObject::Create("o"));
+            eng::Tweens::To(
+                owners.back(), [] { return 0.f; }, [](float) {}, 1.f, kLong);
+        }
+        ours->manager().Update();
+        state.ResumeTiming();
+        for (eng::GameObject* o : owners) eng::Tweens::Kill(o);
+        TearDown(state, ours);
+    }
+    Report(state, kKillCount, 0, 0, 1);
+}
+BENCHMARK(BM_KillByTarget)->Unit(benchmark::kMillisecond);
+
+// One object whose tween is killed and started again, many times in one frame.
+void BM_KillAndRestartOnOneTarget(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ours = std::make_unique<Ours>();
+        ours->manager().Update();
+        state.ResumeTiming();
+        for (int i = 0; i < kKillCount; ++i) {
+            eng::Tweens::Kill(ours->owner);
+            eng::Tweens::To(
+                ours->owner, [] { return 0.f; }, [](float) {}, 1.f, kLong);
+        }
+        TearDown(state, ours);
+    }
+    Report(state, kKillCount, 0, 0, 1);
+}
+BENCHMARK(BM_KillAndRestartOnOneTarget)->Unit(benchmark::kMillisecond);
+
+// Many tweens, each with an id of its own, killed by id.
+void BM_KillById(benchmark::State& state) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < kKillCount; ++i) ids.push_back("t" + std::to_string(i));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ours = std::make_unique<Ours>();
+        for (int i = 0; i < kKillCount; ++i)
+            eng::Tweens::To(
+                ours->owner, [] { return 0.f; }, [](float) {}, 1.f, kLong)
+                .SetId(ids[static_cast<size_t>(i)]);
+        ours->manager().Update();
+        state.ResumeTiming();
+        for (const std::string& id : ids) eng::Tweens::Kill(id);
+        TearDown(state, ours);
+    }
+    Report(state, kKillCount, 0, 0, 1);
+}
+BENCHMARK(BM_KillById)->Unit(benchmark::kMillisecond);
 
 #ifdef CARDRUNNER_HAVE_CLAW
 void BM_TweenStep_Claw(benchmark::State& state) {

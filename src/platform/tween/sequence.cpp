@@ -107,11 +107,12 @@ inline bool Sequence::PlainChildMove(Tween& t, double to, UpdateMode mode) const
     return plain && IsPlainMove(t, to);
 }
 
-bool Sequence::MoveChild(Item& it, double gotoPos, UpdateMode mode) {
+bool Sequence::MoveChild(Item& it, double gotoPos, UpdateMode mode, bool* plain) {
     Tween& t = *it.tween;
     t.isBackwards = false;
-    if (PlainChildMove(t, gotoPos, mode) ? !t.Alive() || MovePlain(t, gotoPos)
-                                         : GotoTime(t, gotoPos, false, mode))
+    bool isPlain = PlainChildMove(t, gotoPos, mode);
+    if (plain) *plain = isPlain;
+    if (isPlain ? !t.Alive() || t.PlainFrame(gotoPos) : GotoTime(t, gotoPos, false, mode))
         return !active || Drop(it);
     return false;
 }
@@ -126,12 +127,55 @@ bool Sequence::StepPlain(double prevPosition) {
     Item& it = items_[i];
     bool inside =
         it.tween && !it.dropped && it.start <= position && it.end > prevPosition && position < it.end;
-    bool nextLater = i + 1 == items_.size() || (!items_[i + 1].dropped && items_[i + 1].start > position);
+    bool last = i + 1 == items_.size();
+    bool nextLater = last || (!items_[i + 1].dropped && items_[i + 1].start > position);
     if (!inside || !nextLater) return Tween::StepPlain(prevPosition);
     if (!Alive()) return true;
     applyingLoop = 0;
-    if (MoveChild(it, std::max(0.0, position - it.start), UpdateMode::Update)) return true;
-    return i + 1 < items_.size() && !active;
+    bool plain = false;
+    if (MoveChild(it, std::max(0.0, position - it.start), UpdateMode::Update, &plain)) return true;
+    if (!active) return !last;
+    if (plain && !it.dropped) {
+        // The same conditions hold on the next frames until the item ends or the next one starts.
+        plainItem_ = &it;
+        plainFrom_ = position;
+        // Short of the item's plain moves' bound (BeforeLoopEnd) by a further margin, so that
+        // whatever the rounding of `position - start`, a frame below it is a plain move of the item.
+        Tween& t = *it.tween;
+        double plainEnd = it.start + SurelyBeforeLoopEnd(t);
+        plainUntil_ = std::min(last ? it.end : std::min(it.end, items_[i + 1].start), plainEnd);
+        plainLast_ = last;
+        plainFloat_ = it.tween->PlainFloatData();
+    }
+    return false;
+}
+
+// Between the cached bounds the checks of StepPlain all hold: the timeline only moved forward by plain
+// frames since (any other move clears the cache), and the item's tween is still in the state of a
+// plain move (only the timeline's own passes change it). What is left: its own end, and its life.
+bool Sequence::PlainFrame(double to) {
+    double prev = position;
+    position = to;
+    bool cached = plainItem_ && prev >= plainFrom_ && to > plainFrom_ && to < plainUntil_;
+    if (!cached || ease != Ease::Linear) {
+        if (StepPlain(prev)) return true;
+        return Fire(&TweenExtras::onUpdate);
+    }
+    // Alive, as its callers have made sure (the manager's plain frame, or a parent's move of an item
+    // that is alive).
+    Item& it = *plainItem_;
+    Tween& t = *it.tween;
+    double at = to - it.start;  // above 0: the cache was set at a position past the item's start
+    applyingLoop = 0;
+    bool last = plainLast_;
+    bool childDead;
+    if (plainFloat_.setter && SetPlainFloat(plainFloat_, t, at))
+        // The cache still set: nothing killed the item or this sequence, nor gave the item an OnUpdate.
+        childDead = plainItem_ ? false : !t.Alive() || t.Fire(&TweenExtras::onUpdate);
+    else
+        childDead = t.PlainFrame(at);
+    if (childDead ? !active || Drop(it) : !last && !active) return true;
+    return Fire(&TweenExtras::onUpdate);
 }
 
 bool Sequence::Startup() {
@@ -144,6 +188,7 @@ bool Sequence::Startup() {
             std::swap(items_[j - 1], items_[j]);
     cursor_ = 0;
     cursorFrom_ = 0;
+    plainItem_ = nullptr;
     if (relative)
         for (auto& it : items_)
             if (it.tween && !it.tween->startupDone) it.tween->relative = true;
@@ -157,6 +202,7 @@ void Sequence::KillChildren(bool silent) {
 
 bool Sequence::Drop(Item& item) {
     item.dropped = true;
+    plainItem_ = nullptr;
     Despawn(*item.tween, true);
     for (auto& it : items_)
         if (it.callback || !it.dropped) return false;
@@ -166,6 +212,7 @@ bool Sequence::Drop(Item& item) {
 
 bool Sequence::ApplyTween(double prevPosition, int prevCompletedLoops, int newCompletedSteps,
                           bool useInversePosition, UpdateMode mode) {
+    plainItem_ = nullptr;  // the passes below may move the cursor and turn nested tweens round
     if (!Alive()) return true;
     // The sequence's own ease warps its timeline.
     double prevPos = prevPosition;
@@ -256,6 +303,7 @@ bool Sequence::ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode,
                 continue;
             }
             if (multiCycleStep && t.isSequence) {
+                static_cast<Sequence&>(t).plainItem_ = nullptr;  // moved here, not by a pass of its own
                 // A nested sequence must sit at the right end for its callbacks to fire on the next pass.
                 if (position <= 0 && completedLoops == 0) {
                     t.position = 0;

@@ -38,7 +38,11 @@ public:
                     bool useInversePosition, UpdateMode mode) override;
     // The ordinary frame inside one nested tween takes a short cut (see the definition).
     bool StepPlain(double prevPosition) override;
+    bool PlainFrame(double to) override;
     void KillChildren(bool silent);
+    // A nested tween died or changed what its plain frames do (ease, OnUpdate): the next frame
+    // checks the timeline afresh.
+    void ForgetPlain() { plainItem_ = nullptr; }
 
     // The loop of this sequence being applied, for nested incremental tweens.
     int applyingLoop = 0;
@@ -49,7 +53,8 @@ private:
     void Shift(double by);
     bool PlainChildMove(Tween& t, double to, UpdateMode mode) const;
     // Moves the item's tween to `gotoPos` as the forward pass does; true when the sequence died.
-    bool MoveChild(Item& it, double gotoPos, UpdateMode mode);
+    // `plain` tells whether the move was a plain one.
+    bool MoveChild(Item& it, double gotoPos, UpdateMode mode, bool* plain = nullptr);
     // Drops an item whose tween died; true when nothing is left and the sequence died with it.
     bool Drop(Item& item);
 
@@ -58,6 +63,16 @@ private:
     // before that position (items are sorted by start; a later position skips them all the more).
     size_t cursor_ = 0;
     double cursorFrom_ = 0;
+    // Set by a plain frame inside the item `plainItem_`: from position `plainFrom_` up to (not including)
+    // `plainUntil_` (its end or the next item's start) the next plain frames move that item alone,
+    // as a plain move, with nothing else to check. Any other move of the timeline, a dropped item or
+    // a nested tween that dies or changes its ease or OnUpdate clears it: while it is set, the item's
+    // tween is alive and a float tween's short cut (plainFloat_) holds.
+    Item* plainItem_ = nullptr;  // items do not move once the sequence has started
+    double plainFrom_ = 0;
+    double plainUntil_ = 0;
+    bool plainLast_ = false;
+    PlainFloat plainFloat_;  // the cached item's, when its tween is a float tween
 };
 
 }  // namespace eng::detail

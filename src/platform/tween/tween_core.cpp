@@ -43,6 +43,7 @@ bool Tween::Fire(const Callback& cb) {
 }
 
 bool DoGoto(Tween& t, double toPosition, int toCompletedLoops, UpdateMode mode) {
+    t.plainReady = false;
     if (!t.Alive()) return true;
     if (!t.startupDone) {
         if (!t.Startup()) {
@@ -112,6 +113,7 @@ bool DoGoto(Tween& t, double toPosition, int toCompletedLoops, UpdateMode mode) 
 }
 
 bool GotoTime(Tween& t, double to, bool andPlay, UpdateMode mode) {
+    t.plainReady = false;
     bool wasPlaying = t.isPlaying;
     t.isPlaying = andPlay;
     t.delayComplete = true;
@@ -177,12 +179,14 @@ void Play(Tween& t) {
 }
 
 void Pause(Tween& t) {
+    t.plainReady = false;
     if (!t.isPlaying) return;
     t.isPlaying = false;
     t.Fire(&TweenExtras::onPause);
 }
 
 void Rewind(Tween& t) {
+    t.plainReady = false;
     bool wasPlaying = t.isPlaying;
     t.isPlaying = false;
     if (t.delay > 0) {
@@ -196,6 +200,7 @@ void Rewind(Tween& t) {
 }
 
 void Restart(Tween& t) {
+    t.plainReady = false;
     bool wasPaused = !t.isPlaying;
     t.isBackwards = false;
     Rewind(t);
@@ -205,6 +210,7 @@ void Restart(Tween& t) {
 }
 
 bool Complete(Tween& t) {
+    t.plainReady = false;
     if (t.loops == -1 || t.isComplete) return false;
     DoGoto(t, t.duration, t.loops, UpdateMode::Goto);
     if (!t.Alive()) return true;
@@ -220,9 +226,13 @@ void Kill(Tween& t, bool complete) {
 }
 
 void Despawn(Tween& t, bool silent) {
+    t.plainReady = false;
     if (!t.active) return;
+    if (t.parent) t.parent->ForgetPlain();
     t.active = false;
     t.isPlaying = false;
+    // A dead tween leaves its owner's list at once, so killing by target never walks past it.
+    t.Unlink();
     if (t.manager) t.manager->MarkDirty();
     // Never a callback for a tween whose target is gone: it would reach a destroyed object.
     if (!silent && !t.TargetLost() && t.Has(&TweenExtras::onKill)) {

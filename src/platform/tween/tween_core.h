@@ -40,6 +40,14 @@ enum class UpdateMode {
     Goto     // a jump (Goto, Complete, Rewind): no start, step or sequence callbacks
 };
 
+// What the manager keeps beside a root tween so that its plain frames need no call of the tween's
+// own: a float value tween with the default ease and no OnUpdate. Filled when the tween enters the
+// plain state (Tween::plainReady); read only while it stays there.
+struct PlainFloat {
+    const std::function<void(float)>* setter = nullptr;  // null: the tween steps itself (PlainFrame)
+    float start = 0, change = 0, end = 0;
+};
+
 // A tween is owned by its target (its link): the target's death kills it silently.
 class Tween : public OwnedLink {
 public:
@@ -69,6 +77,10 @@ public:
     virtual bool StepPlain(double prevPosition) {
         return ApplyTween(prevPosition, 0, 0, false, UpdateMode::Update);
     }
+    // The whole plain move to `to` (see MovePlain), OnUpdate included; true when the tween must die.
+    virtual bool PlainFrame(double to);
+    // The data for the manager's own plain step, when this tween can take it (see PlainFloat).
+    virtual PlainFloat PlainFloatData() const { return {}; }
     // Runs a callback; true when the tween is dead afterwards.
     bool Fire(const Callback& cb);
     bool Fire(CallbackSlot slot) {
@@ -116,7 +128,11 @@ public:
     bool playedOnce : 1 = false;
     bool delayComplete : 1 = false;
     bool creationLocked : 1 = false;  // settings that shape the timeline are fixed from the first update on
-    double position = 0;              // inside the current loop, 0..duration
+    // The manager's last step left this root tween in the plain state (see InPlainState), and nothing
+    // has moved or controlled it since: its next frame may take the plain step without re-checking.
+    // Every path that changes that state clears it.
+    bool plainReady : 1 = false;
+    double position = 0;  // inside the current loop, 0..duration
     double elapsedDelay = 0;
 
 protected:
@@ -126,6 +142,11 @@ protected:
 private:
     std::unique_ptr<TweenExtras> extras_;
 };
+
+// In the manager's list and not inside a sequence: what Kill(target) and the counts see.
+inline bool IsRoot(const Tween& t) {
+    return t.active && !t.parent;
+}
 
 // Moves a tween to a position inside a loop and a loop count, firing callbacks as the mode allows.
 // True when the tween must be killed (completed with auto-kill, or killed by a callback).
@@ -137,10 +158,18 @@ bool AdvanceGeneral(Tween& t, double dt);
 // A move of a started tween inside its one loop, forward or back, that reaches neither end: it needs
 // none of DoGoto's loop, rewind and completion bookkeeping and gives the same result (the ordinary
 // frame of a tween; the margin keeps it clear of the loop-end rounding of Advance and GotoTime).
+// A position that a plain move may reach: short of the loop's end by the margin above.
+inline bool BeforeLoopEnd(const Tween& t, double to) {
+    return to + kTimeSlack + 1e-8 * t.duration < t.duration;
+}
+// A bound below which every position passes BeforeLoopEnd, whatever the rounding (a further margin).
+inline double SurelyBeforeLoopEnd(const Tween& t) {
+    return t.duration - 1e-8 * t.duration - 2 * kTimeSlack;
+}
 inline bool IsPlainMove(const Tween& t, double to) {
     bool plain = t.startupDone & t.playedOnce & !t.isBackwards & !t.isComplete & (t.loops == 1) &
                  (t.completedLoops == 0) & (t.position > 0) & (to > 0);
-    return plain && to + kTimeSlack + 1e-8 * t.duration < t.duration;
+    return plain && BeforeLoopEnd(t, to);
 }
 // Sets the values at `to` after IsPlainMove; true when the tween must die.
 inline bool MovePlain(Tween& t, double to) {
@@ -148,6 +177,29 @@ inline bool MovePlain(Tween& t, double to) {
     t.position = to;
     if (t.StepPlain(prev)) return true;
     return t.Fire(&TweenExtras::onUpdate);
+}
+// A root tween, playing, started and past its delay, mid-way through its one loop, forward: every
+// frame from here that ends before the loop's end is a plain move.
+inline bool InPlainState(const Tween& t) {
+    bool plain = t.active & !t.targetLost & t.isPlaying & t.creationLocked & t.delayComplete & t.startupDone &
+                 t.playedOnce & !t.isBackwards & !t.isComplete & (t.loops == 1) & (t.completedLoops == 0) &
+                 (t.position > 0);
+    return plain && t.parent == nullptr;
+}
+inline bool Tween::PlainFrame(double to) {
+    return MovePlain(*this, to);
+}
+// Sets the value of a plain frame at `to` from the tween's PlainFloat data, as its PlainFrame would
+// (OnUpdate and the checks after the setter are the caller's). False, with nothing done, when the
+// eased value needs the general curve.
+inline bool SetPlainFloat(const PlainFloat& p, Tween& t, double to) {
+    float u = static_cast<float>(to * t.inverseDuration);
+    if (!(u > 0 && u < 1)) return false;
+    t.position = to;
+    float e = -u * (u - 2);  // above 0, as u is
+    // The end is set as captured, as ValueTweener::ApplyAt does.
+    (*p.setter)(e == 1 ? p.end : p.start + p.change * e);
+    return true;
 }
 inline bool Advance(Tween& t, double dt) {
     double to = t.position + dt;

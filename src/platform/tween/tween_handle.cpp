@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/tween/handle_access.h"
 #include "platform/tween/sequence.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/tween/tweener.h"
 
 namespace eng {
@@ -21,6 +22,13 @@ Ease Resolve(Ease e, const detail::Tween& t) {
     return t.isSequence ? Ease::Linear : Ease::OutQuad;
 }
 
+// The short cuts of plain frames (the manager's for a float tween, a sequence's for its current
+// item) know one ease and no OnUpdate: a change of either makes the next frame check afresh.
+void ForgetPlain(detail::Tween& t) {
+    t.plainReady = false;
+    if (t.parent) t.parent->ForgetPlain();
+}
+
 }  // namespace
 
 std::shared_ptr<detail::Tween> TweenHandle::Live() const {
@@ -32,6 +40,7 @@ std::shared_ptr<detail::Tween> TweenHandle::Live() const {
 std::shared_ptr<detail::Tween> TweenHandle::Controllable() const {
     auto t = Live();
     if (!t || t->parent) return nullptr;
+    t->plainReady = false;  // whatever the caller changes, the next frame checks the state afresh
     return t;
 }
 
@@ -42,7 +51,10 @@ std::shared_ptr<detail::Tween> TweenHandle::Unstarted() const {
 }
 
 TweenHandle& TweenHandle::SetEase(Ease e) {
-    if (auto t = Live()) t->ease = Resolve(e, *t);
+    if (auto t = Live()) {
+        t->ease = Resolve(e, *t);
+        ForgetPlain(*t);
+    }
     return *this;
 }
 
@@ -51,6 +63,7 @@ TweenHandle& TweenHandle::SetEase(Ease e, float overshootOrAmplitude, float peri
         t->ease = Resolve(e, *t);
         t->Extra().overshootOrAmplitude = overshootOrAmplitude;
         t->Extra().period = period;
+        ForgetPlain(*t);
     }
     return *this;
 }
@@ -88,7 +101,10 @@ TweenHandle& TweenHandle::SetTarget(Object* target) {
 }
 
 TweenHandle& TweenHandle::SetId(std::string id) {
-    if (auto t = Live()) t->Extra().id = std::move(id);
+    if (auto t = Live()) {
+        t->Extra().id = std::move(id);
+        if (t->manager) t->manager->IdSet(*t);
+    }
     return *this;
 }
 
@@ -118,7 +134,10 @@ TweenHandle& TweenHandle::OnPlay(std::function<void()> cb) {
 }
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> cb) {
-    if (auto t = Live()) t->Extra().onUpdate = MakeCallback(std::move(cb));
+    if (auto t = Live()) {
+        t->Extra().onUpdate = MakeCallback(std::move(cb));
+        ForgetPlain(*t);
+    }
     return *this;
 }
 

@@ -3,6 +3,7 @@
 // engine's tween phase, by the game clock (or the unscaled clock for tweens set to it).
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -12,7 +13,8 @@ class Object;
 
 namespace detail {
 class Tween;
-}
+struct PlainFloat;
+}  // namespace detail
 
 class TweenManager {
 public:
@@ -39,8 +41,13 @@ public:
     Context& context() { return ctx_; }
     // A tween died or moved into a sequence; the list is compacted after the next pass.
     void MarkDirty() { dirty_ = true; }
+    // A tween's id was set (Kill(id) finds it from now on).
+    void IdSet(detail::Tween& tween);
 
 private:
+    struct Entry;
+    // The general frame step of the tween at `index` (and whether its next frame may be a plain one).
+    void Step(size_t index, double dt);
     template <class Match>
     int KillWhere(Match match, bool complete);
 
@@ -48,7 +55,15 @@ private:
     int systemId_ = 0;
     // Entries leave this list only at the end of a pass, so no loop over it ever sees it move and a
     // tween whose callback is running is never freed under it.
-    std::vector<std::shared_ptr<detail::Tween>> tweens_;
+    std::vector<Entry> tweens_;
+    // The tweens of each id, in list order, so that many kills by id in one frame stay linear. Built
+    // on the first Kill(id) after the list changed shape (a compaction, or an id set on a tween that
+    // is not the newest); a new tween's id is appended. Its buckets may hold tweens that died, moved
+    // into a sequence or changed id since: a kill checks each.
+    std::unordered_map<std::string, std::vector<detail::Tween*>> idIndex_;
+    bool idIndexValid_ = false;
+    unsigned idIndexBuild_ = 0;  // counts the builds: a kill's bucket is stale once it changes
+    void BuildIdIndex();
     bool updating_ = false;
     bool dirty_ = false;
 };

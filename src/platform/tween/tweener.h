@@ -3,6 +3,7 @@
 // getter / setter tween of plain values. Internal to the tween library.
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 #include "platform/core/math.h"
 #include "platform/tween/tween_core.h"
@@ -88,8 +89,22 @@ public:
     }
     // A plain frame: one loop, no parent, so no increments (as Tweener::ApplyTween computes them).
     bool StepPlain(double) override {
-        ApplyAt(static_cast<float>(position * inverseDuration), 0);
+        ApplyPlain(static_cast<float>(position * inverseDuration));
         return !Alive();
+    }
+    PlainFloat PlainFloatData() const override {
+        if constexpr (std::is_same_v<T, float>) {
+            if (ease == Ease::OutQuad && !Has(&TweenExtras::onUpdate))
+                return {&setter_, start_, change_, end_};
+        }
+        return {};
+    }
+    // The manager's ordinary frame, in one call: what MovePlain does through StepPlain.
+    bool PlainFrame(double to) override {
+        position = to;
+        ApplyPlain(static_cast<float>(to * inverseDuration));
+        if (!Alive()) return true;
+        return Fire(&TweenExtras::onUpdate);
     }
 
 protected:
@@ -111,6 +126,14 @@ protected:
     }
 
 private:
+    // ApplyAt without increments (what a plain frame has): the same values, fewer steps.
+    void ApplyPlain(float u) {
+        float e = Eased(u);
+        if (e == 1) return setter_(end_);
+        if (e == 0) return setter_(start_);
+        setter_(M::At(start_, change_, e));
+    }
+
     // What every frame reads first, next to the tween's own state; the getter runs only at start.
     std::function<void(T)> setter_;
     T start_{}, end_{}, change_{};
