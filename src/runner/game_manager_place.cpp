@@ -6,6 +6,7 @@
 #include "runner/battle/battle_place_handler.h"
 #include "runner/battle/battle_rules.h"
 #include "runner/battle/boss_lane_handler.h"
+#include "runner/battle/library_offer.h"
 #include "runner/cards/card_holder.h"
 #include "runner/cards/lane_handler.h"
 #include "runner/game_manager.h"
@@ -50,6 +51,7 @@ void GameManager::BattleReadiness() {
             fill.bossL = boss->leftPlayerCardHolder.get() != nullptr;
             fill.bossM = boss->midPlayerCardHolder.get() != nullptr;
             fill.bossR = boss->rightPlayerCardHolder.get() != nullptr;
+            fill.libraryOffersPick = LibraryOffersAnyPick(DataManager::Instance());
         }
         ready = battle::FightReady(place->battleType, fill);
     }
