@@ -47,11 +47,15 @@ void GameManager::BattleReadiness() {
         fill.left = Filled(place->laneLeft);
         fill.mid = Filled(place->laneMid);
         fill.right = Filled(place->laneRight);
-        if (auto* boss = place->BossLane()) {
+        BossLaneHandler* boss = place->BossLane();
+        if (boss) {
             fill.bossL = boss->leftPlayerCardHolder.get() != nullptr;
             fill.bossM = boss->midPlayerCardHolder.get() != nullptr;
             fill.bossR = boss->rightPlayerCardHolder.get() != nullptr;
+        }
+        if (boss && place->battleType == BattleType::CrossLine) {
             fill.libraryOffersPick = LibraryOffersAnyPick(DataManager::Instance());
+            boss->ShowPowerShort(!fill.libraryOffersPick);
         }
         ready = battle::FightReady(place->battleType, fill);
     }

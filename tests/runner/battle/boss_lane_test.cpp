@@ -27,6 +27,14 @@ struct Boss : crtest::BattleFixture {
         return BattleFixture::Boss()->GetCardHolder(Slot(i));
     }
     eng::Color Road() { return BattleFixture::Boss()->battleRoads.at(0)->material()->GetColor("_BaseColor"); }
+    // Which slots, left to right, show the power-short hint.
+    std::vector<bool> PowerShort() {
+        BossLaneHandler* b = BattleFixture::Boss();
+        std::vector<bool> out;
+        for (auto* t : {b->powerShort_L.get(), b->powerShort_M.get(), b->powerShort_R.get()})
+            out.push_back(t && t->gameObject()->activeInHierarchy());
+        return out;
+    }
 };
 
 CardInfo Card(int id, int hp, int atk, int def, int price = 10) {
@@ -252,9 +260,12 @@ TEST_F(Boss, TheLastAffordablePickAndItsRefundShowAndHideTheFightButton) {
     D().AddSelectedCard(101, 1);
     Place(1, info);
     EXPECT_EQ(notes.back(), PNotice::SHOW_FIGHTBTN) << "5 power buys nothing: fight with one card";
+    EXPECT_EQ(PowerShort(), (std::vector<bool>{true, false, true})) << "the empty slots say why";
+    EXPECT_EQ(BattleFixture::Boss()->powerShort_L->text, "战力\n不足");
     Tap(BattleFixture::Boss()->midPos->position());  // the card back to the library, its price refunded
     EXPECT_EQ(D().curPower, info.price + 5);
     EXPECT_EQ(notes.back(), PNotice::HIDE_FIGHTBTN);
+    EXPECT_EQ(PowerShort(), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(Boss, ABossDuelCountsOnlyTheCardsInTheSlots) {
@@ -291,11 +302,13 @@ TEST_F(Boss, ABossDuelCountsOnlyTheCardsInTheSlots) {
 TEST_F(Boss, ABossFoughtWithEverySlotEmptyIsLostWithoutAnExchange) {
     ReachBoss(0);
     ASSERT_EQ(notes.back(), PNotice::SHOW_FIGHTBTN);
+    EXPECT_EQ(PowerShort(), (std::vector<bool>{true, true, true}));
     const int bossHp = BattleFixture::Boss()->bossCardHolder->cardInfo.hp;
     EventManager::Instance().EventTrigger(EventName::StartFight);
     Wait(3);
     BossLaneHandler* b = BattleFixture::Boss();
     EXPECT_EQ(gm->gameState, GameState::BattleOver);
+    EXPECT_EQ(PowerShort(), (std::vector<bool>{false, false, false})) << "the fight clears the hints";
     EXPECT_EQ(b->bossCardHolder->cardInfo.hp, bossHp);
     EXPECT_EQ(b->vs->text, "失败");
     EXPECT_EQ(Road(), Config::battleRoadRed);
