@@ -9,20 +9,20 @@ using namespace flow;
 namespace {
 
 // The collection: one cheap card (price 13) and two that no road of level 5 pays for (price 121).
-const char* kCollection = "set player.Lv 4\nset cards.101 1\nset cards.522 2\n";
+const char* kPoorCollection = "set player.Lv 4\nset cards.101 1\nset cards.522 2\n";
 
-json TapSlot(LivePlay& play, const json& slot) {
+json TapBossSlot(LivePlay& play, const json& slot) {
     const double x = slot["x"], y = slot["y"];
     return play.Then(Pointer("down", x, y) + "wait 0.05\n" + Pointer("up", x, y) + "wait 1\nstate\n");
 }
 
-const json* Item(const json& library, int id) {
+const json* LibraryItemOf(const json& library, int id) {
     for (auto& item : library["items"])
         if (item["id"] == id) return &item;
     return nullptr;
 }
 
-bool AnyPickable(const json& library) {
+bool AnyLibraryPick(const json& library) {
     for (auto& item : library["items"])
         if (item["interactable"] == true) return true;
     return false;
@@ -33,7 +33,7 @@ bool AnyPickable(const json& library) {
 TEST(BossPowerScenario, APowerForOneCardFightsTheBossWithOneSlotAndTheReviveStartsAfresh) {
     ScenarioRun prep;
     LivePlay play({"--channel", "none", "--seed", "5", "--video-seconds", "1"},
-                  PreparedSave(prep, kCollection));
+                  PreparedSave(prep, kPoorCollection));
     json battle = RunToBattle(play);
     ASSERT_EQ(battle["runner"]["gameState"], "BattleReadiness") << battle["runner"].dump();
     ASSERT_EQ(battle["runner"]["battleType"], "CrossLine");
@@ -44,9 +44,9 @@ TEST(BossPowerScenario, APowerForOneCardFightsTheBossWithOneSlotAndTheReviveStar
     const json slots = battle["runner"]["slots"];
     ASSERT_EQ(slots.size(), 3u);
 
-    json open = TapSlot(play, slots[0]);
+    json open = TapBossSlot(play, slots[0]);
     ASSERT_EQ(open["library"]["shown"], true);
-    const json* cheap = Item(open["library"], 101);
+    const json* cheap = LibraryItemOf(open["library"], 101);
     ASSERT_NE(cheap, nullptr);
     ASSERT_EQ(play.Then("library show 101\n")["path"], (*cheap)["path"]);
     json placed = play.Then(Click(*cheap) + "wait 1\nstate\n");
@@ -55,9 +55,9 @@ TEST(BossPowerScenario, APowerForOneCardFightsTheBossWithOneSlotAndTheReviveStar
     EXPECT_EQ(placed["hud"]["fightButton"]["shown"], true) << placed["hud"].dump();
 
     // The library still opens on an empty slot and shows the cards it cannot sell; it closes by its button.
-    json poor = TapSlot(play, slots[1]);
+    json poor = TapBossSlot(play, slots[1]);
     ASSERT_EQ(poor["library"]["shown"], true);
-    EXPECT_FALSE(AnyPickable(poor["library"])) << poor["library"].dump();
+    EXPECT_FALSE(AnyLibraryPick(poor["library"])) << poor["library"].dump();
     json closed = play.Then("click " + poor["library"]["backBtn"].get<std::string>() + "\nwait 1\nstate\n");
     EXPECT_EQ(closed["library"]["shown"], false);
     EXPECT_EQ(closed["runner"]["disableRays"], false);
