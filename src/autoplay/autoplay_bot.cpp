@@ -131,7 +131,7 @@ void AutoplayBot::PlayLevel(int play) {
     cur_.boss = (view_.lv + 1) % 5 == 0;
     levelStart_ = view_.time;
     successSeen_ = failDecided_ = chestSeen_ = false;
-    battleSeenAt_ = -1;
+    battleSeenAt_ = libraryEmptyAt_ = -1;
     upgradeFight_ = choice_.Chance(settings_.videoChance / 2);
     declined_.clear();
     videoFor_.clear();
@@ -186,7 +186,8 @@ bool AutoplayBot::Step() {
     if (stall_.Stalled())
         Fault("nothing moved for " + std::to_string(int(stall_.stalledFor())) + " s of game time");
     if (!v.HasPanel("FinishFailPanel")) failDecided_ = false;
-    if (v.gameState != "BattleReadiness") battleSeenAt_ = -1;  // a revived battle brings its enemies anew
+    // A revived battle brings its enemies anew and gives its slots back.
+    if (v.gameState != "BattleReadiness") battleSeenAt_ = libraryEmptyAt_ = -1;
     if (v.videoPending) {
         AnswerVideo();
     } else if (v.scene != "Game") {

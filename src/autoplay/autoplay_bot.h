@@ -132,6 +132,8 @@ private:
     std::set<std::string> declined_;
     double rewardTakenAt_ = -1;
     double battleSeenAt_ = -1;  // game time the battle preparation was first seen in this level
+    // Game time the card library was first seen with no card the power pays for, in this preparation.
+    double libraryEmptyAt_ = -1;
 };
 
 }  // namespace cr::autoplay

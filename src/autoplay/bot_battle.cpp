@@ -1,6 +1,7 @@
 // The bot in battle preparation: drags its strongest cards into the lanes (in a boss level, taps each slot
-// and picks the strongest card the library lets it pay for), then presses the fight button, or now and
-// then the upgrade-and-fight button with its video.
+// and picks the strongest card the library lets it pay for, and once the library has none left, closes
+// it and fights with what the slots hold), then presses the fight button, or now and then the
+// upgrade-and-fight button with its video.
 #include "autoplay/autoplay_bot.h"
 
 namespace cr::autoplay {
@@ -29,6 +30,7 @@ void AutoplayBot::PrepareBattle() {
     if (!cur_.boss && !EnemiesArrived() && view_.time < battleSeenAt_ + kEnemyWaitSeconds) return Frames(6);
     for (const BattleSlot& slot : view_.slots) {
         if (slot.filled) continue;
+        if (cur_.boss && libraryEmptyAt_ >= 0) break;  // nothing left to buy: the fight button decides
         if (cur_.boss) {
             // A tap on an empty boss slot opens the card library for it.
             Pointer("down", slot.x, slot.y);
@@ -50,6 +52,8 @@ void AutoplayBot::PrepareBattle() {
     } else if (TryClick("GameplayPanel", "FightBtn")) {
         return Frames(30);
     }
+    if (libraryEmptyAt_ >= 0 && view_.time > libraryEmptyAt_ + settings_.buttonSeconds)
+        Fault("the fight button did not show once the card library had no card the run's power pays for");
     Frames(6);
 }
 
@@ -57,8 +61,14 @@ void AutoplayBot::PickFromLibrary() {
     int open = 0;
     for (const BattleSlot& slot : view_.slots) open += !slot.filled;
     const LibraryItem* best = ChooseLibraryCard(view_.library, std::max(1, open), book_);
-    if (!best)
-        Fault("the boss slot cannot be filled: the card library offers no card the run's power pays for");
+    if (!best) {
+        // The power pays for no card left: the boss is fought with the slots as they are.
+        if (view_.library.back.empty())
+            Fault("the card library offers no card the run's power pays for and shows no back button");
+        if (libraryEmptyAt_ < 0) libraryEmptyAt_ = view_.time;
+        if (!ClickPath(view_.library.back)) Frames(6);
+        return Frames(20);
+    }
     // The library is a long scrolling grid: it is scrolled to the card first, as a player would swipe.
     const json shown = Try("library show " + std::to_string(best->id));
     if (!ClickPath(shown.value("path", best->path))) Frames(6);

@@ -66,6 +66,8 @@ void GameManager::InitBattle() {
         return;
     }
     gameState = GameState::BattleReadiness;
+    // A boss level whose power pays for no card may be fought at once, with its slots empty.
+    BattleReadiness();
 }
 
 eng::Routine GameManager::EnemyEntrances() {
@@ -117,6 +119,7 @@ void GameManager::RebirthBattle() {
         l->ReSetPlayerCards();
         if (entry == GameState::Over) l->CharacterGetUp();
     }
+    BattleReadiness();
 }
 
 }  // namespace cr

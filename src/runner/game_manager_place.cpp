@@ -6,6 +6,7 @@
 #include "runner/battle/battle_place_handler.h"
 #include "runner/battle/battle_rules.h"
 #include "runner/battle/boss_lane_handler.h"
+#include "runner/battle/library_offer.h"
 #include "runner/cards/card_holder.h"
 #include "runner/cards/lane_handler.h"
 #include "runner/game_manager.h"
@@ -46,10 +47,15 @@ void GameManager::BattleReadiness() {
         fill.left = Filled(place->laneLeft);
         fill.mid = Filled(place->laneMid);
         fill.right = Filled(place->laneRight);
-        if (auto* boss = place->BossLane()) {
+        BossLaneHandler* boss = place->BossLane();
+        if (boss) {
             fill.bossL = boss->leftPlayerCardHolder.get() != nullptr;
             fill.bossM = boss->midPlayerCardHolder.get() != nullptr;
             fill.bossR = boss->rightPlayerCardHolder.get() != nullptr;
+        }
+        if (boss && place->battleType == BattleType::CrossLine) {
+            fill.libraryOffersPick = LibraryOffersAnyPick(DataManager::Instance());
+            boss->ShowPowerShort(!fill.libraryOffersPick);
         }
         ready = battle::FightReady(place->battleType, fill);
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 
 namespace cr::autoplay {
@@ -31,6 +33,16 @@ struct FakeGame {
     // Rewarded videos play for a while: the revive waits for `video grant` (or `video cancel`).
     bool videosPlay = false, videoPending = false;
     std::string chestStep;  // the one button on screen
+    // A boss preparation (levels 5, 10, ...): three slots bought from a card library with the power; the
+    // fight button shows once every slot is filled or, unless `bossLock`, the power buys nothing more.
+    struct LibraryCard {
+        int id, price;
+        bool used = false;
+    };
+    std::vector<LibraryCard> library;
+    int power = 0, openSlot = -1, slotsAtFight = -1;
+    std::array<bool, 3> bossFilled{};
+    bool bossLock = false;
     std::vector<std::string> commands;
     double successAt = -1;
 
@@ -60,6 +72,39 @@ struct FakeGame {
             }
         }
     }
+    bool Boss() const { return (lv + 1) % 5 == 0; }
+    bool Affordable() const {
+        return std::any_of(library.begin(), library.end(),
+                           [&](auto& c) { return !c.used && c.price <= power; });
+    }
+    bool BossFightShown() const {
+        const bool full = std::count(bossFilled.begin(), bossFilled.end(), true) == 3;
+        return state == "BattleReadiness" && openSlot < 0 && (full || (!bossLock && !Affordable()));
+    }
+    static double SlotX(int i) { return 300 + 240 * i; }
+    void AddBoss(json& out) const {
+        json slots = json::array();
+        for (int i = 0; i < 3; ++i)
+            slots.push_back({{"lane", "boss" + std::string(1, "LMR"[i])},
+                             {"x", SlotX(i)},
+                             {"y", 1000},
+                             {"filled", bool(bossFilled[static_cast<size_t>(i)])}});
+        out["runner"]["hand"] = json::array();
+        out["runner"]["slots"] = slots;
+        out["hud"] = {{"fightButton", {{"path", "HudFight"}, {"shown", BossFightShown()}}},
+                      {"updateAndFight", {{"path", "HudUpgrade"}, {"shown", false}}}};
+        if (openSlot < 0) return void(out["library"] = {{"shown", false}});
+        json items = json::array();
+        for (auto& c : library)
+            items.push_back({{"id", c.id},
+                             {"count", 1},
+                             {"currCount", c.used ? 0 : 1},
+                             {"price", c.price},
+                             {"interactable", !c.used && c.price <= power},
+                             {"path", "Library/Card_" + std::to_string(c.id)}});
+        out["library"] = {
+            {"shown", true}, {"power", std::to_string(power)}, {"backBtn", "Library/Back"}, {"items", items}};
+    }
     json State() const {
         json runner{{"gameState", state},   {"allowControl", state == "Running"},
                     {"horOffset", 0},       {"distance", distance},
@@ -88,6 +133,7 @@ struct FakeGame {
         if (!chestStep.empty()) buttons[chestStep] = "Chest/" + chestStep;
         if (chestStep == "oneMoreChest") buttons["noThanks"] = "Chest/noThanks";
         out["chest"] = {{"shown", !chestStep.empty()}, {"running", !chestStep.empty()}, {"buttons", buttons}};
+        if (state == "BattleReadiness" && Boss()) AddBoss(out);
         return out;
     }
     static json Button(const std::string& path, bool shown) {
@@ -113,16 +159,42 @@ struct FakeGame {
         auto ok = json{{"ok", true}};
         if (path == "Canvas/0/MenuPanel/StartBtn" && Shown("MenuPanel") && state == "InitCompete") {
             panels = {"CurrencyPanel"}, state = "Running";
-        } else if (path == "Canvas/1/GameplayPanel/FightBtn" && state == "BattleReadiness") {
+        } else if (path == "Canvas/1/GameplayPanel/FightBtn" && state == "BattleReadiness" && !Boss()) {
             if (!cardPlaced) return json{{"ok", false}, {"error", path + " is not active"}};
-            state = winBattles ? "Over" : "BattleOver";
-            cardPlaced = false;
-            panels = {winBattles ? "FinishSuccessPanel" : "FinishFailPanel"};
-            if (winBattles) ++lv;
-            overlay = listsPanels && winBattles;
-            turned = {false, false, false};
-        } else if (path == "Canvas/3/FinishSuccessPanel/Window/SkipBtn" && Shown("FinishSuccessPanel") &&
-                   successAt < 0) {
+            Fight();
+        } else if (path == "HudFight" && BossFightShown()) {
+            slotsAtFight = static_cast<int>(std::count(bossFilled.begin(), bossFilled.end(), true));
+            Fight();
+        } else if (path.rfind("Library/Card_", 0) == 0 && openSlot >= 0) {
+            for (auto& c : library) {
+                if (path != "Library/Card_" + std::to_string(c.id)) continue;
+                if (c.used || c.price > power)
+                    return json{{"ok", false}, {"error", path + " is not interactable"}};
+                c.used = true, power -= c.price;
+                bossFilled[static_cast<size_t>(openSlot)] = true, openSlot = -1;
+            }
+        } else if (path == "Library/Back" && openSlot >= 0) {
+            openSlot = -1;
+        } else {
+            return Other(path);
+        }
+        Advance(2);
+        return ok;
+    }
+    void Fight() {
+        state = winBattles ? "Over" : "BattleOver";
+        cardPlaced = false;
+        panels = {winBattles ? "FinishSuccessPanel" : "FinishFailPanel"};
+        if (winBattles) ++lv;
+        overlay = listsPanels && winBattles;
+        turned = {false, false, false};
+        bossFilled = {}, openSlot = -1;
+        for (auto& c : library) c.used = false;
+    }
+    json Other(const std::string& path) {
+        auto ok = json{{"ok", true}};
+        if (path == "Canvas/3/FinishSuccessPanel/Window/SkipBtn" && Shown("FinishSuccessPanel") &&
+            successAt < 0) {
             coins += 20;
             successAt = time + 1;
         } else if (path == "Canvas/3/FinishFailPanel/Window/HomeBtn" && Shown("FinishFailPanel")) {
@@ -182,7 +254,17 @@ struct FakeGame {
             double x = 0, y = 0;
             in >> x >> y;
             if (arg == "up" && state == "BattleReadiness" && x == 540 && y == 900) cardPlaced = true;
+            // A tap on an empty boss slot opens the library for it.
+            for (int i = 0; i < 3; ++i)
+                if (arg == "up" && state == "BattleReadiness" && Boss() && openSlot < 0 && x == SlotX(i) &&
+                    y == 1000 && !bossFilled[static_cast<size_t>(i)])
+                    openSlot = i;
             return Advance(1), json{{"ok", true}};
+        }
+        if (cmd == "library" && arg == "show" && openSlot >= 0) {
+            int id = 0;
+            in >> id;
+            return {{"ok", true}, {"path", "Library/Card_" + std::to_string(id)}};
         }
         if (cmd == "find") return Find(arg);
         if (cmd == "click") return Click(arg);
@@ -372,6 +454,42 @@ TEST(AutoplayBot, FaultsInsteadOfWaitingForEver) {
         EXPECT_EQ(run.summary["fault"], fault) << c.what;
         EXPECT_EQ(run.game.Count("save"), 0) << c.what;
     }
+}
+
+TEST(AutoplayBot, ABossLevelWhosePowerRunsOutIsFoughtWithTheSlotsFilled) {
+    struct Case {
+        const char* what;
+        int power, slots;
+    };
+    // Prices 10 and 50 with one copy each: the power decides how many slots a fill reaches.
+    for (const Case& c :
+         {Case{"power for none", 5, 0}, Case{"power for one", 20, 1}, Case{"power for two", 60, 2}}) {
+        SCOPED_TRACE(c.what);
+        BotRun run;
+        run.game.lv = 4;
+        run.game.power = c.power;
+        run.game.library = {{101, 10}, {402, 50}};
+        ASSERT_EQ(run.Play(1), "");
+        EXPECT_EQ(run.summary["levels"][0]["boss"], true);
+        EXPECT_EQ(run.summary["levels"][0]["result"], "win");
+        EXPECT_EQ(run.game.slotsAtFight, c.slots);
+        EXPECT_EQ(run.game.Count("click Library/Back"), 1)
+            << "the library is closed once it sells nothing more";
+        EXPECT_EQ(run.game.Count("click HudFight"), 1);
+    }
+}
+
+TEST(AutoplayBot, ABossFightButtonThatNeverShowsIsAFault) {
+    BotRun run;
+    run.game.lv = 4;
+    run.game.power = 20;
+    run.game.library = {{101, 10}, {402, 50}};
+    run.game.bossLock = true;  // the fight button waits for three slots the power cannot buy
+    const std::string fault = run.Play(1);
+    EXPECT_NE(fault.find("the fight button did not show once the card library had no card"),
+              std::string::npos)
+        << fault;
+    EXPECT_EQ(run.game.Count("click HudFight"), 0);
 }
 
 TEST(AutoplayBot, TheSameSeedMakesTheSameChoices) {

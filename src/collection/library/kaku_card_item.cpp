@@ -4,6 +4,8 @@
 
 #include "collection/library/kaku_panel_view.h"
 #include "data/data_manager.h"
+#include "runner/battle/battle_rules.h"
+#include "runner/battle/library_offer.h"
 #include "runner/game_manager.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/view_name.h"
@@ -34,14 +36,14 @@ void KakuCardItem::Init() {
         selected = DataManager::GetSelectedCardCount(id);
         currCount = count - selected;
         SetText(countValue, std::to_string(currCount));
-        usable = currCount > 0 && data.curPower >= info.price;
+        usable = battle::LibraryPickable(currCount, info.price, data.curPower);
     }
     SetActive(infoObj, battle);
     SetActive(priceObj, battle);
     SetActive(ownedObj, !battle && count > 0);
     SetText(ownedValue, "x" + std::to_string(count));
     if (auto* b = button.get()) b->interactable = usable;
-    gameObject()->SetActive(!info.kgShow || data.kgState);
+    gameObject()->SetActive(LibraryShows(data, info));
 }
 
 void KakuCardItem::OnClick() {

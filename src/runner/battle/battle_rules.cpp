@@ -78,7 +78,7 @@ bool FightReady(BattleType type, const SlotFill& f) {
         case BattleType::ThreeLine:
             return f.left && f.right && f.mid;
         case BattleType::CrossLine:
-            return f.bossL && f.bossM && f.bossR;
+            return (f.bossL && f.bossM && f.bossR) || !f.libraryOffersPick;
     }
     return false;
 }

@@ -26,10 +26,19 @@ inline bool IsBossLevelNumber(int n) {
 }
 
 // Which slots of a layout hold a player card; the fight may start once all those the layout uses do.
+// Boss slots are bought from the card library with the run's power: once the library has no card left
+// that the power pays for, the boss is fought with what the slots hold, or the level could never end.
 struct SlotFill {
     bool left = false, mid = false, right = false;
     bool bossL = false, bossM = false, bossR = false;
+    bool libraryOffersPick = true;  // the card library still has a card the power pays for
 };
 bool FightReady(BattleType type, const SlotFill& fill);
+
+// Whether the card library lets a card be picked for a boss slot: a copy not placed in this battle yet
+// and a price within the run's power.
+inline bool LibraryPickable(int freeCopies, int price, int power) {
+    return freeCopies > 0 && price <= power;
+}
 
 }  // namespace cr::battle

@@ -12,6 +12,7 @@ namespace cr {
 
 void BossLaneHandler::Battle() {
     eng::StopAllRoutines(this);
+    ShowPowerShort(false);
     eng::StartRoutine(this, Duel());
 }
 

@@ -27,7 +27,7 @@ eng::Transform* Point(const char* name, eng::Transform* parent, Vector3 at) {
     return g->transform();
 }
 
-const Color kHp{1, 0.5f, 0.5f}, kAtk{1, 0.82f, 0.3f}, kDef{0.55f, 0.82f, 1};
+const Color kHp{1, 0.5f, 0.5f}, kAtk{1, 0.82f, 0.3f}, kDef{0.55f, 0.82f, 1}, kShort{1, 0.62f, 0.3f};
 
 }  // namespace
 
@@ -37,6 +37,7 @@ BossLaneHandler* AddBossLaneDisplay(eng::GameObject* lane) {
     eng::Ref<eng::TextMesh>* hp[3] = {&b->playerHp_L, &b->playerHp_M, &b->playerHp_R};
     eng::Ref<eng::TextMesh>* atk[3] = {&b->playerAtk_L, &b->playerAtk_M, &b->playerAtk_R};
     eng::Ref<eng::TextMesh>* def[3] = {&b->playerDef_L, &b->playerDef_M, &b->playerDef_R};
+    eng::Ref<eng::TextMesh>* shortOf[3] = {&b->powerShort_L, &b->powerShort_M, &b->powerShort_R};
     eng::Ref<eng::Collider>* colliders[3] = {&b->leftCollider, &b->midCollider, &b->rightCollider};
     eng::Ref<eng::Transform>* pos[3] = {&b->leftPos, &b->midPos, &b->rightPos};
     for (int i = 0; i < 3; ++i) {
@@ -47,6 +48,12 @@ BossLaneHandler* AddBossLaneDisplay(eng::GameObject* lane) {
         *hp[i] = Label("PlayerHp", t, p + Vector3(0, 2.9f, 0), kHp);
         *atk[i] = Label("PlayerAtk", t, p + Vector3(0, 2.4f, 0), kAtk);
         *def[i] = Label("PlayerDef", t, p + Vector3(0, 1.9f, 0), kDef);
+        // Inside the empty slot, two short lines so that it fits the slot's width.
+        eng::TextMesh* hint = Label("PowerShort", t, p + Vector3(0, 0.5f, 0), kShort, 0.5f);
+        hint->text = "战力\n不足";
+        hint->outlineColor = Color(0.35f, 0.08f, 0.05f, 0.95f);
+        hint->outlineWidth = 5;
+        *shortOf[i] = hint;
     }
     eng::Transform* pad = t->Find("BossPad");
     const Vector3 e = pad ? pad->localPosition() : Vector3(0, 0, 15);

@@ -37,6 +37,7 @@ void BossLaneHandler::ResetDisplay() {
     if (auto* t = vs.get()) t->text = "VS";
     ShowBossTexts(false);
     for (int i = 0; i < 3; ++i) ShowSlotTexts(i, false);
+    ShowPowerShort(false);
     SetRoadColor(Config::battleRoadBlue);
 }
 

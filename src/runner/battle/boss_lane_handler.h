@@ -45,10 +45,14 @@ public:
     int SlotHpSum() const;
     // The start look: "VS", no stats, blue roads.
     void ResetDisplay();
+    // Marks the empty slots as out of the power's reach: the library has no card left it pays for, and
+    // the boss is fought without them.
+    void ShowPowerShort(bool shown);
 
     eng::Ref<eng::TextMesh> vs, enemyHp, enemyAtk, enemyDef;
     eng::Ref<eng::TextMesh> playerHp_L, playerHp_M, playerHp_R, playerAtk_L, playerAtk_M, playerAtk_R;
     eng::Ref<eng::TextMesh> playerDef_L, playerDef_M, playerDef_R;
+    eng::Ref<eng::TextMesh> powerShort_L, powerShort_M, powerShort_R;
     eng::Ref<eng::Collider> leftCollider, midCollider, rightCollider;
     eng::Ref<eng::Transform> leftPos, midPos, rightPos, enemySpawnPos, enemyEndPos;
     std::vector<eng::Ref<eng::MeshRenderer>> battleRoads;

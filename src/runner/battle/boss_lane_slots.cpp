@@ -18,6 +18,12 @@ void BossLaneHandler::InitPlayerMonster(CardHolder* card, const eng::Collider* c
     SetSlotTexts(slot, *card);
 }
 
+void BossLaneHandler::ShowPowerShort(bool shown) {
+    eng::TextMesh* hints[3] = {powerShort_L.get(), powerShort_M.get(), powerShort_R.get()};
+    for (int i = 0; i < 3; ++i)
+        if (hints[i]) hints[i]->gameObject()->SetActive(shown && !Holder(i));
+}
+
 void BossLaneHandler::ResetCardInfo(const eng::Collider* collider) {
     const int slot = SlotOf(collider);
     if (slot < 0) return;
@@ -78,6 +84,7 @@ void BossLaneHandler::ResetLane(const CardInfo& card) {
         slot = nullptr;
     }
     data.selectedCards.clear();
+    ShowPowerShort(false);
     if (auto* t = vs.get()) t->text = "VS";
     for (int i = 0; i < 3; ++i) ShowSlotTexts(i, false);
     RecolourByPrediction();

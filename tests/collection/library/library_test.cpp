@@ -118,6 +118,36 @@ TEST(KakuPanel, ABossSlotPicksFromTheLibraryAndThreePicksOfferTheFight) {
     EXPECT_TRUE(fight->activeInHierarchy()) << "every boss slot holds a card";
 }
 
+TEST(KakuPanel, OncePowerPaysForNoItemTheBossIsFoughtWithTheSlotsFilled) {
+    BossRun run;
+    BossLaneHandler* boss = run.Boss();
+    ASSERT_NE(boss, nullptr);
+    run.data().curPower = run.Price(101) + 5;  // one card of 101, and 5 left that buy nothing
+    auto* fight = run.At("Canvas/1/GameplayPanel/FinishScenePanel/FightButton");
+    run.TapSlot(boss->leftCollider.get());
+    run.Wait(0.5f);
+    run.Tap(101);
+    run.Wait(0.4f);
+    ASSERT_TRUE(boss->leftPlayerCardHolder);
+    EXPECT_TRUE(fight->activeInHierarchy()) << "no item the library offers fits the power left";
+    // The library still opens on an empty slot, every item disabled, and its back button closes it.
+    run.TapSlot(boss->midCollider.get());
+    run.Wait(0.5f);
+    ASSERT_TRUE(run.Shown(ViewName::KakuPanel));
+    for (auto& item : run.Get<KakuPanelView>("Canvas/3/KakuPanel")->cards)
+        EXPECT_FALSE(item->button->IsInteractable()) << item->id;
+    run.Click(kBack);
+    run.Wait(0.4f);
+    EXPECT_FALSE(run.Shown(ViewName::KakuPanel));
+    EXPECT_FALSE(run.gm().disableRays);
+    ASSERT_TRUE(fight->activeInHierarchy());
+    run.Click("Canvas/1/GameplayPanel/FinishScenePanel/FightButton");
+    run.Wait(6);
+    const bool won = run.gm().gameState == GameState::Over;
+    EXPECT_TRUE(won || run.gm().gameState == GameState::BattleOver);
+    EXPECT_TRUE(run.Shown(won ? ViewName::FinishSuccessPanel : ViewName::FinishFailPanel));
+}
+
 TEST(KakuPanel, FromTheMenuItBrowsesTheCollectionAndClosingResumesTheMenu) {
     LibraryRun run;
     run.data().SetCardCount(101, 2);

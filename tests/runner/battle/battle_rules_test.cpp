@@ -82,5 +82,38 @@ TEST(BattleRules, TheFightButtonNeedsEverySlotOfTheLayout) {
     }
 }
 
+TEST(BattleRules, ABossIsFoughtWithEmptySlotsOnceTheLibraryHasNoCardThePowerPaysFor) {
+    struct Case {
+        BattleType type;
+        SlotFill fill;
+        bool ready;
+    };
+    SlotFill emptyBoss, oneBoss{false, false, false, false, true, false},
+        fullBoss{false, false, false, true, true, true}, twoLanes{true, false, true};
+    for (SlotFill* f : {&emptyBoss, &oneBoss, &fullBoss, &twoLanes}) f->libraryOffersPick = false;
+    SlotFill oneBossOffered = oneBoss;
+    oneBossOffered.libraryOffersPick = true;
+    for (const Case& c :
+         {Case{BattleType::CrossLine, emptyBoss, true}, Case{BattleType::CrossLine, oneBoss, true},
+          Case{BattleType::CrossLine, fullBoss, true}, Case{BattleType::CrossLine, oneBossOffered, false},
+          // The lanes are filled from the hand, never from the library.
+          Case{BattleType::ThreeLine, twoLanes, false}, Case{BattleType::OneLine, emptyBoss, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        EXPECT_EQ(FightReady(c.type, c.fill), c.ready);
+    }
+}
+
+TEST(BattleRules, ALibraryPickNeedsAFreeCopyAndAPriceUpToThePower) {
+    struct Case {
+        int free, price, power;
+        bool pickable;
+    };
+    for (Case c :
+         {Case{1, 13, 13, true}, Case{1, 14, 13, false}, Case{0, 1, 100, false}, Case{3, 0, 0, true}}) {
+        SCOPED_TRACE(std::to_string(c.price) + " of " + std::to_string(c.power));
+        EXPECT_EQ(LibraryPickable(c.free, c.price, c.power), c.pickable);
+    }
+}
+
 }  // namespace
 }  // namespace cr::battle

@@ -117,4 +117,18 @@ TEST_F(BattleTeardown, RestartInTheMiddleOfTheBossDuel) {
     EXPECT_FALSE(boss);
 }
 
+TEST_F(BattleTeardown, RestartInTheMiddleOfABossDuelWithEmptySlots) {
+    BattlePlaceHandler& place = ReachBattle(9);
+    ASSERT_EQ(gm().gameState, GameState::BattleReadiness);
+    Wait(1);
+    eng::Ref<BossLaneHandler> boss = place.BossLane();
+    gm().selectedCollider = boss->midCollider.get();  // one card; the power bought no more
+    gm().PlaceCard(DataManager::Instance().GetCardInfo(201));
+    EventManager::Instance().EventTrigger(EventName::StartFight);
+    Wait(0.3f);
+    ASSERT_TRUE(boss->battling);
+    Restart();
+    EXPECT_FALSE(boss);
+}
+
 }  // namespace

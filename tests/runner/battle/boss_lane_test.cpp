@@ -9,9 +9,10 @@ namespace cr {
 namespace {
 
 struct Boss : crtest::BattleFixture {
-    // Level index 9 (level number 10) with a collection of three copies.
-    void ReachBoss() {
+    // Level index 9 (level number 10) with a collection of three copies and the power the road gave.
+    void ReachBoss(int power = 100) {
         D().SetCardCount(101, 3);
+        D().curPower = power;
         ReachBattle(9, {});
         Wait(1);
     }
@@ -26,6 +27,14 @@ struct Boss : crtest::BattleFixture {
         return BattleFixture::Boss()->GetCardHolder(Slot(i));
     }
     eng::Color Road() { return BattleFixture::Boss()->battleRoads.at(0)->material()->GetColor("_BaseColor"); }
+    // Which slots, left to right, show the power-short hint.
+    std::vector<bool> PowerShort() {
+        BossLaneHandler* b = BattleFixture::Boss();
+        std::vector<bool> out;
+        for (auto* t : {b->powerShort_L.get(), b->powerShort_M.get(), b->powerShort_R.get()})
+            out.push_back(t && t->gameObject()->activeInHierarchy());
+        return out;
+    }
 };
 
 CardInfo Card(int id, int hp, int atk, int def, int price = 10) {
@@ -217,6 +226,113 @@ TEST_F(Boss, RewardedRefreshRaisesTheSlotCardsOnce) {
     place->UpdatePlayerCards();
     EXPECT_EQ(BattleFixture::Boss()->leftPlayerCardHolder->monsterLv, 2);
     EXPECT_EQ(BattleFixture::Boss()->leftPlayerCardHolder->cardInfo.hp, 100);
+}
+
+TEST_F(Boss, TheFightButtonShowsWithEmptySlotsOnceThePowerPaysForNoCardLeft) {
+    // The collection is three copies of card 101.
+    const int price = D().FindCardInfo(101)->price;
+    struct Case {
+        const char* what;
+        int power, placed;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{"no power", 0, 0, true}, Case{"one short of the price", price - 1, 0, true},
+          Case{"exactly the price", price, 0, false}, Case{"every copy placed", 1000, 3, true}}) {
+        SCOPED_TRACE(c.what);
+        notes.clear();
+        D().cardDataList.data.clear();
+        D().selectedCards.clear();
+        D().AddSelectedCard(101, c.placed);
+        ReachBoss(c.power);
+        ASSERT_EQ(gm->gameState, GameState::BattleReadiness);
+        ASSERT_FALSE(notes.empty()) << "the button is decided as the preparation begins";
+        EXPECT_EQ(notes.back(), c.shown ? PNotice::SHOW_FIGHTBTN : PNotice::HIDE_FIGHTBTN);
+    }
+}
+
+TEST_F(Boss, TheLastAffordablePickAndItsRefundShowAndHideTheFightButton) {
+    const CardInfo info = D().GetCardInfo(101);
+    ReachBoss(info.price + 5);
+    EXPECT_EQ(notes.back(), PNotice::HIDE_FIGHTBTN);
+    // The library charges the pick, then the card is placed.
+    D().curPower -= info.price;
+    D().AddSelectedCard(101, 1);
+    Place(1, info);
+    EXPECT_EQ(notes.back(), PNotice::SHOW_FIGHTBTN) << "5 power buys nothing: fight with one card";
+    EXPECT_EQ(PowerShort(), (std::vector<bool>{true, false, true})) << "the empty slots say why";
+    EXPECT_EQ(BattleFixture::Boss()->powerShort_L->text, "战力\n不足");
+    Tap(BattleFixture::Boss()->midPos->position());  // the card back to the library, its price refunded
+    EXPECT_EQ(D().curPower, info.price + 5);
+    EXPECT_EQ(notes.back(), PNotice::HIDE_FIGHTBTN);
+    EXPECT_EQ(PowerShort(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(Boss, ABossDuelCountsOnlyTheCardsInTheSlots) {
+    struct Case {
+        const char* what;
+        int bossHp;
+        const char* vs;
+        bool won;
+    };
+    // One card of attack 10 against a boss of defence 2: 14 a blow; the boss's 80 fells it in the second.
+    ReachBoss(0);
+    for (const Case& c : {Case{"lost", 100, "失败", false}, Case{"won", 20, "胜利", true}}) {
+        SCOPED_TRACE(c.what);
+        place->ResetBattle();  // a fresh boss and empty slots for each case
+        Wait(1);
+        BossLaneHandler* b = BattleFixture::Boss();
+        b->bossCardHolder->Init(Card(301, c.bossHp, 20, 2), true);
+        CardHolder* mid = Place(1, Card(101, 100, 10, 1));
+        b->Battle();
+        Wait(0.1f);
+        EXPECT_EQ(b->bossCardHolder->cardInfo.hp, c.bossHp - 14);
+        EXPECT_EQ(mid->cardInfo.hp, 20);  // the empty slots take no blow
+        Wait(1.5f);
+        EXPECT_FALSE(b->battling);
+        EXPECT_EQ(b->bossCardHolder->cardInfo.hp, c.won ? 0 : 72);
+        EXPECT_EQ(mid->cardInfo.hp, c.won ? 20 : 0);
+        EXPECT_FALSE(b->leftPlayerCardHolder || b->rightPlayerCardHolder);
+        EXPECT_EQ(b->vs->text, c.vs);
+        EXPECT_EQ(b->GetBattleResult(), c.won);
+        EXPECT_EQ(Road(), c.won ? Config::battleRoadGreen : Config::battleRoadRed);
+    }
+}
+
+TEST_F(Boss, ABossFoughtWithEverySlotEmptyIsLostWithoutAnExchange) {
+    ReachBoss(0);
+    ASSERT_EQ(notes.back(), PNotice::SHOW_FIGHTBTN);
+    EXPECT_EQ(PowerShort(), (std::vector<bool>{true, true, true}));
+    const int bossHp = BattleFixture::Boss()->bossCardHolder->cardInfo.hp;
+    EventManager::Instance().EventTrigger(EventName::StartFight);
+    Wait(3);
+    BossLaneHandler* b = BattleFixture::Boss();
+    EXPECT_EQ(gm->gameState, GameState::BattleOver);
+    EXPECT_EQ(PowerShort(), (std::vector<bool>{false, false, false})) << "the fight clears the hints";
+    EXPECT_EQ(b->bossCardHolder->cardInfo.hp, bossHp);
+    EXPECT_EQ(b->vs->text, "失败");
+    EXPECT_EQ(Road(), Config::battleRoadRed);
+}
+
+TEST_F(Boss, TheRewardedStartAndTheReviveTakeEmptySlots) {
+    ReachBoss(0);
+    D().AddSelectedCard(101, 1);
+    CardHolder* right = Place(2, Card(101, 100, 10, 1, 9));
+    place->UpdatePlayerCards();
+    EXPECT_EQ(right->monsterLv, 2);
+    EXPECT_FALSE(BattleFixture::Boss()->leftPlayerCardHolder || BattleFixture::Boss()->midPlayerCardHolder);
+    EventManager::Instance().EventTrigger(EventName::StartFight);
+    Wait(3);
+    ASSERT_EQ(gm->gameState, GameState::BattleOver);
+    gm->RebirthBattle();
+    Wait(1);
+    BossLaneHandler* b = BattleFixture::Boss();
+    EXPECT_EQ(gm->gameState, GameState::BattleReadiness);
+    EXPECT_EQ(D().curPower, 9);
+    EXPECT_TRUE(D().selectedCards.empty());
+    EXPECT_FALSE(b->leftPlayerCardHolder || b->midPlayerCardHolder || b->rightPlayerCardHolder);
+    EXPECT_EQ(b->vs->text, "VS");
+    EXPECT_EQ(notes.back(), PNotice::SHOW_FIGHTBTN) << "9 power buys no copy of 101 again";
 }
 
 }  // namespace
