@@ -1,5 +1,6 @@
 #include "collection/roster/roster_install.h"
 
+#include "collection/roster/character_item_handler.h"
 #include "collection/roster/player_list_panel.h"
 #include "collection/roster/player_upgrade_panel.h"
 #include "platform/resources/resources.h"
@@ -12,6 +13,7 @@ void InstallRosterPanels(eng::Context& ctx) {
     auto uiRoot = [] { return std::make_unique<eng::RectTransform>(); };
     resources.RegisterTemplate("UI/PlayerListPanel", BuildPlayerListPanel, uiRoot);
     resources.RegisterTemplate("UI/PlayerUpgradePanel", BuildPlayerUpgradePanel, uiRoot);
+    resources.RegisterTemplate("UI/CharacterItem", BuildCharacterItem, uiRoot);
     MediatorFactory::Register(PlayerListPanelMediator::NAME,
                               [] { return std::make_unique<PlayerListPanelMediator>(); });
     MediatorFactory::Register(PlayerUpgradePanelMediator::NAME,
