@@ -3,6 +3,7 @@
 #include "collection/roster/character_item_handler.h"
 #include "collection/roster/player_list_panel.h"
 #include "collection/roster/player_upgrade_panel.h"
+#include "collection/roster/roster_driver.h"
 #include "platform/resources/resources.h"
 #include "shell/panels/mediator_factory.h"
 
@@ -18,6 +19,7 @@ void InstallRosterPanels(eng::Context& ctx) {
                               [] { return std::make_unique<PlayerListPanelMediator>(); });
     MediatorFactory::Register(PlayerUpgradePanelMediator::NAME,
                               [] { return std::make_unique<PlayerUpgradePanelMediator>(); });
+    InstallRosterDriver(ctx);
 }
 
 }  // namespace cr
