@@ -104,6 +104,9 @@ void PlayerUpgradePanelMediator::UpdateUpgradeInfo() {
         item.price->SetText(std::to_string(price));
         item.coins->SetActive(coins >= price);
         item.video->SetActive(coins < price);
+        // A level granted by video is offered on a purple button, one paid with coins on a green one.
+        if (auto* face = item.button->gameObject()->GetComponent<eng::Image>())
+            face->sprite = coins < price ? "Button/Purple" : "Button/Green";
         item.button->interactable = upgrades::CanRise(player, which);
     }
     if (!UpgradeGuiding()) return;
