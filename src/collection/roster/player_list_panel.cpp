@@ -121,13 +121,17 @@ void PlayerListPanelMediator::OnClick_ItemBtn(const CharacterInfo& info) {
             CharacterInfo* c = Record(name);
             if (!view || !view->gameObject()->activeSelf() || !c || !c->lockState) return;
             c->lockState = false;
+            DataManager::Instance().SaveConfigData();
             Wear(name, true);
         });
     } else if (info.lockType == LockType::Coin) {
         auto& data = DataManager::Instance();
         CharacterInfo* c = Record(name);
         if (!c || DataManager::GetCoins() < c->cost) return;
+        // The unlock is stored before the coins go, so a purchase is never paid for and then lost.
         c->lockState = false;
+        data.SaveConfigData();
+        data.GetPlayerData().character = name;  // saved with the coins
         data.UpdataCoins(-c->cost);
         Wear(name, true);
     }

@@ -126,8 +126,7 @@ void PlayerUpgradePanelMediator::OnClick_Upgrade(int which) {
     if (UpgradeGuiding()) GuideManager::SetGuideIndex(which);
     const int price = upgrades::Price(upgrades::Level(data.GetPlayerData(), which));
     if (DataManager::GetCoins() >= price) {
-        data.UpdataCoins(-price);
-        Rise(which, true);
+        Rise(which, price);
         return;
     }
     auto* host = Constant::Instance();
@@ -136,13 +135,16 @@ void PlayerUpgradePanelMediator::OnClick_Upgrade(int which) {
     host->openVideo([this, which, view = eng::Ref<PlayerUpgradePanelView>(View())] {
         if (!view || !view->gameObject()->activeSelf() || hiding_) return;
         if (!upgrades::CanRise(DataManager::Instance().GetPlayerData(), which)) return;
-        Rise(which, false);
+        Rise(which, 0);
     });
 }
 
-void PlayerUpgradePanelMediator::Rise(int which, bool paid) {
+void PlayerUpgradePanelMediator::Rise(int which, int price) {
     auto& data = DataManager::Instance();
+    const bool paid = price > 0;
     upgrades::Level(data.GetPlayerData(), which) += 1;
+    // The coins' own save stores the risen level with them: a paid level is never lost.
+    if (paid) data.UpdataCoins(-price);
     UpdateUpgradeInfo();
     data.RaiseAchieveTask(EventName::UpgradeCharacter, 1);
     Sound("GetCardAndLevelUp");

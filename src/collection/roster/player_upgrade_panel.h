@@ -32,7 +32,8 @@ public:
 
 private:
     void OnClick_Upgrade(int which);
-    void Rise(int which, bool paid);
+    // Raises upgrade `which`, paying `price` coins (0: granted by a video).
+    void Rise(int which, int price);
     void OnOpened();
     static void ShowOnly(PlayerUpgradePanelView& v, eng::GameObject* pointer);
 

@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/prefs/prefs.h"
 #include "roster_fixture.h"
 
 using namespace cr;
@@ -91,6 +94,14 @@ TEST_F(Roster, ACoinCharacterUnlocksOnlyWithEnoughCoinsAndIsWornAtOnce) {
     EXPECT_EQ(Mark(Tile(name)), "equipment");
     EXPECT_EQ(Mark(Tile("Default")), "");
     EXPECT_TRUE(Near(Tile(name).unLockCap->color(), TileColorsFor(true).frame));
+    // The unlock is stored as soon as it is paid for, the coins and the worn character with the record.
+    const auto table = nlohmann::json::parse(eng::PlayerPrefs::GetString("CharacterList"));
+    bool stored = false;
+    for (auto& c : table["list"]) stored |= c["name"] == name && c["lockState"] == false;
+    EXPECT_TRUE(stored) << table.dump();
+    const auto player = nlohmann::json::parse(eng::PlayerPrefs::GetString("PlayerData"));
+    EXPECT_EQ(player["coins"], 5);
+    EXPECT_EQ(player["character"], name);
     (void)m;
 }
 

@@ -1,4 +1,7 @@
 #include "collection/roster/upgrade_rules.h"
+
+#include <nlohmann/json.hpp>
+
 #include "platform/prefs/prefs.h"
 #include "roster_fixture.h"
 
@@ -75,6 +78,10 @@ TEST_F(UpgradePanel, CoinsBuyTheNextLevelAtOnce) {
     EXPECT_EQ(Item(2).price->text(), "70");
     EXPECT_TRUE(Item(2).video->activeSelf());  // 40 coins no longer buy the next one
     EXPECT_TRUE(Item(1).coins->activeSelf());
+    // Stored with the coins it cost.
+    const auto saved = nlohmann::json::parse(eng::PlayerPrefs::GetString("PlayerData"));
+    EXPECT_EQ(saved["buff2Lv"], 6);
+    EXPECT_EQ(saved["coins"], 40);
 }
 
 TEST_F(UpgradePanel, WithoutTheCoinsAWatchedVideoGrantsTheLevelAndAClosedOneNothing) {
