@@ -47,6 +47,7 @@ void PlayerListPanelMediator::CreateTiles() {
         eng::GameObject* tile = resources.Instantiate(v->itemTemple, grid);
         auto* item = tile ? tile->GetComponent<CharacterItemHandler>() : nullptr;
         if (!item) continue;
+        tile->SetName(list[i].name);  // a tile is found by its character's name
         const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
         auto* rt = static_cast<eng::RectTransform*>(tile->transform());
         rt->SetAnchoredBox({0.5f, 1}, {(col - 1) * kCellW, -kTopMargin - (row + 0.5f) * kCellH}, {280, 340});
