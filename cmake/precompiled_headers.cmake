@@ -3,15 +3,7 @@
 # tests. Half of a test file's compile time was spent reading gtest and JSON again. Each file still
 # includes what it uses: a build without these headers (CARDRUNNER_PCH=OFF) builds the same.
 
-function(cardrunner_targets_in dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub IN LISTS subdirs)
-    cardrunner_targets_in(${sub} more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/targets.cmake)
 
 function(cardrunner_share_precompiled_headers)
   set(std_headers <algorithm> <array> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory>

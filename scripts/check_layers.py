@@ -5,7 +5,11 @@
    from a lower layer into a higher one is an error.
 2. Features (runner, contest, arcade, frontend, collection, autoplay) may use each other, but never in a cycle.
 3. A file may include a header of another library only if its own library links that library
-   (directly or through the libraries it links): otherwise the include builds by accident.
+   or a library it links passes that one on (a public link): otherwise the include builds by accident.
+   The compiler checks this too (each library sees only its include tree and those of its links), but
+   only for what a library compiles: this rule also covers headers that only other libraries include.
+4. Our headers are included by their path from src/: the compiler finds a header named relative to the
+   including file beside it, past the include trees that keep each library to what it links.
 
 Prints every violation and exits 1 when there is one. Usage: check_layers.py [REPO_ROOT]
 """
@@ -48,7 +52,12 @@ def read_targets(src):
                 continue
             name, rest = words[0], [w for w in words[1:] if w not in KEYWORDS]
             if call == "target_link_libraries":
-                links.setdefault(name, set()).update(rest)
+                scope = "PUBLIC"
+                for w in words[1:]:
+                    if w in ("PUBLIC", "PRIVATE", "INTERFACE"):
+                        scope = w
+                    else:
+                        links.setdefault(name, set()).add((w, scope != "PRIVATE"))
                 continue
             links.setdefault(name, set())
             if call == "add_library" and "INTERFACE" not in words:
@@ -74,12 +83,16 @@ def target_of(rel, owner, dir_default):
         d = os.path.dirname(d)
 
 
-def reach(target, links, seen=None):
-    seen = set() if seen is None else seen
-    for dep in links.get(target, ()):
+def reach(target, links):
+    """The libraries whose headers a target sees: the ones it links, and what they pass on (their public
+    links, and those of those), as CMake hands on include directories."""
+    seen = set()
+    todo = [dep for dep, _ in links.get(target, ())]
+    while todo:
+        dep = todo.pop()
         if dep not in seen:
             seen.add(dep)
-            reach(dep, links, seen)
+            todo.extend(d for d, public in links.get(dep, ()) if public)
     return seen
 
 
@@ -98,7 +111,9 @@ def main():
             text = open(os.path.join(root, fname), encoding="utf-8").read()
             for inc in INCLUDE.findall(text):
                 if not os.path.exists(os.path.join(src, inc)):
-                    continue  # a header beside the file, or not ours
+                    if os.path.exists(os.path.join(root, inc)):
+                        errors.append(f"src/{rel} includes {inc}: write it from src/, as the include trees see it")
+                    continue  # not ours
                 other, other_feature = layer_of(inc)
                 where = f"src/{rel} includes {inc}"
                 if LAYERS[other] > LAYERS[layer]:

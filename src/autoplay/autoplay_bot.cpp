@@ -8,9 +8,6 @@ using nlohmann::json;
 
 namespace {
 
-// Game time between two looks while nothing needs a quick hand.
-constexpr int kIdleFrames = 6;
-
 std::string Join(const std::vector<std::string>& words) {
     std::string out;
     for (auto& w : words) out += (out.empty() ? "" : ",") + w;

@@ -60,6 +60,8 @@ private:
     nlohmann::json Do(const std::string& line);   // a refusal is a fault
     nlohmann::json Try(const std::string& line);  // the answer as it is
     void Frames(int n);
+    // Game time between two looks while nothing needs a quick hand.
+    static constexpr int kIdleFrames = 6;
     const View& Look();
     bool TryClick(const std::string& panel, const std::string& button);
     void ClickWhenReady(const std::string& panel, const std::string& button, const std::string& step);

@@ -10,7 +10,6 @@ namespace cr::autoplay {
 
 namespace {
 
-constexpr int kIdleFrames = 6;
 // The contest tutorial's explanation box: its pages and the frames a page takes to turn.
 constexpr int kMaxTutorialPages = 6;
 constexpr int kPageFrames = 30;

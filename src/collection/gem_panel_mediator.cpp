@@ -43,7 +43,7 @@ void GemPanelMediator::RefreshCoins() {
 }
 
 void GemPanelMediator::OnClickReWardGemBtn() {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Click");
+    PlaySfx("Click");
     auto* host = Constant::Instance();
     if (!host) return;
     host->openVideo([] {

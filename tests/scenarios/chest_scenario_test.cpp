@@ -7,7 +7,7 @@ using nlohmann::json;
 
 namespace {
 
-const char* kPanel = "Canvas/0/ChestPanel/";
+const char* kChestPanel = "Canvas/0/ChestPanel/";
 
 std::string CeremonyScript() {
     return std::string(
@@ -18,17 +18,17 @@ std::string CeremonyScript() {
                "wait 2\n"
                "state\n"  // 6: the chest waits for the tap
                "click ") +
-           kPanel +
+           kChestPanel +
            "TapToUnLock\n"
            "wait 3.5\n"
            "state\n"  // 9: the reward on display, the claim offered
            "click " +
-           kPanel +
+           kChestPanel +
            "Claim\n"
            "wait 2\n"
            "state\n"  // 12: the offer of one more chest
            "click " +
-           kPanel +
+           kChestPanel +
            "OneMoreBtns/Face/NoThanks\n"
            "wait 1.5\n"
            "state\n";  // 15: left; the next level is under way
@@ -56,7 +56,7 @@ TEST(ChestScenario, OpenTheChestWithClicksAndFindTheCardAfterARestart) {
     const json& waiting = run.answers[5]["chest"];
     EXPECT_EQ(waiting["animatorState"], "ChestAnim");
     EXPECT_EQ(waiting["speed"], 0.0);
-    EXPECT_EQ(waiting["buttons"]["tapToUnLock"], std::string(kPanel) + "TapToUnLock");
+    EXPECT_EQ(waiting["buttons"]["tapToUnLock"], std::string(kChestPanel) + "TapToUnLock");
 
     const json& shown = run.answers[8];
     EXPECT_EQ(shown["player"]["keys"], 0);
@@ -107,8 +107,8 @@ std::string WonLevelScript() {
            "wait 6\n"
            "state\n"  // 16: the chest waits
            "click " +
-           kPanel + "TapToUnLock\n" + "wait 3.5\n" + "click " + kPanel + "Claim\n" + "wait 2\n" + "click " +
-           kPanel + "OneMoreBtns/Face/NoThanks\n" +
+           kChestPanel + "TapToUnLock\n" + "wait 3.5\n" + "click " + kChestPanel + "Claim\n" + "wait 2\n" + "click " +
+           kChestPanel + "OneMoreBtns/Face/NoThanks\n" +
            "wait 6\n"
            "state\n";  // 23: the next level waits at the menu
 }

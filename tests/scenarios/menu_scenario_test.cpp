@@ -5,12 +5,6 @@ using nlohmann::json;
 
 namespace {
 
-bool Has(const json& list, const std::string& name) {
-    for (auto& v : list)
-        if (v == name) return true;
-    return false;
-}
-
 bool Logged(const json& logAnswer, const std::string& text) {
     for (auto& l : logAnswer["lines"])
         if (l["text"] == text) return true;

@@ -8,12 +8,6 @@ using nlohmann::json;
 
 namespace {
 
-bool Has(const json& list, const std::string& name) {
-    for (auto& v : list)
-        if (v == name) return true;
-    return false;
-}
-
 const char* kPair = "RoadType_1/RoadBlocks/Block0/RoadBlock_2/CardGroup";
 
 std::string Script() {

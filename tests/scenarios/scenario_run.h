@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+// Whether a JSON list (e.g. the shown panels) holds `name`.
+inline bool Has(const nlohmann::json& list, const std::string& name) {
+    for (auto& v : list)
+        if (v == name) return true;
+    return false;
+}
+
 struct ScenarioRun {
     std::filesystem::path dir;
     std::vector<nlohmann::json> answers;

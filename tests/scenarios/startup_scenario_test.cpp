@@ -2,12 +2,6 @@
 
 using nlohmann::json;
 
-static bool Has(const json& list, const std::string& name) {
-    for (auto& v : list)
-        if (v == name) return true;
-    return false;
-}
-
 TEST(Scenario, NoticeChannelThenLoadingPanelThenRunner) {
     ScenarioRun run;
     run.Run(

@@ -7,20 +7,9 @@
 #include "runner/game_manager.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/view_name.h"
+#include "shell/widgets/ref_ops.h"
 
 namespace cr {
-
-namespace {
-
-void SetActive(const eng::Ref<eng::GameObject>& g, bool active) {
-    if (auto* o = g.get()) o->SetActive(active);
-}
-
-void SetText(const eng::Ref<eng::Text>& t, const std::string& text) {
-    if (auto* x = t.get()) x->SetText(text);
-}
-
-}  // namespace
 
 bool KakuCardItem::InBattle() {
     auto* gm = GameManager::Instance();

@@ -5,6 +5,7 @@
 #include "collection/library/kaku_card_item.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/widgets/ref_ops.h"
 
 namespace cr {
 
@@ -14,18 +15,10 @@ constexpr float kItemScale = 0.37f;
 // Room above the first row for the badges that stand out of the cards' corners.
 constexpr float kTopMargin = 16;
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& text) {
-    if (auto* x = t.get()) x->SetText(text);
-}
-
-void SetActive(const eng::Ref<eng::GameObject>& g, bool active) {
-    if (auto* o = g.get()) o->SetActive(active);
-}
-
 }  // namespace
 
 void KakuPanelView::PlaySound() {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Click");
+    PlaySfx("Click");
 }
 
 void KakuPanelView::Show_Detail(const CardInfo& info, int count, eng::Vector3 position) {

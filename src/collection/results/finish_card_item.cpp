@@ -11,10 +11,6 @@ namespace {
 
 constexpr float kHalfTurn = 0.25f;
 
-void Click() {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Click");
-}
-
 }  // namespace
 
 std::string CardPicture(const CardInfo& card) {
@@ -50,7 +46,7 @@ void FinishCardItem::UpdateState(int count) {
 }
 
 void FinishCardItem::Clicked() {
-    Click();
+    PlaySfx("Click");
     if (received || !host_ || host_->SourceCards().empty()) return;
     if (receivedCount == 0) {
         GetCard();

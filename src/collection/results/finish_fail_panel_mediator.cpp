@@ -11,14 +11,6 @@
 
 namespace cr {
 
-namespace {
-
-void Click() {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Click");
-}
-
-}  // namespace
-
 FinishFailPanelMediator::FinishFailPanelMediator() : ViewMediator(NAME) {
     viewTemplateName = ViewName::FinishFailPanel;
 }
@@ -47,7 +39,7 @@ void FinishFailPanelMediator::Show(PNoticeInfo info) {
 }
 
 void FinishFailPanelMediator::OnClick_ReveiveBtn() {
-    Click();
+    PlaySfx("Click");
     auto* host = Constant::Instance();
     if (!host) return;
     host->openVideo([view = eng::Ref<FinishFailPanelView>(View())] {
@@ -84,14 +76,14 @@ void FinishFailPanelMediator::LeaveThen(std::function<void()> then) {
 }
 
 void FinishFailPanelMediator::OnClick_ContinueBtn() {
-    Click();
+    PlaySfx("Click");
     LeaveThen([] {
         if (auto* gm = GameManager::Instance()) gm->InitGame();
     });
 }
 
 void FinishFailPanelMediator::OnClick_UpgradeBtn() {
-    Click();
+    PlaySfx("Click");
     if (failGuided)
         if (auto* guide = GuideManager::Instance()) guide->guide_Upgrade = true;
     LeaveThen([] {
@@ -103,7 +95,7 @@ void FinishFailPanelMediator::OnClick_UpgradeBtn() {
 }
 
 void FinishFailPanelMediator::OnClick_ArcadeBtn() {
-    Click();
+    PlaySfx("Click");
     LeaveThen([] { eng::Context::Current().scenes().LoadScene("ArcadeIdle"); });
 }
 

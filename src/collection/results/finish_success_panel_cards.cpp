@@ -8,10 +8,6 @@ namespace cr {
 
 namespace {
 
-void Sound(const char* clip) {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound(clip);
-}
-
 void SetOverlayButtons(FinishSuccessPanelView* v, bool interactable) {
     v->rewardReceive->interactable = v->rewardCancel->interactable = interactable;
 }
@@ -28,7 +24,7 @@ void FinishSuccessPanelMediator::InitCardItems() {
 }
 
 void FinishSuccessPanelMediator::ShowCardReward() {
-    Sound("Click");
+    PlaySfx("Click");
     auto* v = View();
     SetOverlayButtons(v, false);
     v->rewardMask->SetAlpha(0);
@@ -42,7 +38,7 @@ void FinishSuccessPanelMediator::ShowCardReward() {
 }
 
 void FinishSuccessPanelMediator::ReceiveAllReward() {
-    Sound("Click");
+    PlaySfx("Click");
     auto* host = Constant::Instance();
     if (!host) return;
     host->openVideo([view = eng::Ref<FinishSuccessPanelView>(View())] {
@@ -53,7 +49,7 @@ void FinishSuccessPanelMediator::ReceiveAllReward() {
 }
 
 void FinishSuccessPanelMediator::HideCardReward() {
-    Sound("Click");
+    PlaySfx("Click");
     auto* v = View();
     SetOverlayButtons(v, false);
     eng::DOFade(v->rewardMask.get(), 0, 0.35f);

@@ -16,10 +16,6 @@ namespace cr {
 
 namespace {
 
-void Sound(const char* clip) {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound(clip);
-}
-
 // Where flying coins land: the coin counter's coin, or the panel's own coin without a counter.
 eng::Vector3 CoinTarget(FinishSuccessPanelView* v) {
     auto* gem = dynamic_cast<ViewMediator*>(GameFacade::Instance().RetrieveMediator("GemPanelMediator"));
@@ -35,7 +31,7 @@ constexpr float kScatterUnit = 30;
 
 void FinishSuccessPanelMediator::OnClick_ClaimBtn() {
     pinAni.Pause();
-    Sound("Click");
+    PlaySfx("Click");
     auto* host = Constant::Instance();
     if (!host) return;
     host->openVideo([this, view = eng::Ref<FinishSuccessPanelView>(View())] {
@@ -46,7 +42,7 @@ void FinishSuccessPanelMediator::OnClick_ClaimBtn() {
 }
 
 void FinishSuccessPanelMediator::OnClick_SkipBtn() {
-    Sound("Click");
+    PlaySfx("Click");
     Leave(false);
 }
 
@@ -59,7 +55,7 @@ void FinishSuccessPanelMediator::Leave(bool watched) {
 }
 
 void FinishSuccessPanelMediator::GemFly(int amount) {
-    Sound("GetAndPut");
+    PlaySfx("GetAndPut");
     auto* v = View();
     pendingCredit_ = amount;
     const eng::Vector3 from = v->gemIcon->position();

@@ -21,7 +21,6 @@ using eng::SpriteImage;
 using eng::Vector2;
 using namespace eng::shapes;
 
-constexpr float kDeg = 3.14159265f / 180.f;
 
 std::unique_ptr<SpriteImage> Rays() {
     SpriteCanvas p(512, 512);
@@ -29,9 +28,9 @@ std::unique_ptr<SpriteImage> Rays() {
     p.Fill(
         [&](Vector2 q) {
             Vector2 d = q - c;
-            float a = std::atan2(d.y, d.x) / kDeg + 180;
+            float a = std::atan2(d.y, d.x) / eng::math::kDeg2Rad + 180;
             float within = std::abs(std::fmod(a, 22.5f) - 11.25f) - 5.f;
-            return std::max(within * kDeg * glm::length(d), glm::length(d) - 252);
+            return std::max(within * eng::math::kDeg2Rad * glm::length(d), glm::length(d) - 252);
         },
         [&](Vector2 q) { return Color(1, 1, 1, std::clamp(1.1f - glm::length(q - c) / 252, 0.f, 1.f)); });
     return p.Finish();

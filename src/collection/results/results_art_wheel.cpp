@@ -18,7 +18,6 @@ using eng::SpriteImage;
 using eng::Vector2;
 using namespace eng::shapes;
 
-constexpr float kDeg = 3.14159265f / 180.f;
 
 Color SectorColor(int multiplier) {
     return multiplier == 5   ? Color(0.97f, 0.36f, 0.3f)
@@ -30,9 +29,9 @@ Color SectorColor(int multiplier) {
 float Sector(Vector2 p, Vector2 c, float r0, float r1, float a0, float a1) {
     Vector2 d = p - c;
     float r = glm::length(d);
-    float a = std::atan2(d.y, d.x) / kDeg;
+    float a = std::atan2(d.y, d.x) / eng::math::kDeg2Rad;
     float radial = std::max(r - r1, r0 - r);
-    float angular = std::max(a0 - a, a - a1) * kDeg * std::max(r, 1.f);
+    float angular = std::max(a0 - a, a - a1) * eng::math::kDeg2Rad * std::max(r, 1.f);
     return std::max(radial, angular);
 }
 
@@ -52,7 +51,7 @@ std::unique_ptr<SpriteImage> WheelArt() {
     }
     // Bulbs round the rim.
     for (int i = 0; i <= 12; ++i) {
-        float a = 180.f * i / 12 * kDeg;
+        float a = 180.f * i / 12 * eng::math::kDeg2Rad;
         Vector2 b = c + Vector2(std::cos(a), std::sin(a)) * 238.f;
         p.FillWithin(
             b - Vector2(10), b + Vector2(10), [&](Vector2 q) { return Circle(q, b, 7); },

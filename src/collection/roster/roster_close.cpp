@@ -10,7 +10,7 @@
 namespace cr {
 
 void CloseCharacterPanel(const char* panel, std::function<void()> afterSecond) {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Click");
+    PlaySfx("Click");
     GameFacade::HideView(panel);
     auto* cams = GCamManager::Instance();
     if (cams) cams->CloseSkinCame();

@@ -6,20 +6,9 @@
 #include "frontend/guide_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/host/constant.h"
+#include "shell/widgets/ref_ops.h"
 
 namespace cr {
-
-namespace {
-
-void Click() {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Click");
-}
-
-void SetActive(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (auto* o = g.get()) o->SetActive(on);
-}
-
-}  // namespace
 
 void CardGameResultPanel::OpenOverlay(eng::Image* backdrop, eng::RectTransform* content, eng::Vector3 from) {
     if (!backdrop || !content) return;
@@ -59,7 +48,7 @@ void CardGameResultPanel::UpdateCards(int count) {
 }
 
 void CardGameResultPanel::ReceiveAllReward() {
-    Click();
+    PlaySfx("Click");
     contest_fx::OpenVideo(this, [this] {
         for (auto& ref : cardRewards)
             if (auto* item = ref.get(); item && !item->received) item->GetCard();
@@ -67,14 +56,14 @@ void CardGameResultPanel::ReceiveAllReward() {
 }
 
 void CardGameResultPanel::HideCardReward() {
-    Click();
+    PlaySfx("Click");
     CloseOverlay(cardReward.get(), cardContent.get(), eng::Vector3(0), [this] {
         if (GuideManager::Guiding()) SetActive(guide_3, true);
     });
 }
 
 void CardGameResultPanel::ShowCardReward() {
-    Click();
+    PlaySfx("Click");
     eng::Image* backdrop = cardReward.get();
     eng::RectTransform* content = cardContent.get();
     if (!backdrop || !content) return;
@@ -85,12 +74,12 @@ void CardGameResultPanel::ShowCardReward() {
 }
 
 void CardGameResultPanel::OnClick_TakeRewardBtn() {
-    Click();
+    PlaySfx("Click");
     OpenOverlay(takeReward.get(), takeContent.get(), {1, 0, 1});
 }
 
 void CardGameResultPanel::OnClick_TakeConfirmBtn() {
-    Click();
+    PlaySfx("Click");
     contest_fx::OpenVideo(this, [this] {
         takeCard = true;
         SetActive(obj_Outs, false);
@@ -100,7 +89,7 @@ void CardGameResultPanel::OnClick_TakeConfirmBtn() {
 }
 
 void CardGameResultPanel::OnClick_TakeCancelBtn() {
-    Click();
+    PlaySfx("Click");
     CloseOverlay(takeReward.get(), takeContent.get(), {1, 0, 1}, {});
 }
 

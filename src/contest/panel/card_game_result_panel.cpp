@@ -6,14 +6,11 @@
 #include "contest/card_game_mgr.h"
 #include "data/data_manager.h"
 #include "frontend/guide_manager.h"
+#include "shell/widgets/ref_ops.h"
 
 namespace cr {
 
 namespace {
-
-void SetActive(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (auto* o = g.get()) o->SetActive(on);
-}
 
 int Tier() {
     auto* data = DataManager::TryInstance();

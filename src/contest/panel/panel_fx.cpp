@@ -45,7 +45,7 @@ void OpenVideo(eng::Object* owner, std::function<void()> reward) {
 }
 
 void Click() {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Click");
+    PlaySfx("Click");
 }
 
 }  // namespace cr::contest_fx

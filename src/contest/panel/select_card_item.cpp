@@ -31,7 +31,7 @@ void SelectCardItem::UpdataInfo(bool updateInfo) {
 
 void SelectCardItem::OnClick() {
     if (CardGameMgr::SelectedCompleted()) return;
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Click");
+    PlaySfx("Click");
     CardGameMgr::AddSelectedCard(info);
 }
 

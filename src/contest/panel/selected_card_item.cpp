@@ -22,7 +22,7 @@ void SelectedCardItem::Hide() {
 }
 
 void SelectedCardItem::OnClick() {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Click");
+    PlaySfx("Click");
     CardGameMgr::RemooveSelectedCard(info);
 }
 

@@ -8,16 +8,9 @@
 #include "shell/bus/event_name.h"
 #include "shell/panels/view_name.h"
 #include "shell/widgets/ui_particle_burst.h"
+#include "shell/widgets/ref_ops.h"
 
 namespace cr {
-
-namespace {
-
-void SetActive(const eng::Ref<eng::GameObject>& g, bool active) {
-    if (auto* o = g.get()) o->SetActive(active);
-}
-
-}  // namespace
 
 CurrencyPanelMediator::CurrencyPanelMediator() : ViewMediator(NAME) {
     viewTemplateName = ViewName::CurrencyPanel;

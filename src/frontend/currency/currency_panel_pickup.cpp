@@ -6,16 +6,13 @@
 #include "frontend/currency/currency_panel_mediator.h"
 #include "frontend/currency/currency_panel_view.h"
 #include "shell/bus/event_manager.h"
+#include "shell/widgets/ref_ops.h"
 
 namespace cr {
 
 namespace {
 
 constexpr float kFlySeconds = 0.75f;
-
-void SetActive(const eng::Ref<eng::GameObject>& g, bool active) {
-    if (auto* o = g.get()) o->SetActive(active);
-}
 
 // A chance as the log shows it: "1", "1.5", "100".
 std::string Percent(float value) {

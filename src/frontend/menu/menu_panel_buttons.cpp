@@ -18,14 +18,6 @@ namespace cr {
 
 namespace {
 
-void Click() {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Click");
-}
-
-void PauseRunner() {
-    if (auto* gm = GameManager::Instance()) gm->gameState = GameState::Pause;
-}
-
 void Bind(const eng::Ref<eng::Button>& button, eng::Object* owner, std::function<void()> fn) {
     if (auto* b = button.get()) b->onClick.AddListener(owner, std::move(fn));
 }
@@ -47,13 +39,13 @@ void MenuPanelMediator::BindUIEvent() {
 }
 
 void MenuPanelMediator::OpenPanel(const char* panel) {
-    Click();
+    PlaySfx("Click");
     PauseRunner();
     GameFacade::ShowView(panel);
 }
 
 void MenuPanelMediator::OpenCharacterPanel(const char* panel) {
-    Click();
+    PlaySfx("Click");
     PauseRunner();
     if (auto* cams = GCamManager::Instance()) cams->ChangeToSkinCame();
     GameFacade::ShowView(panel);
@@ -70,7 +62,7 @@ void MenuPanelMediator::OnClickStart() {
 }
 
 void MenuPanelMediator::OnClickArcade() {
-    Click();
+    PlaySfx("Click");
     GameFacade::HideView(ViewName::MenuPanel);
     GameFacade::ShowView(ViewName::TransitionPanel,
                          [] { eng::Context::Current().scenes().LoadScene("ArcadeIdle"); });
@@ -78,7 +70,7 @@ void MenuPanelMediator::OnClickArcade() {
 }
 
 void MenuPanelMediator::OnClickReward() {
-    Click();
+    PlaySfx("Click");
     auto* host = Constant::Instance();
     if (!host) return;
     eng::Ref<MenuPanelView> view = View();

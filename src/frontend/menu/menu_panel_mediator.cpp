@@ -15,14 +15,6 @@
 
 namespace cr {
 
-namespace {
-
-void PauseRunner() {
-    if (auto* gm = GameManager::Instance()) gm->gameState = GameState::Pause;
-}
-
-}  // namespace
-
 MenuPanelMediator::MenuPanelMediator() : ViewMediator(NAME) {
     viewTemplateName = ViewName::MenuPanel;
 }
@@ -56,6 +48,10 @@ void MenuPanelMediator::Show(PNoticeInfo info) {
         if (auto* host = Constant::Instance()) host->changeState(1);
     if (auto* t = v->text_CoinReward.get())
         t->SetText("+" + std::to_string(DataManager::GetCoinRewardCount()));
+}
+
+void MenuPanelMediator::PauseRunner() {
+    if (auto* gm = GameManager::Instance()) gm->gameState = GameState::Pause;
 }
 
 bool MenuPanelMediator::ApplyGuideState() {

@@ -34,6 +34,8 @@ private:
     // The tutorial rows of the show; false when the upgrade request took over (no host state then).
     bool ApplyGuideState();
     void OpenUpgradeRequest();
+    // Menu panels hold the run while they are open.
+    static void PauseRunner();
     // Sound, runner paused, panel shown: the common part of the panel buttons.
     void OpenPanel(const char* panel);
     void OpenCharacterPanel(const char* panel);

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kChestHostState = 8;
 
-void Click() {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound("Click");
-}
-
 void SetShown(eng::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
@@ -91,7 +87,7 @@ void ChestPanelMediator::ShowItemTitle() {
 }
 
 void ChestPanelMediator::ShowOneMoreBtns() {
-    Click();
+    PlaySfx("Click");
     auto* v = View();
     v->oneMoreBtns->SetActive(true);
     SetShown(v->oneMoreChest.get(), true);
@@ -100,7 +96,7 @@ void ChestPanelMediator::ShowOneMoreBtns() {
 }
 
 void ChestPanelMediator::OnClickTapToUnLock() {
-    Click();
+    PlaySfx("Click");
     auto* v = View();
     if (auto* hint = v->tapHint.get()) eng::Tweens::Kill(hint->gameObject());
     SetShown(v->tapToUnLock.get(), false);
@@ -109,7 +105,7 @@ void ChestPanelMediator::OnClickTapToUnLock() {
 }
 
 void ChestPanelMediator::OnClickClaim() {
-    Click();
+    PlaySfx("Click");
     auto* v = View();
     SetShown(v->claim.get(), false);
     v->itemTitle->gameObject()->SetActive(false);
@@ -117,7 +113,7 @@ void ChestPanelMediator::OnClickClaim() {
 }
 
 void ChestPanelMediator::OnClickOneMoreChest() {
-    Click();
+    PlaySfx("Click");
     auto* host = Constant::Instance();
     if (!host) return;
     host->openVideo([this] {
@@ -129,7 +125,7 @@ void ChestPanelMediator::OnClickOneMoreChest() {
 }
 
 void ChestPanelMediator::OnClickExit() {
-    Click();
+    PlaySfx("Click");
     EventManager::Instance().EventTrigger(EventName::ExitChestPanel);
 }
 

@@ -14,7 +14,6 @@ using eng::Vector3;
 
 namespace {
 
-constexpr int kCellW = 128, kCellH = 192;
 constexpr float kCurbInner = kRoadHalfWidth - 0.3f;
 
 void Put(eng::SpriteImage& img, int x, int y, Color c) {
@@ -44,18 +43,18 @@ void Curbs(MeshBuilder& b, int theme, float side) {
 
 eng::SpriteImage PaintThemeAtlas() {
     eng::SpriteImage img;
-    img.width = kCellW * kThemeCount;
-    img.height = kCellH;
+    img.width = kThemeCellWidth * kThemeCount;
+    img.height = kThemeCellHeight;
     img.rgba.assign(static_cast<size_t>(img.width) * img.height * 4, 255);
     for (int t = 0; t < kThemeCount; ++t) {
         const RoadThemeStyle& s = ThemeStyle(t);
-        for (int y = 0; y < kCellH; ++y)
-            for (int x = 0; x < kCellW; ++x) {
+        for (int y = 0; y < kThemeCellHeight; ++y)
+            for (int x = 0; x < kThemeCellWidth; ++x) {
                 Color c = y < 132   ? ThemeSurface(t, x + 0.5f, std::min(y, 127) + 0.5f)
                           : y < 154 ? s.curbA
                           : y < 175 ? s.curbB
                                     : s.side;
-                Put(img, t * kCellW + x, y, c);
+                Put(img, t * kThemeCellWidth + x, y, c);
             }
     }
     return img;

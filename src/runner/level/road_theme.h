@@ -16,6 +16,8 @@ namespace cr {
 
 inline constexpr int kThemeCount = 9;
 inline constexpr const char* kThemeAtlas = "Road/ThemeAtlas";
+// A theme's patch of the atlas, in pixels; the patches stand side by side.
+inline constexpr int kThemeCellWidth = 128, kThemeCellHeight = 192;
 // A road tile: the road is 6 wide (x -3..3, curbs at the edges), 4 long (z 0..4), its top at y 0.
 inline constexpr float kRoadTileLength = 4;
 inline constexpr float kRoadHalfWidth = 3;

@@ -3,13 +3,15 @@
 #include <array>
 #include <cmath>
 
+#include "runner/level/road_theme.h"
+
 namespace cr {
 
 using eng::Color;
 
 namespace {
 
-constexpr float kCellW = 128, kCellH = 192, kAtlasW = kCellW * 9;
+constexpr float kCellW = kThemeCellWidth, kCellH = kThemeCellHeight, kAtlasW = kCellW * kThemeCount;
 
 Color Rgb(int r, int g, int b) {
     return {r / 255.f, g / 255.f, b / 255.f, 1};

@@ -147,4 +147,8 @@ std::string AudioManager::DescribeJson() const {
     return j.dump();
 }
 
+void PlaySfx(const std::string& clip) {
+    if (auto* audio = AudioManager::Instance()) audio->PlaySound(clip);
+}
+
 }  // namespace cr

@@ -53,4 +53,8 @@ private:
     int created_ = 0;
 };
 
+// Plays an effect through the game's audio manager, when there is one (views also live in tests
+// without one).
+void PlaySfx(const std::string& clip);
+
 }  // namespace cr

@@ -14,7 +14,7 @@ using namespace eng;
 
 namespace {
 
-constexpr float kDt = 1.f / 60;
+constexpr float kFrameDt = 1.f / 60;
 
 AudioClip Tone(float seconds) {
     synth::Track t(seconds, 8000);
@@ -27,7 +27,7 @@ template <class Pred>
 bool TickUntil(Context& ctx, Pred done) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!done() && std::chrono::steady_clock::now() < until) {
-        ctx.engine().Tick(kDt);
+        ctx.engine().Tick(kFrameDt);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
@@ -50,7 +50,7 @@ TEST(BackgroundClip, SilentBackEndGetsAStandInOfTheRightLengthWithoutSynthesis) 
     auto* src = owner->AddComponent<AudioSource>();
     src->SetClip(got);
     src->Play();
-    for (int i = 0; i < 60; ++i) ctx.engine().Tick(kDt);
+    for (int i = 0; i < 60; ++i) ctx.engine().Tick(kFrameDt);
     EXPECT_TRUE(src->isPlaying()) << "a second into a two-second clip";
     EXPECT_NEAR(src->time(), 1, 0.05f);
     EXPECT_FALSE(lib.Request("Sound/None", owner, [](auto) { FAIL(); }));
