@@ -3,10 +3,10 @@
 # levels with a fixed seed, then the game is started again on the same save. It passes when the bot ends
 # without a fault, every level ended in a result, boss levels and chests came up among them, the log holds
 # no error line, no sanitizer spoke, and the restart loads the levels won.
-# The save starts as a new player's who has been through the lost-level tutorial: that tutorial ends in
-# the character upgrade's walk-through, which the game does not have yet, and until it ends the fourth
-# level sends three level-3 cards against the player's level-2 ones (a wall no card on the road passes).
-# NEW=1 starts from a new save as it is.
+# The save starts as a new player's who has been through the arcade's tutorials (the bot does not play the
+# arcade a player visits after the second level, and while one of them is pending the menu holds back the
+# upgrade panel). The fourth level's first lost fight then leads, through the lost-level tutorial, to the
+# character upgrade's walk-through, which the bot follows as a player does. NEW=1 starts from a new save.
 #   scripts/autoplay_soak.sh [LEVELS [SEED]]    (defaults: 40 levels, seed 20261223)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +21,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 start=$(date +%s)
 if [ "${NEW:-0}" != 1 ]; then
-  printf 'wait 0.5\nset guide.guide_Fail 0\nsave\n' |
+  printf 'wait 0.5\nset guide.guide_Arc1 0\nset guide.guide_Arc2 0\nset guide.guide_Arc3 0\nset guide.guide_Arc4 0\nsave\n' |
     "$build/cardrunner" --headless --channel none --data-dir "$work/data" >/dev/null 2>&1
 fi
 status=0

@@ -149,8 +149,9 @@ void AutoplayBot::ReachLevelStart() {
     const double deadline = Look().time + settings_.buttonSeconds * 2;
     bool transitioned = false;
     // The menu is ready once the transition's backdrop has gone: it takes the touches while it fades.
+    // A panel the menu opened by itself over the start button (the upgrade walk-through) goes first.
     while (!(view_.scene == "Game" && view_.gameState == "InitCompete" && view_.HasPanel("MenuPanel") &&
-             !view_.HasPanel("TransitionPanel"))) {
+             !view_.HasPanel("TransitionPanel") && !view_.HasPanel("PlayerUpgradePanel"))) {
         if (view_.time > deadline) Fault("the next level never came up at the menu");
         if (view_.videoPending) {
             AnswerVideo();

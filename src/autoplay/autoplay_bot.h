@@ -90,6 +90,7 @@ private:
     void OnFailPanel();
     void OnChest();
     bool CloseSidePanel();
+    bool FollowUpgradeGuide();
     void AnswerVideo();
     void DragCard(const HandCard& card, const BattleSlot& slot);
 

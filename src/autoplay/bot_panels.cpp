@@ -64,6 +64,7 @@ void AutoplayBot::ChooseResultCards() {
 }
 
 bool AutoplayBot::CloseSidePanel() {
+    if (FollowUpgradeGuide()) return true;
     // Panels the game opens over the menu on its own (the upgrade it sends the player to): back out.
     for (const char* panel : {"PlayerUpgradePanel", "PlayerListPanel"})
         if (view_.HasPanel(panel) && TryClick(panel, "BackBtn")) {
@@ -71,6 +72,22 @@ bool AutoplayBot::CloseSidePanel() {
             return true;
         }
     return false;
+}
+
+bool AutoplayBot::FollowUpgradeGuide() {
+    // The walk-through the lost-level tutorial leads to: the bot presses the upgrade the hand points at,
+    // as a player does, until the tutorial ends and the way back opens.
+    using nlohmann::json;
+    const json upgrade = Do("state").value("upgrade", json::object());
+    if (!upgrade.value("shown", false) || !upgrade.value("guiding", false)) return false;
+    for (const json& item : upgrade.value("items", json::array()))
+        if (item.value("guided", false) && item.value("interactable", false) &&
+            ClickPath(item.value("path", ""), "upgrade")) {
+            Frames(10);
+            return true;
+        }
+    Frames(6);  // still opening, or the granted level is on its way
+    return true;
 }
 
 void AutoplayBot::OnChest() {

@@ -30,6 +30,10 @@ struct FakeGame {
     bool chestAfterWin = false, chestUpgraded = false;
     // The lost-level tutorial: the fail panel points at the upgrade, which opens the upgrade panel.
     bool guidedFail = false;
+    // The upgrade's walk-through: the panel opens over the menu (the runner waiting at its start) and
+    // points at each upgrade in turn; the way back opens after the third, and the tutorial is over.
+    bool upgradeWalkThrough = false;
+    int upgradeStep = 0;
     // Rewarded videos play for a while: the revive waits for `video grant` (or `video cancel`).
     bool videosPlay = false, videoPending = false;
     std::string chestStep;  // the one button on screen
@@ -123,9 +127,10 @@ struct FakeGame {
                  {"player", {{"Lv", lv}, {"coins", coins}, {"keys", keys}}},
                  {"video", {{"pending", videoPending}}}};
         if (listsPanels) out["successPanel"] = SuccessPanel();
+        if (upgradeWalkThrough) out["upgrade"] = UpgradePanel();
         if (guidedFail)
             out["failPanel"] = {{"shown", Shown("FinishFailPanel")},
-                                {"failGuided", true},
+                                {"failGuided", !upgradeWalkThrough || upgradeStep < 3},
                                 {"reviveBtn", Button("Revive", Shown("FinishFailPanel"))},
                                 {"homeBtn", Button("Home", Shown("FinishFailPanel"))},
                                 {"upgradeBtn", Button("Upgrade", Shown("FinishFailPanel"))}};
@@ -138,6 +143,16 @@ struct FakeGame {
     }
     static json Button(const std::string& path, bool shown) {
         return {{"path", path}, {"shown", shown}, {"interactable", shown}};
+    }
+    json UpgradePanel() const {
+        const bool shown = Shown("PlayerUpgradePanel");
+        json items = json::array();
+        for (int i = 1; i <= 3; ++i) {
+            json item = Button("Upgrade/" + std::to_string(i), shown);
+            item["guided"] = shown && upgradeStep == i - 1;
+            items.push_back(item);
+        }
+        return {{"shown", shown}, {"guiding", upgradeStep < 3}, {"items", items}};
     }
     json SuccessPanel() const {
         const bool shown = Shown("FinishSuccessPanel"), waiting = shown && !overlay && successAt < 0;
@@ -197,7 +212,8 @@ struct FakeGame {
             successAt < 0) {
             coins += 20;
             successAt = time + 1;
-        } else if (path == "Canvas/3/FinishFailPanel/Window/HomeBtn" && Shown("FinishFailPanel")) {
+        } else if ((path == "Canvas/3/FinishFailPanel/Window/HomeBtn" || path == "Home") &&
+                   Shown("FinishFailPanel")) {
             state = "InitCompete", panels = {"MenuPanel"}, distance = 0;
         } else if (path == "Canvas/3/FinishFailPanel/Window/ReviveBtn" && Shown("FinishFailPanel")) {
             if (videosPlay)
@@ -209,8 +225,12 @@ struct FakeGame {
         } else if (path == "Chest/noThanks" && chestStep == "oneMoreChest") {
             chestStep.clear(), chestUpgraded = true, successAt = time;
         } else if (guidedFail && path == "Upgrade" && Shown("FinishFailPanel")) {
-            state = "Pause", panels = {"PlayerUpgradePanel"}, distance = 0;
-        } else if (path == "Canvas/3/PlayerUpgradePanel/Content/BackBtn" && Shown("PlayerUpgradePanel")) {
+            state = upgradeWalkThrough ? "InitCompete" : "Pause";
+            panels = {"MenuPanel", "PlayerUpgradePanel"}, distance = 0;
+        } else if (upgradeWalkThrough && Shown("PlayerUpgradePanel") && path.rfind("Upgrade/", 0) == 0) {
+            upgradeStep = std::max(upgradeStep, path.back() - '0');
+        } else if (path == "Canvas/3/PlayerUpgradePanel/Content/BackBtn" && Shown("PlayerUpgradePanel") &&
+                   (!upgradeWalkThrough || upgradeStep >= 3)) {
             state = "InitCompete", panels = {"MenuPanel"};
         } else if (path.rfind("Chest/", 0) == 0 && path == "Chest/" + chestStep) {
             chestStep = chestStep == "tapToUnLock"               ? "claim"
@@ -409,6 +429,21 @@ TEST(AutoplayBot, FollowsTheLostLevelTutorialToTheUpgradeAndBack) {
     EXPECT_EQ(run.game.Count("click Upgrade"), 2);
     EXPECT_EQ(run.game.Count("click Canvas/3/PlayerUpgradePanel/Content/BackBtn"), 2);
     EXPECT_EQ(run.game.Count("click Revive"), 0);
+}
+
+TEST(AutoplayBot, FollowsTheUpgradeWalkThroughPointerByPointerBeforeItStartsTheNextLevel) {
+    BotRun run;
+    run.game.winBattles = false;
+    run.game.guidedFail = true;
+    run.game.upgradeWalkThrough = true;
+    ASSERT_EQ(run.Play(2), "");
+    EXPECT_EQ(run.game.upgradeStep, 3);
+    // The lost-level panel's button once (the second loss is no longer guided), then the three upgrades.
+    EXPECT_EQ(run.game.Count("click Upgrade"), 4);
+    for (const char* item : {"click Upgrade/1", "click Upgrade/2", "click Upgrade/3"})
+        EXPECT_EQ(run.game.Count(item), 1) << item;
+    EXPECT_EQ(run.game.Count("click Canvas/3/PlayerUpgradePanel/Content/BackBtn"), 1);
+    EXPECT_EQ(run.summary["levels"][1]["result"], "fail");
 }
 
 TEST(AutoplayBot, WatchesOrClosesAPlayingVideoAsItsSeedSays) {

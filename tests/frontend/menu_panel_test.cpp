@@ -203,6 +203,8 @@ TEST(MenuPanel, OpeningAndClosingTheRosterTwiceBringsTheSideButtonsBackEachTime)
         run.Click(kMenu + "RightButtons/PlayerListBtn");
         run.Wait(0.4f);
         EXPECT_EQ(SideButtons(run), "hidden");
+        // The roster covers the menu until it is closed, as its close button does.
+        GameFacade::HideView(ViewName::PlayerListPanel);
         EventManager::Instance().EventTrigger(EventName::MenuButtonState);
         run.Wait(0.6f);
         EXPECT_EQ(SideButtons(run), "shown");
@@ -210,6 +212,7 @@ TEST(MenuPanel, OpeningAndClosingTheRosterTwiceBringsTheSideButtonsBackEachTime)
     // Closed again before the hiding finished: the late end of the hide does not switch them off.
     run.Click(kMenu + "RightButtons/PlayerListBtn");
     run.Wait(0.1f);
+    GameFacade::HideView(ViewName::PlayerListPanel);
     EventManager::Instance().EventTrigger(EventName::MenuButtonState);
     run.Wait(0.6f);
     EXPECT_EQ(SideButtons(run), "shown");

@@ -6,6 +6,7 @@
 //   stage key           a key picked up just ahead of the runner
 //   stage notify NAME   sends a hub notification (the battle's "showFightBtn")
 //   stage picker        opens the card library as a boss slot does (battle input off)
+//   stage show NAME     shows the panel NAME as the hub does
 // Usage: panel_stage SCRIPT DATA_DIR ASSETS_DIR
 #include <cstdio>
 #include <string>
@@ -61,11 +62,14 @@ void Stage(const Args& args, nlohmann::ordered_json& answer) {
     } else if (what == "notify") {
         if (args.size() != 2) throw eng::DriverError("stage notify NAME");
         cr::GameFacade::Send(args[1]);
+    } else if (what == "show") {
+        if (args.size() != 2) throw eng::DriverError("stage show NAME");
+        cr::GameFacade::ShowView(args[1]);
     } else if (what == "picker") {
         Runner().disableRays = true;
         cr::GameFacade::ShowView(cr::ViewName::KakuPanel);
     } else {
-        throw eng::DriverError("stage cards ID N | skip | power N | key | notify NAME | picker");
+        throw eng::DriverError("stage cards ID N | skip | power N | key | notify NAME | picker | show NAME");
     }
     answer["stage"] = what;
 }

@@ -1,0 +1,120 @@
+#include "collection/roster/roster_driver.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "collection/roster/player_list_panel.h"
+#include "collection/roster/player_upgrade_panel.h"
+#include "collection/roster/upgrade_rules.h"
+#include "data/data_manager.h"
+#include "frontend/guide_manager.h"
+#include "platform/app/driver_extensions.h"
+#include "shell/panels/game_facade.h"
+
+namespace cr {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string PathOf(const eng::GameObject* g) {
+    std::string path = g->name();
+    for (eng::Transform* t = g->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+bool Showing(const eng::GameObject* g) {
+    return g && g->activeInHierarchy();
+}
+
+Json ButtonState(const eng::Button* b) {
+    if (!b) return nullptr;
+    return {{"path", PathOf(b->gameObject())},
+            {"shown", Showing(b->gameObject())},
+            {"interactable", Showing(b->gameObject()) && b->IsInteractable()}};
+}
+
+template <class M>
+M* Mediator() {
+    if (!GameFacade::Exists()) return nullptr;
+    return dynamic_cast<M*>(GameFacade::Instance().RetrieveMediator(M::NAME));
+}
+
+Json UpgradeState() {
+    auto* m = Mediator<PlayerUpgradePanelMediator>();
+    auto* v = m ? m->View() : nullptr;
+    if (!v) return {{"shown", false}};
+    const PlayerDataModel& player = DataManager::Instance().GetPlayerData();
+    Json items = Json::array();
+    for (int which = 1; which <= upgrades::kCount; ++which) {
+        const auto item = v->ItemOf(which);
+        Json entry = ButtonState(item.button);
+        entry["level"] = upgrades::Level(player, which);
+        entry["price"] = upgrades::Price(upgrades::Level(player, which));
+        entry["maxLevel"] = upgrades::MaxLevel(which);
+        entry["coins"] = Showing(item.coins);
+        entry["video"] = Showing(item.video);
+        entry["guided"] = Showing(item.guided);
+        items.push_back(std::move(entry));
+    }
+    auto* guide = GuideManager::Instance();
+    return {{"shown", m->IsShown()},
+            {"animating", m->Animating()},
+            {"guiding", guide && guide->guide_Upgrade},
+            {"guideIndex", GuideManager::GuideIndex()},
+            {"backBtn", ButtonState(v->backBtn.get())},
+            {"items", items}};
+}
+
+const char* LockName(LockType t) {
+    switch (t) {
+        case LockType::Video:
+            return "Video";
+        case LockType::Coin:
+            return "Coin";
+        case LockType::Mission:
+            return "Mission";
+        default:
+            return "None";
+    }
+}
+
+Json RosterState() {
+    auto* m = Mediator<PlayerListPanelMediator>();
+    auto* v = m ? m->View() : nullptr;
+    if (!v) return {{"shown", false}};
+    const std::string& worn = DataManager::Instance().GetPlayerData().character;
+    Json tiles = Json::array();
+    for (auto& ref : m->characterItemHandlers) {
+        const CharacterItemHandler* item = ref.get();
+        if (!item) continue;
+        Json tile = ButtonState(item->itemBtn.get());
+        tile["name"] = item->info.name;
+        tile["power"] = DataManager::GetDefaultPlayerAttack() + item->info.attackBuff;
+        tile["lockState"] = item->info.lockState;
+        tile["lockType"] = LockName(item->info.lockType);
+        tile["cost"] = item->info.cost;
+        tile["worn"] = item->info.name == worn;
+        tile["equipment"] = Showing(item->equipmentSign.get());
+        tile["reward"] = Showing(item->rewardSign.get());
+        tile["price"] = Showing(item->priceSign.get());
+        tile["mission"] = Showing(item->missionSign.get());
+        tiles.push_back(std::move(tile));
+    }
+    return {{"shown", m->IsShown()},
+            {"animating", m->Animating()},
+            {"turnOffBtn", ButtonState(v->turnOffBtn.get())},
+            {"tiles", tiles}};
+}
+
+}  // namespace
+
+void InstallRosterDriver(eng::Context& ctx) {
+    ctx.Service<eng::DriverExtensions>().AddStateField([](Json& state) {
+        state["upgrade"] = UpgradeState();
+        state["roster"] = RosterState();
+    });
+}
+
+}  // namespace cr

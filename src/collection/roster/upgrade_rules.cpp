@@ -1,0 +1,18 @@
+#include "collection/roster/upgrade_rules.h"
+
+namespace cr::upgrades {
+
+int& Level(PlayerDataModel& player, int which) {
+    return which == 2 ? player.buff2Lv : which == 3 ? player.buff3Lv : player.buff1Lv;
+}
+
+int Level(const PlayerDataModel& player, int which) {
+    return Level(const_cast<PlayerDataModel&>(player), which);
+}
+
+bool CanRise(const PlayerDataModel& player, int which) {
+    const int max = MaxLevel(which);
+    return max == kNoLimit || Level(player, which) < max;
+}
+
+}  // namespace cr::upgrades
