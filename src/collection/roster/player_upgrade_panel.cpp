@@ -25,10 +25,6 @@ bool UpgradeGuiding() {
     return guide && guide->guide_Upgrade;
 }
 
-void Sound(const char* clip) {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound(clip);
-}
-
 }  // namespace
 
 PlayerUpgradePanelView::Item PlayerUpgradePanelView::ItemOf(int which) const {
@@ -147,7 +143,7 @@ void PlayerUpgradePanelMediator::Rise(int which, int price) {
     if (paid) data.UpdataCoins(-price);
     UpdateUpgradeInfo();
     data.RaiseAchieveTask(EventName::UpgradeCharacter, 1);
-    Sound("GetCardAndLevelUp");
+    PlaySfx("GetCardAndLevelUp");
     if (paid) GameFacade::Send(PNotice::UPDATE_PLAYER_INFO);
 }
 

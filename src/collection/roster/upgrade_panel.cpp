@@ -13,10 +13,6 @@ namespace cr {
 
 namespace {
 
-void Sound(const char* clip) {
-    if (auto* audio = AudioManager::Instance()) audio->PlaySound(clip);
-}
-
 eng::Button* ButtonChild(eng::Transform* t, const char* name) {
     eng::Transform* c = t->Find(name);
     return c ? c->gameObject()->GetComponent<eng::Button>() : nullptr;
@@ -51,7 +47,7 @@ void UpgradeItemHandler::Refresh() {
 }
 
 void UpgradeItemHandler::OnClick_Buy() {
-    Sound("Click");
+    PlaySfx("Click");
     const int price = ArcUpgradePrice(type, ArcUpgradeLevel(DataManager::ArcData(), type));
     // The coins may have changed since the buttons were set.
     if (DataManager::GetCoins() < price) return Refresh();
@@ -61,7 +57,7 @@ void UpgradeItemHandler::OnClick_Buy() {
 }
 
 void UpgradeItemHandler::OnClick_Reward() {
-    Sound("Click");
+    PlaySfx("Click");
     auto* host = Constant::Instance();
     if (!host) return;
     host->openVideo([self = eng::Ref<UpgradeItemHandler>(this)] {
@@ -70,7 +66,7 @@ void UpgradeItemHandler::OnClick_Reward() {
 }
 
 void UpgradeItemHandler::LevelUp() {
-    Sound("GetCardAndLevelUp");
+    PlaySfx("GetCardAndLevelUp");
     ArcUpgradeLevel(DataManager::ArcData(), type) += 1;
     Refresh();
     GameFacade::Send(PNotice::UPDATE_ARCDATA_INFO);
@@ -84,7 +80,7 @@ void UpgradePanelMediator::BindUIEvent() {
     auto* v = View();
     if (!v) return;
     v->turnOffBtn->onClick.AddListener(v, [] {
-        Sound("Click");
+        PlaySfx("Click");
         GameFacade::HideView(ViewName::UpgradePanel);
     });
     for (auto& item : v->upgradeItems)
