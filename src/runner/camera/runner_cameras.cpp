@@ -27,7 +27,7 @@ constexpr Framing kFramings[] = {
     {"CMGame", {0, 6.2f, -7.4f}, {0, 0.8f, 5}, 60, 0.15f, 1, false},
     {"CMPlacement", {0, 12.5f, -3}, {0, 0, 11}, 60, 0.3f, 1.2f, false},
     {"CMMysteryGate", {0, 4, -5}, {0, 1.5f, 8}, 60, 0.2f, 0.8f, false},
-    {"CMPlayerSkin", {0, 1.8f, 4.5f}, {0, 1.2f, 0}, 45, 0, 0.6f, false},
+    {"CMPlayerSkin", {0, 1.8f, 4.5f}, {0, 0.3f, 0}, 45, 0, 0.6f, false},
     {"CMTransition", {0, 9, -9}, {0, 0, 4}, 60, 0.2f, 1, false},
     {"CMIdle", {3.2f, 3.6f, -6.4f}, {0, 1.2f, 1}, 55, 0.3f, 1, false},
 };
@@ -73,7 +73,7 @@ GCamManager* BuildRunnerCameras() {
 
     GameObject* path = GameObject::Create("CMSkinMovePath", rig->transform());
     auto* smooth = path->AddComponent<eng::SmoothPath>();
-    smooth->SetWaypoints({{-1.6f, 2.6f, 2.2f}, {-0.6f, 2.1f, 4.2f}, {0, 1.7f, 6.2f}});
+    smooth->SetWaypoints({{-1.8f, 2.4f, -0.5f}, {-0.9f, 1.9f, 0.3f}, {0, 1.4f, 0.97f}});
     cams->CMSkinMovePath = smooth;
     cams->CMPlayerSkin->gameObject()->AddComponent<eng::TrackedDolly>()->path = smooth;
     return cams;
