@@ -14,16 +14,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string PathOf(const eng::GameObject* g) {
-    std::string path = g->name();
-    for (eng::Transform* t = g->transform()->parent(); t; t = t->parent())
-        path = t->gameObject()->name() + "/" + path;
-    return path;
-}
-
 Json ButtonState(const eng::Button* b) {
     if (!b) return nullptr;
-    return {{"path", PathOf(b->gameObject())},
+    return {{"path", b->gameObject()->Path()},
             {"shown", b->gameObject()->activeInHierarchy()},
             {"interactable", b->gameObject()->activeInHierarchy() && b->IsInteractable()}};
 }
@@ -42,7 +35,7 @@ Json SuccessState() {
     for (auto& ref : v->cardItems) {
         const FinishCardItem* item = ref.get();
         if (!item) continue;
-        cards.push_back({{"path", PathOf(item->button->gameObject())},
+        cards.push_back({{"path", item->button->gameObject()->Path()},
                          {"received", item->received},
                          {"cardId", item->card.id},
                          {"video", item->video->activeInHierarchy()},

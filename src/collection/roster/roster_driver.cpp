@@ -17,20 +17,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string PathOf(const eng::GameObject* g) {
-    std::string path = g->name();
-    for (eng::Transform* t = g->transform()->parent(); t; t = t->parent())
-        path = t->gameObject()->name() + "/" + path;
-    return path;
-}
-
 bool Showing(const eng::GameObject* g) {
     return g && g->activeInHierarchy();
 }
 
 Json ButtonState(const eng::Button* b) {
     if (!b) return nullptr;
-    return {{"path", PathOf(b->gameObject())},
+    return {{"path", b->gameObject()->Path()},
             {"shown", Showing(b->gameObject())},
             {"interactable", Showing(b->gameObject()) && b->IsInteractable()}};
 }
