@@ -27,14 +27,8 @@ constexpr RowLook kRows[] = {
     {"Icons/Gem", {0.25f, 0.62f, 0.95f}, "卡牌强化", "卡牌获得强化的几率更高"},
 };
 
-struct Row {
-    eng::Text* lv;
-    eng::Text* price;
-    eng::GameObject* coins;
-    eng::GameObject* video;
-    eng::Button* button;
-    eng::GameObject* guided;
-};
+// A row's elements, as the view hands them out again.
+using Row = PlayerUpgradePanelView::Item;
 
 Row BuildRow(Transform* parent, int which, float y) {
     const RowLook& look = kRows[which - 1];
