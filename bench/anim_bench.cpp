@@ -6,8 +6,8 @@
 #include "platform/anim/anim.h"
 #include "platform/core/core.h"
 #include "platform/resources/resources.h"
-#include "runner/characters/character_looks.h"
-#include "runner/characters/character_templates.h"
+#include "services/characters/character_looks.h"
+#include "services/characters/character_templates.h"
 
 namespace {
 

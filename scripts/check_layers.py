@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Checks the include edges of src/ against the layers of DESIGN.md section 1.
 
-1. Layers point downwards: platform < data < shell < features < shell/startup < main.cpp; an include
-   from a lower layer into a higher one is an error.
-2. Features (runner, contest, arcade, frontend, collection, autoplay) may use each other, but never in a cycle.
+1. Layers point downwards: platform < data < shell < services < features < shell/startup < main.cpp; an
+   include from a lower layer into a higher one is an error.
+2. Features (runner, contest, arcade, frontend, collection, autoplay) are peers: none includes another.
+   What two of them share lives in services/ (or lower), and they talk through it and the bus; the
+   composition root (shell/startup) is the one place that sees them all.
 3. A file may include a header of another library only if its own library links that library
    or a library it links passes that one on (a public link): otherwise the include builds by accident.
    The compiler checks this too (each library sees only its include tree and those of its links), but
@@ -18,7 +20,7 @@ import re
 import sys
 
 FEATURES = {"runner", "contest", "arcade", "frontend", "collection", "autoplay"}
-LAYERS = {"platform": 0, "data": 1, "shell": 2, "features": 3, "shell/startup": 4, "main": 5}
+LAYERS = {"platform": 0, "data": 1, "shell": 2, "services": 3, "features": 4, "shell/startup": 5, "main": 6}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 CALL = re.compile(r"\b(add_library|target_sources|target_link_libraries)\s*\(([^)]*)\)", re.S)
@@ -100,7 +102,7 @@ def main():
     repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     src = os.path.join(repo, "src")
     owner, links, dir_default = read_targets(src)
-    errors, feature_edges = [], {}
+    errors = []
     for root, _, files in os.walk(src):
         for fname in files:
             if not fname.endswith((".h", ".cpp")):
@@ -119,25 +121,12 @@ def main():
                 if LAYERS[other] > LAYERS[layer]:
                     errors.append(f"{where}: {other} is above {layer}")
                 if feature and other_feature and feature != other_feature:
-                    feature_edges.setdefault(feature, set()).add(other_feature)
+                    errors.append(f"{where}: feature {feature} includes feature {other_feature}; features are peers: "
+                                  "share it through services/ or the bus")
                 theirs = target_of(inc, owner, dir_default)
                 if mine and theirs and mine != theirs and mine != "cardrunner" and theirs not in reach(mine, links):
                     errors.append(f"{where}: {mine} does not link {theirs}")
 
-    def cycle_from(node, path):
-        for nxt in sorted(feature_edges.get(node, ())):
-            if nxt in path:
-                return path[path.index(nxt):] + [nxt]
-            found = cycle_from(nxt, path + [nxt])
-            if found:
-                return found
-        return None
-
-    for f in sorted(feature_edges):
-        cyc = cycle_from(f, [f])
-        if cyc:
-            errors.append("features use each other in a cycle: " + " -> ".join(cyc))
-            break
     for e in errors:
         print(e)
     print(f"{len(errors)} layer violation(s)" if errors else "include edges follow the layers")

@@ -10,7 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/resources/resources.h"
-#include "runner/characters/character_model.h"
+#include "services/characters/character_model.h"
 
 namespace cr::contest {
 

@@ -6,7 +6,7 @@
 #include "contest/game_card_item.h"
 #include "data/config.h"
 #include "data/data_manager.h"
-#include "frontend/guide_manager.h"
+#include "services/guide/guide_manager.h"
 #include "platform/tween/tween.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/panels/game_facade.h"

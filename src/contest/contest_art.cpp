@@ -5,8 +5,8 @@
 #include "contest/game_card_item.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
-#include "runner/characters/character_animations.h"
-#include "runner/characters/character_clip_builder.h"
+#include "services/characters/character_animations.h"
+#include "services/characters/character_clip_builder.h"
 
 namespace cr::contest {
 

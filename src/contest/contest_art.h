@@ -9,7 +9,7 @@
 #include "platform/anim/anim.h"
 #include "platform/core/core.h"
 #include "platform/render/material.h"
-#include "runner/characters/character_model.h"
+#include "services/characters/character_model.h"
 
 namespace cr::contest {
 

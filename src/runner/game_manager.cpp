@@ -1,11 +1,11 @@
 #include "runner/game_manager.h"
 
-#include "arcade/coins/arc_coin_pool.h"
+#include "services/pools/arc_coin_pool.h"
 #include "data/data_manager.h"
 #include "platform/resources/resources.h"
 #include "runner/battle/battle_input.h"
 #include "runner/cards/card_holder.h"
-#include "runner/chest/collect_point_pool.h"
+#include "services/pools/collect_point_pool.h"
 #include "runner/level/level_handler.h"
 #include "runner/level/player_parent.h"
 #include "runner/level_access.h"

@@ -8,7 +8,7 @@
 #include "platform/core/core.h"
 #include "platform/physics/physics.h"
 #include "platform/routine/routine.h"
-#include "runner/game_state.h"
+#include "services/runner/game_state.h"
 
 namespace cr {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config.h"
-#include "game_run.h"
+#include "../support/game_run.h"
 #include "platform/render/sprite_kit.h"
 #include "shell/panels/view_name.h"
 

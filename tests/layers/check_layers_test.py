@@ -19,9 +19,11 @@ TREE = {
                      ["runner.cpp", "runner.h"]),
     "shell": ("add_library(shell bus/bus.cpp)\ntarget_link_libraries(shell PUBLIC platform_app)\n",
               ["bus/bus.cpp", "bus/bus.h"]),
-    "runner": ("add_library(game_runner road.cpp)\ntarget_link_libraries(game_runner PUBLIC shell)\n",
+    "services/guide": ("add_library(services_guide guide.cpp)\ntarget_link_libraries(services_guide PUBLIC shell)\n",
+                       ["guide.cpp", "guide.h"]),
+    "runner": ("add_library(game_runner road.cpp)\ntarget_link_libraries(game_runner PUBLIC shell services_guide)\n",
                ["road.cpp", "road.h"]),
-    "contest": ("add_library(game_contest rules.cpp)\ntarget_link_libraries(game_contest PUBLIC shell game_runner)\n",
+    "contest": ("add_library(game_contest rules.cpp)\ntarget_link_libraries(game_contest PUBLIC shell services_guide)\n",
                 ["rules.cpp", "rules.h"]),
 }
 
@@ -36,9 +38,10 @@ class CheckLayers(unittest.TestCase):
                 for name in files:
                     with open(os.path.join(repo, "src", folder, name), "w") as f:
                         f.write('#pragma once\n' if name.endswith(".h") else "")
-            # The contest uses the runner, so the runner may not use the contest.
-            with open(os.path.join(repo, "src", "contest", "rules.cpp"), "w") as f:
-                f.write('#include "runner/road.h"\n')
+            # Both features share the tutorial state of the services layer.
+            for user in ("contest/rules.cpp", "runner/road.cpp"):
+                with open(os.path.join(repo, "src", user), "w") as f:
+                    f.write('#include "services/guide/guide.h"\n')
             if extra_file:
                 with open(os.path.join(repo, "src", extra_file), "a") as f:
                     f.write(f'#include "{include}"\n')
@@ -50,6 +53,7 @@ class CheckLayers(unittest.TestCase):
             (None, None),
             ("runner/road.cpp", "platform/core/object.h"),  # passed on through public links
             ("runner/road.cpp", "shell/bus/bus.h"),  # a layer below
+            ("contest/rules.h", "services/guide/guide.h"),  # the shared layer under the features
             ("platform/app/runner.cpp", "platform/render/mesh.h"),  # its own private link
         ]
         for where, include in cases:
@@ -60,9 +64,11 @@ class CheckLayers(unittest.TestCase):
     def test_each_wrong_include_is_named(self):
         cases = [
             ("platform/core/object.cpp", "shell/bus/bus.h", ["shell is above platform"]),
-            # An include that closes a cycle of features cannot be linked either.
+            # Features are peers: one never includes another, whatever it links.
             ("runner/road.h", "contest/rules.h",
-             ["game_runner does not link game_contest", "features use each other in a cycle: contest -> runner -> contest"]),
+             ["feature runner includes feature contest", "game_runner does not link game_contest"]),
+            ("contest/rules.cpp", "runner/road.h", ["feature contest includes feature runner"]),
+            ("services/guide/guide.cpp", "runner/road.h", ["features is above services"]),
             # platform_app links the renderer privately: it does not pass it on to the shell.
             ("shell/bus/bus.h", "platform/render/mesh.h", ["shell does not link platform_render"]),
             ("platform/app/runner.cpp", "runner.h", ["write it from src/"]),

@@ -15,8 +15,8 @@
 #include "platform/input/input.h"
 #include "platform/render/render.h"
 #include "platform/resources/resources.h"
-#include "runner/characters/character_looks.h"
-#include "runner/characters/character_templates.h"
+#include "services/characters/character_looks.h"
+#include "services/characters/character_templates.h"
 
 namespace {
 

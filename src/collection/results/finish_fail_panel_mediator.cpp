@@ -1,8 +1,8 @@
 #include "collection/results/finish_fail_panel_mediator.h"
 
 #include "data/data_manager.h"
-#include "frontend/guide_manager.h"
-#include "runner/game_manager.h"
+#include "services/guide/guide_manager.h"
+#include "services/runner/runner_control.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/host/constant.h"
 #include "shell/panels/game_facade.h"
@@ -31,9 +31,9 @@ void FinishFailPanelMediator::Show(PNoticeInfo info) {
     GameFacade::Send(PNotice::UPDATE_PLAYER_INFO);
     if (auto* audio = AudioManager::Instance()) audio->PlaySound("Fail");
     auto* guide = GuideManager::Instance();
-    auto* gm = GameManager::Instance();
-    failGuided = guide && guide->guide_Fail && data.GetPlayerData().Lv == 3 && gm &&
-                 gm->gameState == GameState::BattleOver;
+    auto* runner = RunnerControl::Get();
+    failGuided = guide && guide->guide_Fail && data.GetPlayerData().Lv == 3 && runner &&
+                 runner->State() == GameState::BattleOver;
     if (auto* v = View(); v && v->guided) v->guided->SetActive(failGuided);
     if (auto* host = Constant::Instance()) host->changeState(9);
 }
@@ -46,20 +46,20 @@ void FinishFailPanelMediator::OnClick_ReveiveBtn() {
         // One revive per showing of the panel, and none once it is gone.
         if (!view || !view->gameObject()->activeSelf()) return;
         GameFacade::HideView(ViewName::FinishFailPanel);
-        auto* gm = GameManager::Instance();
-        if (!gm) return;
-        switch (gm->gameState) {
+        auto* runner = RunnerControl::Get();
+        if (!runner) return;
+        switch (runner->State()) {
             case GameState::RunningOver:
-                gm->RebirthRun();
+                runner->RebirthRun();
                 break;
             case GameState::BattleOver:
-                gm->RebirthBattle();
+                runner->RebirthBattle();
                 break;
             case GameState::Over: {
                 auto& data = DataManager::Instance();
                 for (int missing = 3 - data.GetCardAllCount(); missing > 0; --missing)
                     data.SetCardCount(data.GetRandomCard(1).id, 1);
-                gm->RebirthBattle();
+                runner->RebirthBattle();
                 break;
             }
             default:
@@ -78,7 +78,7 @@ void FinishFailPanelMediator::LeaveThen(std::function<void()> then) {
 void FinishFailPanelMediator::OnClick_ContinueBtn() {
     PlaySfx("Click");
     LeaveThen([] {
-        if (auto* gm = GameManager::Instance()) gm->InitGame();
+        if (auto* runner = RunnerControl::Get()) runner->InitGame();
     });
 }
 
@@ -87,9 +87,9 @@ void FinishFailPanelMediator::OnClick_UpgradeBtn() {
     if (failGuided)
         if (auto* guide = GuideManager::Instance()) guide->guide_Upgrade = true;
     LeaveThen([] {
-        if (auto* gm = GameManager::Instance()) {
-            gm->GoUpgradeView = true;
-            gm->InitGame();
+        if (auto* runner = RunnerControl::Get()) {
+            runner->SetGoUpgradeView(true);
+            runner->InitGame();
         }
     });
 }

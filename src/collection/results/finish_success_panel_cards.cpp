@@ -1,6 +1,6 @@
 // The won-level panel's card-choice overlay: reset, opening, turning them all by one video, closing.
 #include "collection/results/finish_success_panel_mediator.h"
-#include "frontend/guide_manager.h"
+#include "services/guide/guide_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/host/constant.h"
 

@@ -1,10 +1,9 @@
 // The won-level panel after its opening: claim or skip, the coin flight, the credit and the way on.
-#include "collection/gem_panel_view.h"
+#include "collection/gem/gem_panel_view.h"
 #include "collection/results/finish_success_panel_mediator.h"
 #include "data/data_manager.h"
-#include "frontend/guide_manager.h"
-#include "runner/chest/chest_area_manager.h"
-#include "runner/game_manager.h"
+#include "services/guide/guide_manager.h"
+#include "services/runner/runner_control.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/host/constant.h"
@@ -99,7 +98,7 @@ void FinishSuccessPanelMediator::Ending() {
             GameFacade::HideView(ViewName::FinishSuccessPanel);
             GameFacade::ShowView(ViewName::TransitionPanel, [] {
                 if (DataManager::GetLv() < 2) {
-                    if (auto* gm = GameManager::Instance()) gm->InitGame();
+                    if (auto* runner = RunnerControl::Get()) runner->InitGame();
                 } else {
                     eng::Context::Current().scenes().LoadScene("ArcadeIdle");
                 }
@@ -109,8 +108,8 @@ void FinishSuccessPanelMediator::Ending() {
 }
 
 void RunChestArea(std::function<void()> done) {
-    if (auto* chest = ChestAreaManager::Instance())
-        chest->Init(std::move(done));
+    if (auto* runner = RunnerControl::Get())
+        runner->RunChestArea(std::move(done));
     else
         done();
 }

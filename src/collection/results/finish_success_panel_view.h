@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "collection/results/finish_card_host.h"
-#include "collection/results/finish_card_item.h"
+#include "services/reward_card/finish_card_host.h"
+#include "services/reward_card/finish_card_item.h"
 #include "platform/ui/ui.h"
 #include "shell/panels/view_component.h"
 

@@ -5,7 +5,7 @@
 #include "collection/results/finish_fail_panel_mediator.h"
 #include "collection/results/finish_success_panel_mediator.h"
 #include "platform/app/driver_extensions.h"
-#include "runner/game_manager.h"
+#include "services/runner/runner_control.h"
 #include "shell/panels/game_facade.h"
 
 namespace cr {
@@ -74,12 +74,12 @@ void InstallResultsDriver(eng::Context& ctx) {
     driver.RegisterCommand("result", [](const std::vector<std::string>& args, Json& answer) {
         if (args.size() != 1 || (args[0] != "win" && args[0] != "fail"))
             throw eng::DriverError("usage: result win|fail");
-        auto* gm = GameManager::Instance();
-        const GameState s = gm ? gm->gameState : GameState::UnInit;
+        auto* runner = RunnerControl::Get();
+        const GameState s = runner ? runner->State() : GameState::UnInit;
         if (s != GameState::Running && s != GameState::BattleReadiness && s != GameState::Battle)
             throw eng::DriverError("no run or battle under way");
-        args[0] == "win" ? gm->ShowWinResult() : gm->ShowFailResult();
-        answer["gameState"] = ToString(gm->gameState);
+        args[0] == "win" ? runner->ShowWinResult() : runner->ShowFailResult();
+        answer["gameState"] = ToString(runner->State());
     });
     driver.AddStateField([](Json& state) {
         state["successPanel"] = SuccessState();

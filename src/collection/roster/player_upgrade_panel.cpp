@@ -5,7 +5,7 @@
 #include "collection/roster/roster_close.h"
 #include "collection/roster/upgrade_rules.h"
 #include "data/data_manager.h"
-#include "frontend/guide_manager.h"
+#include "services/guide/guide_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"

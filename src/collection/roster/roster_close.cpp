@@ -1,7 +1,6 @@
 #include "collection/roster/roster_close.h"
 
-#include "runner/camera/g_cam_manager.h"
-#include "runner/game_manager.h"
+#include "services/runner/runner_control.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -12,15 +11,15 @@ namespace cr {
 void CloseCharacterPanel(const char* panel, std::function<void()> afterSecond) {
     PlaySfx("Click");
     GameFacade::HideView(panel);
-    auto* cams = GCamManager::Instance();
-    if (cams) cams->CloseSkinCame();
-    auto* owner = GameManager::Instance();
+    auto* runner = RunnerControl::Get();
+    if (runner) runner->CloseSkinCame();
+    eng::GameObject* owner = runner ? runner->Keeper() : nullptr;
     EventManager::DGInvoke(
         1,
         [afterSecond] {
             if (afterSecond) afterSecond();
             EventManager::Instance().EventTrigger(EventName::MenuButtonState);
-            if (auto* gm = GameManager::Instance()) gm->gameState = GameState::InitCompete;
+            if (auto* r = RunnerControl::Get()) r->SetState(GameState::InitCompete);
         },
         owner);
 }

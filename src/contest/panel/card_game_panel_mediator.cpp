@@ -5,7 +5,7 @@
 #include "contest/panel/card_game_result_panel.h"
 #include "contest/panel/panel_fx.h"
 #include "contest/panel/round_tip_animation.h"
-#include "frontend/guide_manager.h"
+#include "services/guide/guide_manager.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/p_notice.h"
 #include "shell/panels/view_name.h"

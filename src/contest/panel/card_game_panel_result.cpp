@@ -5,7 +5,7 @@
 #include "contest/panel/card_game_result_panel.h"
 #include "contest/panel/panel_fx.h"
 #include "data/data_manager.h"
-#include "frontend/guide_manager.h"
+#include "services/guide/guide_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/host/constant.h"

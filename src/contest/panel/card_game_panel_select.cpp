@@ -8,7 +8,7 @@
 #include "contest/panel/select_card_item.h"
 #include "contest/panel/selected_card_item.h"
 #include "data/data_manager.h"
-#include "frontend/guide_manager.h"
+#include "services/guide/guide_manager.h"
 #include "shell/host/constant.h"
 
 namespace cr {

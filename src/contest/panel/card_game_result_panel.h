@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "collection/results/finish_card_host.h"
+#include "services/reward_card/finish_card_host.h"
 #include "data/config_records.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"

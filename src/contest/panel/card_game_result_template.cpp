@@ -3,7 +3,7 @@
 // repeat; over it the card-choice overlay and the take-back confirmation. Then the free-cards offer.
 #include <cmath>
 
-#include "collection/results/finish_card_item.h"
+#include "services/reward_card/finish_card_item.h"
 #include "contest/panel/card_game_result_panel.h"
 #include "contest/panel/card_game_templates.h"
 #include "contest/panel/contest_layout.h"

@@ -1,6 +1,6 @@
 #include "contest/panel/contest_panel_driver.h"
 
-#include "collection/results/finish_card_item.h"
+#include "services/reward_card/finish_card_item.h"
 #include "contest/panel/card_game_panel_view.h"
 #include "contest/panel/card_game_result_panel.h"
 #include "contest/panel/force_item.h"

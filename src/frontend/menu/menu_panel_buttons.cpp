@@ -1,10 +1,9 @@
 // The main menu's buttons: the start, the panels they open, the arcade and the video coin bonus.
 #include "data/data_manager.h"
-#include "frontend/guide_manager.h"
+#include "services/guide/guide_manager.h"
 #include "frontend/menu/menu_panel_mediator.h"
 #include "frontend/menu/menu_panel_view.h"
-#include "runner/camera/g_cam_manager.h"
-#include "runner/game_manager.h"
+#include "services/runner/runner_control.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -47,7 +46,7 @@ void MenuPanelMediator::OpenPanel(const char* panel) {
 void MenuPanelMediator::OpenCharacterPanel(const char* panel) {
     PlaySfx("Click");
     PauseRunner();
-    if (auto* cams = GCamManager::Instance()) cams->ChangeToSkinCame();
+    if (auto* runner = RunnerControl::Get()) runner->ChangeToSkinCame();
     GameFacade::ShowView(panel);
     Set_MenuButtonState(false);
 }

@@ -1,11 +1,10 @@
 #include "frontend/menu/menu_panel_mediator.h"
 
 #include "data/data_manager.h"
-#include "frontend/guide_manager.h"
+#include "services/guide/guide_manager.h"
 #include "frontend/menu/menu_panel_view.h"
 #include "platform/tween/tween.h"
-#include "runner/camera/g_cam_manager.h"
-#include "runner/game_manager.h"
+#include "services/runner/runner_control.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/host/constant.h"
@@ -51,7 +50,7 @@ void MenuPanelMediator::Show(PNoticeInfo info) {
 }
 
 void MenuPanelMediator::PauseRunner() {
-    if (auto* gm = GameManager::Instance()) gm->gameState = GameState::Pause;
+    if (auto* runner = RunnerControl::Get()) runner->SetState(GameState::Pause);
 }
 
 bool MenuPanelMediator::ApplyGuideState() {
@@ -71,7 +70,7 @@ bool MenuPanelMediator::ApplyGuideState() {
         hints(false, false), Set_MenuButtonState(false);
     } else if (guide && guide->guide_Fail && !guide->guide_Upgrade) {
         hints(false, false), Set_MenuButtonState(false);
-    } else if (GameManager::Instance() && GameManager::Instance()->GoUpgradeView) {
+    } else if (RunnerControl::Get() && RunnerControl::Get()->GoUpgradeView()) {
         OpenUpgradeRequest();
         return false;
     } else {
@@ -81,9 +80,10 @@ bool MenuPanelMediator::ApplyGuideState() {
 }
 
 void MenuPanelMediator::OpenUpgradeRequest() {
-    GameManager::Instance()->GoUpgradeView = false;
-    PauseRunner();
-    if (auto* cams = GCamManager::Instance()) cams->ChangeToSkinCame();
+    RunnerControl* runner = RunnerControl::Get();
+    runner->SetGoUpgradeView(false);
+    runner->SetState(GameState::Pause);
+    runner->ChangeToSkinCame();
     GameFacade::ShowView(ViewName::PlayerUpgradePanel);
     Set_MenuButtonState(false);
 }

@@ -1,6 +1,6 @@
 #include "runner/battle/boss_model_parts.h"
 
-#include "runner/level/prop_kit.h"
+#include "services/props/prop_kit.h"
 
 namespace cr::boss_parts {
 

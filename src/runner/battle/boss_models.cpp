@@ -5,7 +5,7 @@
 #include "data/config.h"
 #include "platform/anim/anim.h"
 #include "runner/battle/boss_model_parts.h"
-#include "runner/level/prop_kit.h"
+#include "services/props/prop_kit.h"
 
 namespace cr {
 

@@ -8,7 +8,7 @@
 #include "runner/chest/chest_card_display.h"
 #include "runner/chest/chest_models.h"
 #include "runner/chest/chest_room.h"
-#include "runner/level/prop_kit.h"
+#include "services/props/prop_kit.h"
 
 namespace cr {
 

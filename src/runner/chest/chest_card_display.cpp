@@ -4,7 +4,7 @@
 #include "platform/tween/tween.h"
 #include "runner/cards/card_templates.h"
 #include "runner/chest/chest_area_manager.h"
-#include "runner/level/prop_kit.h"
+#include "services/props/prop_kit.h"
 
 namespace cr {
 

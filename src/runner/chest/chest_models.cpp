@@ -2,7 +2,7 @@
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_effect.h"
-#include "runner/level/prop_kit.h"
+#include "services/props/prop_kit.h"
 
 namespace cr {
 

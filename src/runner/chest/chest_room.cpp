@@ -3,7 +3,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
-#include "runner/level/prop_kit.h"
+#include "services/props/prop_kit.h"
 
 #include <tuple>
 

@@ -6,7 +6,7 @@
 #include "platform/render/sprite_kit.h"
 #include "platform/render/sprite_painters.h"
 #include "platform/render/sprite_shapes.h"
-#include "runner/characters/character_looks.h"
+#include "services/characters/character_looks.h"
 
 namespace cr {
 

@@ -1,7 +1,7 @@
 // The nine boss-place decorations: each frames the battle deck in its theme's look.
 #include <cmath>
 
-#include "runner/level/prop_kit.h"
+#include "services/props/prop_kit.h"
 #include "runner/level/road_scenery.h"
 
 namespace cr::scenery {

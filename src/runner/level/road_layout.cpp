@@ -8,7 +8,7 @@
 #include "runner/battle/battle_place_handler.h"
 #include "runner/level/level_handler.h"
 #include "runner/level/player_parent.h"
-#include "runner/level/prop_kit.h"
+#include "services/props/prop_kit.h"
 #include "runner/level/road_block_content.h"
 #include "runner/level/road_block_type.h"
 #include "runner/level/road_plan.h"

@@ -4,7 +4,7 @@
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
-#include "runner/level/prop_kit.h"
+#include "services/props/prop_kit.h"
 #include "runner/level/road_theme.h"
 #include "runner/level/water_handler.h"
 

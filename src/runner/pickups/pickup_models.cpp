@@ -1,7 +1,7 @@
 #include "runner/pickups/pickup_models.h"
 
 #include "platform/physics/physics.h"
-#include "runner/level/prop_kit.h"
+#include "services/props/prop_kit.h"
 
 namespace cr::pickup_models {
 

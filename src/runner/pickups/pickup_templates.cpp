@@ -3,7 +3,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/resources/resources.h"
 #include "platform/tween/tween.h"
-#include "runner/level/prop_kit.h"
+#include "services/props/prop_kit.h"
 #include "runner/pickups/key_holder.h"
 #include "runner/pickups/money_holder.h"
 #include "runner/pickups/obstacle_base2_holder.h"

@@ -2,10 +2,10 @@
 
 #include "shell/startup/game_install.h"
 
-#include "arcade/coins/arc_coin_pool.h"
+#include "services/pools/arc_coin_pool.h"
 #include "autoplay/autoplay_install.h"
-#include "collection/collection_install.h"
-#include "collection/library/library_install.h"
+#include "collection/gem/gem_install.h"
+#include "runner/library/library_install.h"
 #include "collection/results/results_install.h"
 #include "collection/roster/roster_install.h"
 #include "contest/contest_install.h"
@@ -14,17 +14,18 @@
 #include "data/data_manager.h"
 #include "data/mission_manager.h"
 #include "frontend/frontend_panels.h"
-#include "frontend/guide_driver.h"
-#include "frontend/guide_manager.h"
+#include "services/guide/guide_driver.h"
+#include "services/guide/guide_manager.h"
 #include "platform/app/driver_extensions.h"
 #include "platform/render/camera.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ui.h"
-#include "runner/characters/character_templates.h"
-#include "runner/chest/collect_point_pool.h"
+#include "services/characters/character_templates.h"
+#include "services/pools/collect_point_pool.h"
 #include "runner/game_manager.h"
 #include "runner/hud/hud_guide.h"
 #include "runner/hud/hud_install.h"
+#include "runner/game_runner_control.h"
 #include "runner/runner_install.h"
 #include "shell/art/card_painters.h"
 #include "shell/audio/audio_manager.h"
@@ -179,7 +180,7 @@ void InstallGame(eng::Context& ctx) {
     MediatorFactory::Register(TransitionPanelMediator::NAME,
                               [] { return std::make_unique<TransitionPanelMediator>(); });
     InstallFrontendPanels(ctx);
-    InstallCollectionPanels(ctx);
+    InstallGemPanels(ctx);
 
     auto& scenes = ctx.scenes();
     scenes.Register(kFirstScene, BuildGameScene);
@@ -215,6 +216,7 @@ void InstallGame(eng::Context& ctx) {
     };
     hudGuide.complete = [] { GuideManager::GuideComplete(); };
     InstallRunner(ctx);
+    RunnerControl::Install(ctx, MakeRunnerControl());
     InstallContest(ctx);
     InstallContestPanel(ctx);
     InstallResultPanels(ctx);

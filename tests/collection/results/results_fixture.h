@@ -6,7 +6,7 @@
 #include "../../support/game_in_process.h"
 #include "collection/results/finish_fail_panel_mediator.h"
 #include "collection/results/finish_success_panel_mediator.h"
-#include "frontend/guide_manager.h"
+#include "services/guide/guide_manager.h"
 #include "shell/panels/view_name.h"
 
 namespace crtest {

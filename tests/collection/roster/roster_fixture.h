@@ -6,7 +6,7 @@
 #include "../../support/game_in_process.h"
 #include "collection/roster/player_list_panel.h"
 #include "collection/roster/player_upgrade_panel.h"
-#include "frontend/guide_manager.h"
+#include "services/guide/guide_manager.h"
 #include "shell/panels/view_name.h"
 
 namespace crtest {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../../frontend/game_run.h"
+#include "../../support/game_run.h"
 #include "data/data_manager.h"
-#include "frontend/guide_manager.h"
+#include "services/guide/guide_manager.h"
 #include "platform/render/sprite_kit.h"
 #include "platform/render/sprite_painters.h"
 #include "runner/game_manager.h"

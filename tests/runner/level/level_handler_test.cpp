@@ -9,7 +9,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/tween.h"
 #include "runner/battle/battle_place_handler.h"
-#include "runner/characters/character_templates.h"
+#include "services/characters/character_templates.h"
 #include "runner/level/level_handler.h"
 #include "runner/level/player_parent.h"
 #include "runner/level/road_block_type.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
-#include "frontend/guide_manager.h"
+#include "services/guide/guide_manager.h"
 #include "platform/host/host.h"
 #include "platform/prefs/prefs.h"
 #include "platform/tween/tween.h"

@@ -1,0 +1,85 @@
+#include "runner/library/library_install.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "runner/library/kaku_card_item.h"
+#include "runner/library/kaku_panel_mediator.h"
+#include "runner/library/kaku_panel_view.h"
+#include "platform/app/driver_extensions.h"
+#include "platform/resources/resources.h"
+#include "shell/panels/game_facade.h"
+#include "shell/panels/mediator_factory.h"
+
+namespace cr {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+KakuPanelMediator* Mediator() {
+    if (!GameFacade::Exists()) return nullptr;
+    return dynamic_cast<KakuPanelMediator*>(GameFacade::Instance().RetrieveMediator(KakuPanelMediator::NAME));
+}
+
+KakuPanelView* ViewOf(KakuPanelMediator* m) {
+    return m ? dynamic_cast<KakuPanelView*>(m->view()) : nullptr;
+}
+
+Json LibraryState() {
+    KakuPanelMediator* m = Mediator();
+    KakuPanelView* v = ViewOf(m);
+    if (!v || !m->IsShown()) return {{"shown", false}};
+    Json items = Json::array();
+    auto* viewport = v->scroll ? static_cast<eng::RectTransform*>(v->scroll->transform()) : nullptr;
+    for (auto& ref : v->cards) {
+        KakuCardItem* item = ref.get();
+        if (!item || !item->gameObject()->activeSelf()) continue;
+        // Within the scrolled view, so that `click PATH` lands on it (else `library show ID` first).
+        const eng::Vector2 at = eng::ScreenCenterOf(static_cast<eng::RectTransform*>(item->transform()));
+        const bool visible = viewport && eng::RectangleContainsScreenPoint(viewport, at);
+        items.push_back({{"id", item->id},
+                         {"count", item->count},
+                         {"currCount", item->currCount},
+                         {"price", item->info.price},
+                         {"interactable", item->button && item->button->IsInteractable()},
+                         {"visible", visible},
+                         {"path", item->gameObject()->Path()}});
+    }
+    const bool power = v->power && v->power->activeInHierarchy();
+    return {{"shown", true},
+            {"power", power ? Json(v->powerText ? v->powerText->text() : "") : Json(nullptr)},
+            {"detail", v->detail && v->detail->gameObject()->activeSelf()},
+            {"blocked", v->masked && v->masked->activeSelf()},
+            {"backBtn", v->backBtn ? v->backBtn->gameObject()->Path() : ""},
+            {"items", std::move(items)}};
+}
+
+void ShowItem(const std::vector<std::string>& args, Json& answer) {
+    if (args.size() != 1) throw eng::DriverError("usage: library show ID");
+    KakuPanelMediator* m = Mediator();
+    KakuPanelView* v = ViewOf(m);
+    if (!v || !m->IsShown()) throw eng::DriverError("the card library is not shown");
+    const int id = std::atoi(args[0].c_str());
+    if (!v->ScrollTo(id)) throw eng::DriverError("no card " + args[0] + " in the library");
+    for (auto& r : v->cards)
+        if (r && r->id == id) answer["path"] = r->gameObject()->Path();
+}
+
+}  // namespace
+
+void InstallLibrary(eng::Context& ctx) {
+    ctx.Service<eng::Resources>().RegisterTemplate("UI/KakuPanel", BuildKakuPanel,
+                                                   [] { return std::make_unique<eng::RectTransform>(); });
+    MediatorFactory::Register(KakuPanelMediator::NAME, [] { return std::make_unique<KakuPanelMediator>(); });
+    auto& driver = ctx.Service<eng::DriverExtensions>();
+    driver.AddStateField([](Json& state) {
+        if (GameFacade::Exists()) state["library"] = LibraryState();
+    });
+    driver.RegisterCommand("library", [](const std::vector<std::string>& args, Json& answer) {
+        if (args.empty() || args[0] != "show") throw eng::DriverError("usage: library show ID");
+        ShowItem({args.begin() + 1, args.end()}, answer);
+    });
+}
+
+}  // namespace cr
