@@ -12,10 +12,10 @@
 #include "contest/contest_install.h"
 #include "contest/game_card_item.h"
 #include "data/data_manager.h"
-#include "services/guide/guide_manager.h"
 #include "platform/core/core.h"
 #include "platform/prefs/prefs.h"
 #include "services/characters/character_templates.h"
+#include "services/guide/guide_manager.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/p_notice.h"
 

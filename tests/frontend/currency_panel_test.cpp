@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "../support/game_run.h"
 #include "data/data_manager.h"
 #include "frontend/currency/currency_panel_mediator.h"
-#include "../support/game_run.h"
 #include "runner/game_manager.h"
 #include "runner/level/level_handler.h"
 #include "shell/bus/event_manager.h"

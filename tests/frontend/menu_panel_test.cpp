@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "data/data_manager.h"
-#include "services/guide/guide_manager.h"
-#include "frontend/menu/menu_panel_mediator.h"
 #include "../support/game_run.h"
+#include "data/data_manager.h"
+#include "frontend/menu/menu_panel_mediator.h"
 #include "runner/camera/g_cam_manager.h"
 #include "runner/game_manager.h"
+#include "services/guide/guide_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/panels/p_notice.h"

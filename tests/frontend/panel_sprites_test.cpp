@@ -2,8 +2,8 @@
 // kit's magenta placeholder in front of the player.
 #include <gtest/gtest.h>
 
-#include "data/config.h"
 #include "../support/game_run.h"
+#include "data/config.h"
 #include "platform/render/sprite_kit.h"
 #include "shell/panels/view_name.h"
 

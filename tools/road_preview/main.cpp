@@ -19,12 +19,12 @@
 #include "platform/resources/resources.h"
 #include "runner/battle/battle_place.h"
 #include "runner/battle/battle_place_handler.h"
-#include "services/characters/character_templates.h"
 #include "runner/level/level_handler.h"
 #include "runner/level/road_layout.h"
 #include "runner/level/road_plan.h"
 #include "runner/level/road_scenery.h"
 #include "runner/level/road_theme.h"
+#include "services/characters/character_templates.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // The lost-level panel's layout: a grey ribbon title over a broken heart, the big revive button, the
 // upgrade and arcade buttons side by side and a plain restart under them.
-#include "collection/kit/panel_kit.h"
 #include "collection/results/finish_fail_panel_view.h"
 #include "shell/widgets/ui_builder.h"
 
@@ -14,7 +13,7 @@ using eng::Vector2;
 
 eng::Button* Button(const char* name, Transform* parent, Vector2 pos, Vector2 size, const char* color,
                     const char* text, const char* icon = "") {
-    auto* b = kit::BigButton(name, parent, pos, size, color, text, icon);
+    auto* b = ui::FlatButton(name, parent, pos, size, color, text, icon);
     ui::DropShadow(b->gameObject(), 4, 10, 0.3f);
     if (auto* label = b->transform()->Find("Text")->gameObject()->GetComponent<eng::Text>()) {
         label->outlineWidth = 3;
@@ -41,13 +40,13 @@ void BuildFinishFailPanel(eng::GameObject* root) {
     ui::RectOf(root)->StretchToParent();
     auto* view = root->AddComponent<FinishFailPanelView>();
     view->SetCanvasLayer(3);
-    kit::Backdrop(root->transform(), 0.8f)->raycastTarget = true;
+    ui::Backdrop("Mask", root->transform(), 0.8f)->raycastTarget = true;
     auto* window =
-        kit::Box("Window", root->transform(), {0, -40}, {900, 1060}, "UI/Panel", Color(1, 0.97f, 0.93f));
+        ui::Picture("Window", root->transform(), {0, -40}, {900, 1060}, "UI/Panel", Color(1, 0.97f, 0.93f));
     window->type = eng::ImageType::Sliced;
     ui::DropShadow(window->gameObject(), 10, 16, 0.4f);
     Transform* t = window->transform();
-    kit::Box("Ribbon", t, {0, 600}, {880, 270}, "Results/Ribbon", Color(0.5f, 0.55f, 0.68f));
+    ui::Picture("Ribbon", t, {0, 600}, {880, 270}, "Results/Ribbon", Color(0.5f, 0.55f, 0.68f));
     ui::AddLabel(ui::Box("Title", t, {0.5f, 0.5f}, {0, 616}, {640, 150}), "挑战失败", 100, Color::White(), 5);
     BrokenHeart(t, {0, 330});
     ui::AddLabel(ui::Box("Hint", t, {0.5f, 0.5f}, {0, 150}, {820, 80}), "别灰心！复活后继续战斗", 52,

@@ -1,5 +1,4 @@
 // The card-choice overlay of the won-level panel and the tutorial hands above everything.
-#include "collection/kit/panel_kit.h"
 #include "collection/results/finish_success_panel_view.h"
 #include "shell/widgets/ui_builder.h"
 
@@ -29,7 +28,7 @@ void BuildFinishSuccessPanelOverlay(FinishSuccessPanelView* v, Transform* root) 
     auto* content = ui::Box("RewardContent", mask->transform(), {0.5f, 0.5f}, {0, 40}, {1040, 1300});
     v->rewardContent = ui::RectOf(content);
     Transform* c = content->transform();
-    kit::Box("Ribbon", c, {0, 540}, {820, 250}, "Results/Ribbon", Color(0.62f, 0.4f, 0.95f));
+    ui::Picture("Ribbon", c, {0, 540}, {820, 250}, "Results/Ribbon", Color(0.62f, 0.4f, 0.95f));
     ui::AddLabel(ui::Box("Title", c, {0.5f, 0.5f}, {0, 554}, {600, 130}), "幸运翻牌", 92, Color::White(), 5);
     ui::AddLabel(ui::Box("Hint", c, {0.5f, 0.5f}, {0, 360}, {980, 80}), "第一张免费翻开，更多卡牌看视频获得",
                  46, pal::kCream, 3);
@@ -37,8 +36,8 @@ void BuildFinishSuccessPanelOverlay(FinishSuccessPanelView* v, Transform* root) 
         v->cardItems.push_back(
             BuildFinishCardItem("CardItem" + std::to_string(i), c, {330.f * (i - 1), 110}, {290, 400}));
     v->rewardReceive =
-        kit::BigButton("RewardReceive", c, {0, -350}, {560, 150}, "Orange", "全部翻开", "Icons/Video");
-    v->rewardCancel = kit::BigButton("RewardCancel", c, {0, -510}, {380, 110}, "Blue", "收下卡牌");
+        ui::FlatButton("RewardReceive", c, {0, -350}, {560, 150}, "Orange", "全部翻开", "Icons/Video");
+    v->rewardCancel = ui::FlatButton("RewardCancel", c, {0, -510}, {380, 110}, "Blue", "收下卡牌");
     mask->SetActive(false);
 
     // Hands point at the middle card, the button that closes the overlay, then the skip button.

@@ -2,7 +2,6 @@
 // its needle, the claim and skip buttons, the coins that fly off, and the card-choice overlay on top.
 #include <cmath>
 
-#include "collection/kit/panel_kit.h"
 #include "collection/results/finish_success_panel_view.h"
 #include "shell/widgets/ui_builder.h"
 
@@ -22,7 +21,7 @@ const Color kBrown{0.45f, 0.24f, 0.12f};
 eng::Button* Button(const char* name, Transform* parent, Vector2 pos, Vector2 size, const char* color,
                     const char* text, const char* icon = "") {
     // No drop shadow: these buttons come and go, a shadow beside them would stay.
-    auto* b = kit::BigButton(name, parent, pos, size, color, text, icon);
+    auto* b = ui::FlatButton(name, parent, pos, size, color, text, icon);
     if (auto* label = b->transform()->Find("Text")->gameObject()->GetComponent<eng::Text>()) {
         label->outlineWidth = 3;
         label->outlineColor = Color(0.1f, 0.08f, 0.2f, 0.6f);
@@ -31,14 +30,14 @@ eng::Button* Button(const char* name, Transform* parent, Vector2 pos, Vector2 si
 }
 
 void Title(Transform* root) {
-    auto* rays = kit::Box("Rays", root, {0, 620}, {1000, 1000}, "Results/Rays", Color(1, 0.86f, 0.35f, 0.6f));
+    auto* rays = ui::Picture("Rays", root, {0, 620}, {1000, 1000}, "Results/Rays", Color(1, 0.86f, 0.35f, 0.6f));
     eng::Tweens::DOLocalRotate(rays->transform(), {0, 0, -360}, 24, eng::RotateMode::FastBeyond360)
         .SetEase(eng::Ease::Linear)
         .SetLoops(-1);
     for (int i = -1; i <= 1; ++i)
-        kit::Box("Star", root, {110.f * i, 735.f + (i == 0 ? 30 : 0)}, Vector2(i == 0 ? 150 : 110),
+        ui::Picture("Star", root, {110.f * i, 735.f + (i == 0 ? 30 : 0)}, Vector2(i == 0 ? 150 : 110),
                  "Icons/Star", Color(1, 0.84f, 0.25f));
-    kit::Box("Ribbon", root, {0, 590}, {900, 280}, "Results/Ribbon", kRibbon);
+    ui::Picture("Ribbon", root, {0, 590}, {900, 280}, "Results/Ribbon", kRibbon);
     ui::AddLabel(ui::Box("Title", root, {0.5f, 0.5f}, {0, 606}, {640, 150}), "挑战成功", 104, Color::White(),
                  5);
 }
@@ -46,7 +45,7 @@ void Title(Transform* root) {
 void Wheel(FinishSuccessPanelView* v, Transform* window) {
     auto* group = ui::Box("RewardMutiplierRoot", window, {0.5f, 0.5f}, {0, -10}, {680, 420});
     v->rewardMutiplierRoot = group;
-    kit::Box("Wheel", group->transform(), {0, 60}, {640, 350}, "Results/Wheel", Color::White());
+    ui::Picture("Wheel", group->transform(), {0, 60}, {640, 350}, "Results/Wheel", Color::White());
     // Labels at the middle of each sector; the wheel's centre is 24/280 up from its bottom.
     const Vector2 centre(0, 60 - 175 + 350 * 24.f / 280);
     const float mids[] = {20, 56.5f, 89.5f, 120.5f, 157.5f};
@@ -104,11 +103,11 @@ void BuildFinishSuccessPanel(eng::GameObject* root) {
     ui::RectOf(root)->StretchToParent();
     auto* v = root->AddComponent<FinishSuccessPanelView>();
     v->SetCanvasLayer(1);  // under the coin counter, which the coins fly to
-    auto* dim = kit::Backdrop(root->transform(), 0.78f);
+    auto* dim = ui::Backdrop("Mask", root->transform(), 0.78f);
     dim->raycastTarget = true;
     Transform* t = root->transform();
     Title(t);
-    auto* window = kit::Box("Window", t, {0, -130}, {920, 1180}, "UI/Panel", kCream);
+    auto* window = ui::Picture("Window", t, {0, -130}, {920, 1180}, "UI/Panel", kCream);
     window->type = eng::ImageType::Sliced;
     ui::DropShadow(window->gameObject(), 10, 16, 0.4f);
     Transform* w = window->transform();

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "platform/ui/ui.h"
 #include "services/reward_card/finish_card_host.h"
 #include "services/reward_card/finish_card_item.h"
-#include "platform/ui/ui.h"
 #include "shell/panels/view_component.h"
 
 namespace cr {

@@ -1,7 +1,6 @@
 // The upgrade panel's layout, low on the screen under the showcased character: a ribbon title, three
 // upgrade rows (a round icon with the level under it, the name and what it does, a green buy button
 // with the price and a coin or video mark) and the way back.
-#include "collection/kit/panel_kit.h"
 #include "collection/roster/player_upgrade_panel.h"
 #include "collection/roster/roster_art.h"
 #include "shell/widgets/ui_builder.h"
@@ -34,11 +33,11 @@ Row BuildRow(Transform* parent, int which, float y) {
     const RowLook& look = kRows[which - 1];
     const std::string n = std::to_string(which);
     auto* card =
-        kit::Box(("Buff_" + n).c_str(), parent, {0, y}, {900, 210}, "UI/RoundRect", Color(1, 1, 1, 0.96f));
+        ui::Picture(("Buff_" + n).c_str(), parent, {0, y}, {900, 210}, "UI/RoundRect", Color(1, 1, 1, 0.96f));
     Transform* t = card->transform();
-    kit::Box("IconDisc", t, {-340, 18}, {150, 150}, "UI/Circle", look.tint);
-    kit::Box("Icon", t, {-340, 18}, {104, 104}, look.icon, Color::White());
-    auto* badge = kit::Box("LvBadge", t, {-340, -62}, {140, 56}, "UI/RoundRect", ui::palette::kInk);
+    ui::Picture("IconDisc", t, {-340, 18}, {150, 150}, "UI/Circle", look.tint);
+    ui::Picture("Icon", t, {-340, 18}, {104, 104}, look.icon, Color::White());
+    auto* badge = ui::Picture("LvBadge", t, {-340, -62}, {140, 56}, "UI/RoundRect", ui::palette::kInk);
     Row row{};
     row.lv =
         ui::Label(("buff_" + n + "_Lv").c_str(), badge->transform(), "0级", 34, ui::palette::kGoldText, 0);
@@ -46,11 +45,11 @@ Row BuildRow(Transform* parent, int which, float y) {
                  Color(0.24f, 0.18f, 0.36f), 0, eng::TextAnchor::MiddleLeft);
     ui::AddLabel(ui::Box("About", t, {0.5f, 0.5f}, {-60, -34}, {360, 60}), look.about, 30,
                  Color(0.48f, 0.42f, 0.55f), 0, eng::TextAnchor::MiddleLeft);
-    row.button = kit::BigButton(("buff_" + n + "_Button").c_str(), t, {300, 0}, {250, 130}, "Green", "");
+    row.button = ui::FlatButton(("buff_" + n + "_Button").c_str(), t, {300, 0}, {250, 130}, "Green", "");
     ui::DropShadow(row.button->gameObject(), 4, 8, 0.3f);
     Transform* b = row.button->transform();
-    row.coins = kit::Box("Coins", b, {-70, 4}, {64, 64}, "Icons/Coin", Color::White())->gameObject();
-    row.video = kit::Box("Video", b, {-70, 4}, {68, 68}, "Icons/Video", Color::White())->gameObject();
+    row.coins = ui::Picture("Coins", b, {-70, 4}, {64, 64}, "Icons/Coin", Color::White())->gameObject();
+    row.video = ui::Picture("Video", b, {-70, 4}, {68, 68}, "Icons/Video", Color::White())->gameObject();
     row.price = ui::AddLabel(ui::Box(("buff_" + n + "_Price").c_str(), b, {0.5f, 0.5f}, {30, 4}, {140, 100}),
                              "10", 52, Color::White(), 3);
     row.guided = roster::Pointer(b, {70, -70});
@@ -64,7 +63,7 @@ void BuildPlayerUpgradePanel(eng::GameObject* root) {
     auto* view = root->AddComponent<PlayerUpgradePanelView>();
     view->SetCanvasLayer(3);
     auto* content =
-        kit::Box("Content", root->transform(), {0, -420}, {980, 1000}, "UI/Panel", Color(1, 0.95f, 0.86f));
+        ui::Picture("Content", root->transform(), {0, -420}, {980, 1000}, "UI/Panel", Color(1, 0.95f, 0.86f));
     content->type = eng::ImageType::Sliced;
     content->raycastTarget = true;
     ui::DropShadow(content->gameObject(), 10, 16, 0.4f);
@@ -80,7 +79,7 @@ void BuildPlayerUpgradePanel(eng::GameObject* root) {
     view->buff_1_Video = r[0].video, view->buff_2_Video = r[1].video, view->buff_3_Video = r[2].video;
     view->buff_1_Button = r[0].button, view->buff_2_Button = r[1].button, view->buff_3_Button = r[2].button;
     view->guided_1 = r[0].guided, view->guided_2 = r[1].guided, view->guided_3 = r[2].guided;
-    view->backBtn = kit::BigButton("BackBtn", t, {0, -410}, {420, 130}, "Orange", "返回");
+    view->backBtn = ui::FlatButton("BackBtn", t, {0, -410}, {420, 130}, "Orange", "返回");
     ui::DropShadow(view->backBtn->gameObject(), 4, 10, 0.3f);
 }
 

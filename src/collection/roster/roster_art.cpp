@@ -1,13 +1,12 @@
 #include "collection/roster/roster_art.h"
 
-#include "collection/kit/panel_kit.h"
 #include "platform/tween/tween.h"
 #include "shell/widgets/ui_builder.h"
 
 namespace cr::roster {
 
 void Ribbon(eng::Transform* parent, eng::Vector2 at, const std::string& title, eng::Color color, float size) {
-    kit::Box("Ribbon", parent, at, {760 * size, 150 * size}, "Results/Ribbon", color);
+    ui::Picture("Ribbon", parent, at, {760 * size, 150 * size}, "Results/Ribbon", color);
     ui::AddLabel(ui::Box("Title", parent, {0.5f, 0.5f}, {at.x, at.y + 12 * size}, {600 * size, 110 * size}),
                  title, static_cast<int>(70 * size), eng::Color::White(), 5 * size);
 }

@@ -7,8 +7,8 @@
 #include "collection/roster/player_upgrade_panel.h"
 #include "collection/roster/upgrade_rules.h"
 #include "data/data_manager.h"
-#include "services/guide/guide_manager.h"
 #include "platform/app/driver_extensions.h"
+#include "services/guide/guide_manager.h"
 #include "shell/panels/game_facade.h"
 
 namespace cr {

@@ -1,7 +1,6 @@
 // The stake chooser's layout: the stake slots at the top, the collection's grid in a scrolled window,
 // the level sum and the confirm button.
 #include "contest/panel/card_game_templates.h"
-#include "contest/panel/contest_layout.h"
 #include "contest/panel/select_card_item.h"
 #include "contest/panel/selected_card_item.h"
 #include "data/data_manager.h"
@@ -9,7 +8,6 @@
 
 namespace cr {
 
-namespace L = contest_layout;
 using eng::GameObject;
 
 namespace {
@@ -31,8 +29,8 @@ SelectCardItem* GridCard(eng::Transform* grid, const CardInfo& info) {
     ui::AddLabel(ui::Box("Text", mask->transform(), {0.5f, 0.5f}, {0, -55}, {190, 50}), "未拥有", 34,
                  eng::Color(0.9f, 0.9f, 0.95f), 2);
     item->mask = mask;
-    item->name = L::Text("Name", cell->transform(), {0, -120}, {220, 40}, info.name, 30, L::kInk);
-    item->count = L::Text("Count", cell->transform(), {0, -152}, {220, 36}, "数量：0", 28,
+    item->name = ui::TextAt("Name", cell->transform(), {0, -120}, {220, 40}, info.name, 30, ui::palette::kBrownInk);
+    item->count = ui::TextAt("Count", cell->transform(), {0, -152}, {220, 36}, "数量：0", 28,
                           eng::Color(0.8f, 0.42f, 0.1f));
     return item;
 }
@@ -49,7 +47,7 @@ SelectedCardItem* StakeSlot(eng::Transform* row, int i) {
     slot->button = g->AddComponent<eng::Button>();
     slot->sign = ui::AddImage(ui::Box("Sign", g->transform(), {1, 1}, {-8, -8}, {56, 56}), "CardSign/Lv1");
     slot->name =
-        ui::AddLabel(ui::Box("Name", g->transform(), {0.5f, 0}, {0, -26}, {150, 40}), "", 26, L::kInk, 0);
+        ui::AddLabel(ui::Box("Name", g->transform(), {0.5f, 0}, {0, -26}, {150, 40}), "", 26, ui::palette::kBrownInk, 0);
     g->SetActive(false);
     return slot;
 }
@@ -57,25 +55,25 @@ SelectedCardItem* StakeSlot(eng::Transform* row, int i) {
 }  // namespace
 
 void BuildChooser(CardGamePanelView* v, eng::Transform* root) {
-    v->selectPanel = L::Backdrop("SelectPanel", root);
+    v->selectPanel = ui::Backdrop("SelectPanel", root, 0.6f, false);
     eng::Text* title = nullptr;
-    GameObject* w = L::Window("SelectContent", v->selectPanel->transform(), {0, -30}, {1010, 1700}, &title,
+    GameObject* w = ui::Window("SelectContent", v->selectPanel->transform(), {0, -30}, {1010, 1700}, &title,
                               "选择3张卡片");
     v->selectContent = ui::RectOf(w);
     v->selectTitles = title;
     eng::Transform* t = w->transform();
-    v->selelctCloseBtn = L::IconButton("SelelctCloseBtn", t, {450, 800}, 110, "Red", "Icons/Close", false);
+    v->selelctCloseBtn = ui::IconButton("SelelctCloseBtn", t, {450, 800}, 110, "Red", "Icons/Close", false);
 
     GameObject* stake = ui::Box("Stake", t, {0.5f, 0.5f}, {0, 590}, {950, 250});
-    ui::AddImage(stake, "UI/Panel", L::kWell);
+    ui::AddImage(stake, "UI/Panel", ui::palette::kWell);
     for (int i = 0; i < kSlots; ++i) v->selectedCards.emplace_back(StakeSlot(stake->transform(), i));
     GameObject* def = ui::Box("DefBar", t, {0.5f, 0.5f}, {0, 425}, {420, 72});
     ui::AddImage(def, "UI/Panel", eng::Color(0.36f, 0.24f, 0.55f));
     ui::AddImage(ui::Box("Shield", def->transform(), {0, 0.5f}, {44, 0}, {60, 60}), "Icons/Star",
                  eng::Color(1, 0.85f, 0.3f));
-    L::Text("Label", def->transform(), {-30, 0}, {200, 60}, "防御值", 38, eng::Color::White(), 2);
+    ui::TextAt("Label", def->transform(), {-30, 0}, {200, 60}, "防御值", 38, eng::Color::White(), 2);
     v->cardDefValue =
-        L::Text("CardDefValue", def->transform(), {120, 0}, {140, 60}, "0", 44, ui::palette::kGoldText, 3);
+        ui::TextAt("CardDefValue", def->transform(), {120, 0}, {140, 60}, "0", 44, ui::palette::kGoldText, 3);
 
     GameObject* view = ui::Box("CardObj", t, {0.5f, 0.5f}, {0, -180}, {960, 1000});
     ui::AddImage(view, "UI/Panel", eng::Color(0.98f, 0.92f, 0.8f), true);
@@ -96,7 +94,7 @@ void BuildChooser(CardGamePanelView* v, eng::Transform* root) {
             for (const CardInfo& info : level.cards)
                 v->selectCards.emplace_back(GridCard(grid->transform(), info));
 
-    v->confirmBtn = L::Button("ConfirmBtn", t, {0, -765}, {520, 140}, "Green", "开始比赛", {}, false);
+    v->confirmBtn = ui::LabelButton("ConfirmBtn", t, {0, -765}, {520, 140}, "Green", "开始比赛", {}, false);
     v->confirmBtn->gameObject()->SetActive(false);
 }
 

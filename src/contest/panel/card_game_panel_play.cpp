@@ -6,8 +6,8 @@
 #include "contest/panel/panel_fx.h"
 #include "contest/panel/round_tip_animation.h"
 #include "data/data_manager.h"
-#include "services/guide/guide_manager.h"
 #include "platform/core/log.h"
+#include "services/guide/guide_manager.h"
 #include "shell/host/constant.h"
 
 namespace cr {

@@ -1,14 +1,12 @@
 // The play area's layout: both sides' counters along the top, the back button, the turn tip, the tap
 // button and the force meter.
 #include "contest/panel/card_game_templates.h"
-#include "contest/panel/contest_layout.h"
 #include "contest/panel/force_item.h"
 #include "contest/panel/round_tip_animation.h"
 #include "shell/widgets/ui_builder.h"
 
 namespace cr {
 
-namespace L = contest_layout;
 using eng::Color;
 using eng::GameObject;
 
@@ -20,12 +18,12 @@ void ScoreBox(eng::Transform* parent, const char* name, float x, const char* cap
     GameObject* box = ui::Box(name, parent, {0.5f, 1}, {x, -120}, {380, 170});
     ui::DropShadow(box, 4, 10, 0.35f);
     ui::AddImage(box, "UI/Panel", color);
-    L::Text("Caption", box->transform(), {0, 52}, {360, 56}, caption, 42, Color::White(), 3);
+    ui::TextAt("Caption", box->transform(), {0, 52}, {360, 56}, caption, 42, Color::White(), 3);
     ui::AddImage(ui::Box("CardIcon", box->transform(), {0.5f, 0.5f}, {-130, -28}, {56, 70}), "CardBk/Purple");
-    cards = L::Text("Cards", box->transform(), {-60, -28}, {90, 80}, "0", 64, ui::palette::kGoldText, 4);
+    cards = ui::TextAt("Cards", box->transform(), {-60, -28}, {90, 80}, "0", 64, ui::palette::kGoldText, 4);
     ui::AddImage(ui::Box("DefIcon", box->transform(), {0.5f, 0.5f}, {40, -28}, {56, 56}), "Icons/Star",
                  Color(0.75f, 0.9f, 1));
-    def = L::Text("Def", box->transform(), {120, -28}, {100, 80}, "0", 54, Color::White(), 3);
+    def = ui::TextAt("Def", box->transform(), {120, -28}, {100, 80}, "0", 54, Color::White(), 3);
 }
 
 // The zones' own rectangles are what a tap is tested against (28 units wide); the paint reaches
@@ -41,7 +39,7 @@ void Widen(GameObject* zone, const char* sprite, Color color, float extra) {
 ForceItem* BuildForceMeter(eng::Transform* parent, eng::Vector2 anchor, eng::Vector2 pos) {
     GameObject* meter = ui::Box("ForceItem", parent, anchor, pos, {170, 660});
     ui::AddImage(meter, "UI/Panel", ui::palette::kPanelDark);
-    L::Text("Title", meter->transform(), {0, 290}, {150, 60}, "力度", 44, Color::White(), 3);
+    ui::TextAt("Title", meter->transform(), {0, 290}, {150, 60}, "力度", 44, Color::White(), 3);
     GameObject* bar = ui::Box("Bar", meter->transform(), {0.5f, 0.5f}, {0, -20}, {28, 500});
     Widen(bar, "", Color(0.9f, 0.3f, 0.28f), 14);
     GameObject* zones = ui::Box("Zones", bar->transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -81,14 +79,14 @@ void BuildPlayArea(CardGamePanelView* v, eng::Transform* root) {
     v->roundTips = anim;
     tip->SetActive(false);
 
-    v->forceTip = L::Text("ForceTip", t, {0, 430}, {800, 120}, "", 84, Color::White(), 6);
+    v->forceTip = ui::TextAt("ForceTip", t, {0, 430}, {800, 120}, "", 84, Color::White(), 6);
     v->forceTip->gameObject()->SetActive(false);
 
     GameObject* touch = ui::Fill("PlayerTouched", t);
     v->playerTouched = touch;
     v->touched =
-        L::Button("Touched", touch->transform(), {0, -700}, {600, 220}, "Green", "拍桌子！", "Icons/Hand");
-    L::Text("Hint", touch->transform(), {0, -545}, {900, 60}, "看准绿色区域再拍，力度最大！", 40,
+        ui::LabelButton("Touched", touch->transform(), {0, -700}, {600, 220}, "Green", "拍桌子！", "Icons/Hand");
+    ui::TextAt("Hint", touch->transform(), {0, -545}, {900, 60}, "看准绿色区域再拍，力度最大！", 40,
             Color::White(), 3);
     v->forceItem = BuildForceMeter(touch->transform(), {1, 0.5f}, {-110, -60});
     touch->SetActive(false);

@@ -1,9 +1,9 @@
 // The result screen's two overlays: the face-down cards won from the opponent, and the confirmation
 // that takes the lost cards back by a rewarded video.
-#include "services/reward_card/finish_card_item.h"
 #include "contest/panel/card_game_result_panel.h"
 #include "contest/panel/panel_fx.h"
 #include "services/guide/guide_manager.h"
+#include "services/reward_card/finish_card_item.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/host/constant.h"
 #include "shell/widgets/ref_ops.h"

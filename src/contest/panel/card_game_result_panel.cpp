@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "services/reward_card/finish_card_item.h"
 #include "contest/card_game_mgr.h"
 #include "data/data_manager.h"
 #include "services/guide/guide_manager.h"
+#include "services/reward_card/finish_card_item.h"
 #include "shell/widgets/ref_ops.h"
 
 namespace cr {

@@ -6,10 +6,10 @@
 #include <array>
 #include <vector>
 
-#include "services/reward_card/finish_card_host.h"
 #include "data/config_records.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
+#include "services/reward_card/finish_card_host.h"
 
 namespace cr {
 

@@ -1,12 +1,12 @@
 #include "contest/panel/contest_panel_driver.h"
 
-#include "services/reward_card/finish_card_item.h"
 #include "contest/panel/card_game_panel_view.h"
 #include "contest/panel/card_game_result_panel.h"
 #include "contest/panel/force_item.h"
 #include "contest/panel/round_tip_animation.h"
 #include "contest/panel/select_card_item.h"
 #include "contest/panel/selected_card_item.h"
+#include "services/reward_card/finish_card_item.h"
 
 namespace cr {
 

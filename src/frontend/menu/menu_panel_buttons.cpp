@@ -1,8 +1,8 @@
 // The main menu's buttons: the start, the panels they open, the arcade and the video coin bonus.
 #include "data/data_manager.h"
-#include "services/guide/guide_manager.h"
 #include "frontend/menu/menu_panel_mediator.h"
 #include "frontend/menu/menu_panel_view.h"
+#include "services/guide/guide_manager.h"
 #include "services/runner/runner_control.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"

@@ -1,9 +1,9 @@
 #include "frontend/menu/menu_panel_mediator.h"
 
 #include "data/data_manager.h"
-#include "services/guide/guide_manager.h"
 #include "frontend/menu/menu_panel_view.h"
 #include "platform/tween/tween.h"
+#include "services/guide/guide_manager.h"
 #include "services/runner/runner_control.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"

@@ -7,8 +7,8 @@
 #include "runner/battle/battle_slots.h"
 #include "runner/battle/boss_lane_handler.h"
 #include "runner/cards/lane_handler.h"
-#include "services/props/prop_kit.h"
 #include "runner/level/road_scenery.h"
+#include "services/props/prop_kit.h"
 
 namespace cr {
 

@@ -1,8 +1,8 @@
 // The nine boss-place decorations: each frames the battle deck in its theme's look.
 #include <cmath>
 
-#include "services/props/prop_kit.h"
 #include "runner/level/road_scenery.h"
+#include "services/props/prop_kit.h"
 
 namespace cr::scenery {
 

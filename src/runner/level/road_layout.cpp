@@ -8,13 +8,13 @@
 #include "runner/battle/battle_place_handler.h"
 #include "runner/level/level_handler.h"
 #include "runner/level/player_parent.h"
-#include "services/props/prop_kit.h"
 #include "runner/level/road_block_content.h"
 #include "runner/level/road_block_type.h"
 #include "runner/level/road_plan.h"
 #include "runner/level/road_scenery.h"
 #include "runner/level/road_theme.h"
 #include "runner/pickups/pickup_templates.h"
+#include "services/props/prop_kit.h"
 #include "shell/widgets/collider_event.h"
 
 namespace cr {

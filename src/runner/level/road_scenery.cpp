@@ -4,9 +4,9 @@
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
-#include "services/props/prop_kit.h"
 #include "runner/level/road_theme.h"
 #include "runner/level/water_handler.h"
+#include "services/props/prop_kit.h"
 
 namespace cr::scenery {
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runner/library/kaku_panel_view.h"
 #include "data/data_manager.h"
 #include "runner/battle/battle_rules.h"
 #include "runner/battle/library_offer.h"
+#include "runner/library/kaku_panel_view.h"
 #include "services/runner/runner_control.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/view_name.h"

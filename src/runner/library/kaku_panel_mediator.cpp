@@ -1,9 +1,9 @@
 #include "runner/library/kaku_panel_mediator.h"
 
-#include "runner/library/kaku_card_item.h"
-#include "runner/library/kaku_panel_view.h"
 #include "data/data_manager.h"
 #include "platform/ui/ui_tweens.h"
+#include "runner/library/kaku_card_item.h"
+#include "runner/library/kaku_panel_view.h"
 #include "services/runner/runner_control.h"
 #include "shell/host/constant.h"
 #include "shell/panels/game_facade.h"

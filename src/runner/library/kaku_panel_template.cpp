@@ -1,10 +1,9 @@
 // The card library's template on the 1080 x 1920 canvas: the dimmed backdrop, the panel body with its
 // title, close button and power display over a scrolling grid of every card of the card table, the
 // detail view above it, and the blocker that takes taps after a pick.
-#include "collection/kit/panel_kit.h"
+#include "data/data_manager.h"
 #include "runner/library/kaku_card_item.h"
 #include "runner/library/kaku_panel_view.h"
-#include "data/data_manager.h"
 #include "shell/widgets/ui_builder.h"
 
 namespace cr {
@@ -160,10 +159,10 @@ void BuildDetail(KakuPanelView* v, eng::Transform* root) {
 }  // namespace
 
 void BuildKakuPanel(GameObject* root) {
-    kit::Rect(root)->StretchToParent();
+    ui::RectOf(root)->StretchToParent();
     auto* v = root->AddComponent<KakuPanelView>();
     v->SetCanvasLayer(3);
-    v->mask = kit::Backdrop(root->transform(), 0.5f);
+    v->mask = ui::Backdrop("Mask", root->transform(), 0.5f);
     v->mask->raycastTarget = true;
     BuildBody(v, root->transform());
     BuildDetail(v, root->transform());

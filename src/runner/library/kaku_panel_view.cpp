@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "runner/library/kaku_card_item.h"
 #include "platform/ui/ui_tweens.h"
+#include "runner/library/kaku_card_item.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/widgets/ref_ops.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/app/driver_extensions.h"
+#include "platform/resources/resources.h"
 #include "runner/library/kaku_card_item.h"
 #include "runner/library/kaku_panel_mediator.h"
 #include "runner/library/kaku_panel_view.h"
-#include "platform/app/driver_extensions.h"
-#include "platform/resources/resources.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/mediator_factory.h"
 

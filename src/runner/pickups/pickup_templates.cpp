@@ -3,7 +3,6 @@
 #include "platform/render/particle_effect.h"
 #include "platform/resources/resources.h"
 #include "platform/tween/tween.h"
-#include "services/props/prop_kit.h"
 #include "runner/pickups/key_holder.h"
 #include "runner/pickups/money_holder.h"
 #include "runner/pickups/obstacle_base2_holder.h"
@@ -11,6 +10,7 @@
 #include "runner/pickups/onstacle_base4_holder.h"
 #include "runner/pickups/pickup_models.h"
 #include "runner/pickups/random_trap_holder.h"
+#include "services/props/prop_kit.h"
 #include "shell/widgets/collider_event.h"
 
 namespace cr {

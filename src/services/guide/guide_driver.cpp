@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "services/guide/guide_manager.h"
 #include "platform/app/driver_extensions.h"
 #include "platform/prefs/prefs.h"
+#include "services/guide/guide_manager.h"
 
 namespace cr {
 

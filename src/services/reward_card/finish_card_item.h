@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "services/reward_card/finish_card_host.h"
 #include "data/config_records.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
+#include "services/reward_card/finish_card_host.h"
 #include "shell/widgets/ui_particle_burst.h"
 
 namespace cr {

@@ -1,9 +1,9 @@
 #include "shell/startup/main.h"
 
 #include "data/data_manager.h"
-#include "services/guide/guide_manager.h"
 #include "platform/prefs/prefs.h"
 #include "runner/game_manager.h"
+#include "services/guide/guide_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/panels/game_facade.h"

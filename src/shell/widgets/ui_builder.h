@@ -1,6 +1,8 @@
 #pragma once
-// Helpers for panel templates built in code: boxes placed by anchor, sliced sprites, labels with an
-// outline, buttons from the sprite kit's rounded buttons, and a soft drop shadow under a card.
+// The panel kit: the builders every panel template made in code uses, from the shell's own overlays to
+// the features' screens. Boxes placed by anchor, sliced sprites, labels with an outline, buttons from the
+// sprite kit's rounded buttons, a soft drop shadow under a card, and the composed parts (dims, windows
+// with a title ribbon, labelled and icon buttons, the tutorial's pointing hand).
 #include <string>
 
 #include "platform/ui/ui.h"
@@ -36,6 +38,38 @@ inline const eng::Color kInk{0.16f, 0.12f, 0.28f};               // outlines on 
 inline const eng::Color kCream{1.f, 0.97f, 0.88f};               // light labels
 inline const eng::Color kGoldText{1.f, 0.86f, 0.3f};             // amounts
 inline const eng::Color kPanelDark{0.13f, 0.11f, 0.27f, 0.82f};  // translucent bars
+inline const eng::Color kWindow{1.f, 0.96f, 0.88f};              // a window's face
+inline const eng::Color kWell{0.93f, 0.85f, 0.72f};              // sunken areas in a window
+inline const eng::Color kBrownInk{0.35f, 0.2f, 0.12f};           // text on a window's face
+inline const eng::Color kRibbon{0.98f, 0.56f, 0.18f};            // title ribbons
 }  // namespace palette
+
+// Composed parts, placed by their centre in the parent's centre frame.
+
+// A picture drawn whole (not nine-sliced), taking no pointer.
+eng::Image* Picture(const std::string& name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
+                    const std::string& sprite, eng::Color color);
+// A label without an outline unless one is asked for.
+eng::Text* TextAt(const std::string& name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
+                  const std::string& text, int fontSize, eng::Color color, float outline = 0);
+// A full-screen dim over everything below it that swallows the pointer; the screen animates its alpha.
+eng::Image* Backdrop(const std::string& name, eng::Transform* parent, float alpha, bool shown = true);
+// A rounded cream window, with an orange title ribbon when `titleText` is set.
+eng::GameObject* Window(const std::string& name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
+                        eng::Text** title = nullptr, const std::string& titleText = {});
+// A flat rounded button with its label (and an icon left of it), as the collection panels draw them.
+eng::Button* FlatButton(const std::string& name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
+                        const std::string& colorName, const std::string& text, const std::string& icon = {});
+// A raised button: a drop shadow, an outlined label, an optional icon. A button the screen shows and
+// hides goes without the shadow, which is a sibling and would stay behind.
+eng::Button* LabelButton(const std::string& name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
+                         const std::string& color, const std::string& text, const std::string& icon = {},
+                         bool shadow = true);
+// A round icon button.
+eng::Button* IconButton(const std::string& name, eng::Transform* parent, eng::Vector2 pos, float size,
+                        const std::string& color, const std::string& icon, bool shadow = true);
+// A pointing hand with a speech bubble (hidden): a tutorial's pointer.
+eng::GameObject* Pointer(const std::string& name, eng::Transform* parent, eng::Vector2 anchor, eng::Vector2 pos,
+                         const std::string& text, eng::Vector2 bubbleOffset);
 
 }  // namespace cr::ui

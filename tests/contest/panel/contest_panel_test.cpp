@@ -2,12 +2,12 @@
 // screen's rewards and losses, unwatched videos, the repeat, and teardowns in the middle of animations.
 #include <gtest/gtest.h>
 
-#include "services/reward_card/finish_card_item.h"
 #include "contest/panel/force_item.h"
 #include "contest/panel/round_tip_animation.h"
 #include "contest/panel/select_card_item.h"
 #include "contest/panel/selected_card_item.h"
 #include "contest_run.h"
+#include "services/reward_card/finish_card_item.h"
 
 using namespace cr;
 using cr::test::ContestRun;

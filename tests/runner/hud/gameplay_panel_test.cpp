@@ -2,11 +2,11 @@
 
 #include "../../support/game_run.h"
 #include "data/data_manager.h"
-#include "services/guide/guide_manager.h"
 #include "platform/render/sprite_kit.h"
 #include "platform/render/sprite_painters.h"
 #include "runner/game_manager.h"
 #include "runner/level/level_handler.h"
+#include "services/guide/guide_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/panels/p_notice.h"

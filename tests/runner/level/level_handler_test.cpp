@@ -9,12 +9,12 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/tween.h"
 #include "runner/battle/battle_place_handler.h"
-#include "services/characters/character_templates.h"
 #include "runner/level/level_handler.h"
 #include "runner/level/player_parent.h"
 #include "runner/level/road_block_type.h"
 #include "runner/level/road_layout.h"
 #include "runner/level/water_handler.h"
+#include "services/characters/character_templates.h"
 #include "shell/bus/event_name.h"
 #include "shell/widgets/collider_event.h"
 #if __has_include("runner/level_choice.h")

@@ -3,8 +3,6 @@
 #include <stdexcept>
 
 #include "../../support/game_run.h"
-#include "runner/library/kaku_card_item.h"
-#include "runner/library/kaku_panel_view.h"
 #include "data/data_manager.h"
 #include "platform/render/camera.h"
 #include "runner/battle/battle_place_handler.h"
@@ -12,6 +10,8 @@
 #include "runner/cards/card_holder.h"
 #include "runner/game_manager.h"
 #include "runner/level/level_handler.h"
+#include "runner/library/kaku_card_item.h"
+#include "runner/library/kaku_panel_view.h"
 #include "shell/panels/p_notice.h"
 #include "shell/panels/view_name.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "services/guide/guide_driver.h"
 #include "guide_test_util.h"
 #include "platform/app/driver_extensions.h"
 #include "platform/prefs/prefs.h"
+#include "services/guide/guide_driver.h"
 
 using namespace cr;
 using eng::PlayerPrefs;

@@ -1,7 +1,7 @@
 #pragma once
 // A context with the four game scenes registered and a started GuideManager that survives scene loads.
-#include "services/guide/guide_manager.h"
 #include "platform/core/core.h"
+#include "services/guide/guide_manager.h"
 
 namespace cr::test {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "services/guide/guided_mask.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "services/guide/guided_mask.h"
 
 using namespace eng;
 using cr::GuidedMask;

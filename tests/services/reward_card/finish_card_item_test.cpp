@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../../data/data_test_util.h"
-#include "services/reward_card/finish_card_item.h"
 #include "data/data_manager.h"
 #include "platform/host/host.h"
 #include "platform/prefs/prefs.h"
+#include "services/reward_card/finish_card_item.h"
 #include "shell/host/constant.h"
 
 using namespace cr;

@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
-#include "services/guide/guide_manager.h"
 #include "platform/host/host.h"
 #include "platform/prefs/prefs.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 #include "runner/game_manager.h"
+#include "services/guide/guide_manager.h"
 #include "shell/art/card_face_registry.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
