@@ -15,7 +15,7 @@
 #include "platform/host/host.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
-include "platform/ui/ui.h"
+#include "platform/ui/ui.h"
 #include "services/reward_card/finish_card_item.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/p_notice.h"
