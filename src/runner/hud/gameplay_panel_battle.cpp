@@ -3,8 +3,8 @@
 #include "data/data_manager.h"
 #include "runner/hud/gameplay_panel_mediator.h"
 #include "runner/hud/gameplay_panel_view.h"
-#include "runner/hud/hud_guide.h"
 #include "runner/hud/hud_widgets.h"
+#include "services/guide/guide_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 
@@ -35,7 +35,7 @@ void GameplayPanelMediator::OnShowFightPanel() {
         hud::SetActive(v->hand, true);
         ListenForFirstDrag();
     } else if (lv == 4) {
-        hud::SetActive(v->guided_2, eng::Context::Current().Service<HudGuide>().BossPending());
+        hud::SetActive(v->guided_2, GuideManager::Instance() && GuideManager::Instance()->guide_Boss);
         ListenForBossGuide();
     }
 }
@@ -77,7 +77,7 @@ void GameplayPanelMediator::ListenForBossGuide() {
     bus.RemoveEventListener<>(EventName::BossGuideCompleted, Listener<>::Bound(v, &kBossKey, {}));
     bus.AddEventListener<>(EventName::BossGuideCompleted, Listener<>::Bound(v, &kBossKey, [this] {
                                GameplayPanelView* view = View();
-                               eng::Context::Current().Service<HudGuide>().Complete();
+                               GuideManager::GuideComplete();
                                hud::SetActive(view->guided_2, false);
                                EventManager::Instance().RemoveEventListener<>(
                                    EventName::BossGuideCompleted, Listener<>::Bound(view, &kBossKey, {}));

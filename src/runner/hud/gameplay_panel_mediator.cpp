@@ -2,8 +2,8 @@
 
 #include "data/data_manager.h"
 #include "runner/hud/gameplay_panel_view.h"
-#include "runner/hud/hud_guide.h"
 #include "runner/hud/hud_widgets.h"
+#include "services/guide/guide_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/host/constant.h"
@@ -82,7 +82,7 @@ void GameplayPanelMediator::Show(PNoticeInfo info) {
     if (auto* k = v->flyKey.get()) k->gameObject()->SetActive(false);
     SetFightButton(false);
     ViewMediator::Show(std::move(info));
-    hud::SetActive(v->guided_1, eng::Context::Current().Service<HudGuide>().Guiding());
+    hud::SetActive(v->guided_1, GuideManager::Guiding());
     hud::SetActive(v->guided_2, false);
     if (auto* host = Constant::Instance()) host->changeState(2);
 }

@@ -18,7 +18,6 @@
 #include "platform/ui/ui.h"
 #include "runner/game_manager.h"
 #include "runner/game_runner_control.h"
-#include "runner/hud/hud_guide.h"
 #include "runner/hud/hud_install.h"
 #include "runner/library/library_install.h"
 #include "runner/runner_install.h"
@@ -208,13 +207,6 @@ void InstallGame(eng::Context& ctx) {
     RegisterCardFaces(ctx);
     InstallHud(ctx);
     InstallLibrary(ctx);
-    auto& hudGuide = ctx.Service<HudGuide>();
-    hudGuide.guiding = [] { return GuideManager::Guiding(); };
-    hudGuide.bossPending = [] {
-        auto* g = GuideManager::Instance();
-        return g && g->guide_Boss;
-    };
-    hudGuide.complete = [] { GuideManager::GuideComplete(); };
     InstallRunner(ctx);
     RunnerControl::Install(ctx, MakeRunnerControl());
     InstallContest(ctx);
