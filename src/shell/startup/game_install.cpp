@@ -27,6 +27,7 @@
 #include "runner/hud/hud_install.h"
 #include "runner/runner_install.h"
 #include "shell/art/card_painters.h"
+#include "shell/art/menu_icons.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -204,6 +205,7 @@ void InstallGame(eng::Context& ctx) {
     };
     hooks.notify = [](const std::string& name) { GameFacade::Send(name); };
     RegisterCardArt(ctx);
+    RegisterMenuIcons(ctx);
     RegisterCardFaces(ctx);
     InstallHud(ctx);
     InstallLibrary(ctx);
