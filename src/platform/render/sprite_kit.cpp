@@ -21,8 +21,9 @@ std::atomic<uint64_t> nextImageId{1};
 using Painter = SpriteCanvas;
 using namespace shapes;
 
-// Icons of the menu's buttons and the level strip, drawn on a 128 x 128 painter; false for other names.
-bool MenuIcon(Painter& p, const std::string& name) {
+// Icons of things any game shows (settings, awards, a book, a task list), drawn on a 128 x 128 painter;
+// false for other names. The game's own pictures are its painters' (SpritePainters).
+bool ThingIcon(Painter& p, const std::string& name) {
     const Vector2 c(64, 64);
     const Color outline(0.16f, 0.12f, 0.28f, 0.9f);
     if (name == "Gear") {
@@ -60,61 +61,6 @@ bool MenuIcon(Painter& p, const std::string& name) {
             p.Fill([&](Vector2 q) { return Segment(q, {44, y - 8}, {52, y + 6}, 6); }, kGreen);
             p.Fill([&](Vector2 q) { return Segment(q, {62, y}, {92, y}, 6); }, Shade(paper, 0.55f));
         }
-    } else if (name == "CardFrame") {
-        p.Fill([&](Vector2 q) { return RoundBox(q, {54, 66}, {30, 40}, 8) - 3; }, outline);
-        p.Fill([&](Vector2 q) { return RoundBox(q, {54, 66}, {30, 40}, 8); }, Color(0.6f, 0.85f, 1));
-        p.Fill([&](Vector2 q) { return RoundBox(q, {76, 60}, {30, 40}, 8) - 3; }, outline);
-        p.Fill(
-            [&](Vector2 q) {
-                return std::max(RoundBox(q, {76, 60}, {30, 40}, 8), -RoundBox(q, {76, 60}, {20, 30}, 4));
-            },
-            Vertical(Shade(kGold, 0.7f), {1, 0.92f, 0.5f}, 128));
-        p.Fill([&](Vector2 q) { return Polygon(q, Star({76, 60}, 14, 6, 5)); }, Color(1, 0.6f, 0.25f));
-    } else if (name == "Arcade") {
-        p.Fill([&](Vector2 q) { return Ring(q, {64, 72}, 38, 8); }, Color(1, 0.45f, 0.55f));
-        for (int i = 0; i < 6; ++i) {
-            float a = math::kPi * i / 3.f;
-            Vector2 e = Vector2(64, 72) + Vector2(std::cos(a), std::sin(a)) * 38.f;
-            p.Fill([&](Vector2 q) { return Segment(q, {64, 72}, e, 4); }, Color(1, 0.8f, 0.85f));
-            p.Fill([&](Vector2 q) { return Circle(q, e, 9); }, Hue(i / 6.f, 0.6f, 1));
-        }
-        p.Fill(
-            [&](Vector2 q) {
-                return Polygon(q, {{40, 10}, {88, 10}, {64, 72}}) + 1;
-            },
-            Color(0.45f, 0.3f, 0.65f));
-        p.Fill([&](Vector2 q) { return Circle(q, {64, 72}, 9); }, kWhite);
-    } else if (name == "Upgrade") {
-        std::vector<Vector2> arrow = {{40, 14}, {88, 14}, {88, 62}, {112, 62}, {64, 116}, {16, 62}, {40, 62}};
-        p.Fill([&](Vector2 q) { return Polygon(q, arrow) - 4; }, outline);
-        p.Fill([&](Vector2 q) { return Polygon(q, arrow); },
-               Vertical(Shade(kGreen, 0.8f), {0.7f, 1, 0.6f}, 128));
-    } else if (name == "Roster") {
-        Color skin(1, 0.84f, 0.68f);
-        p.Fill([&](Vector2 q) { return RoundBox(q, {64, 24}, {40, 22}, 20) - 3; }, outline);
-        p.Fill([&](Vector2 q) { return RoundBox(q, {64, 24}, {40, 22}, 20); }, Color(0.35f, 0.6f, 1));
-        p.Fill([&](Vector2 q) { return Circle(q, {64, 72}, 29); }, outline);
-        p.Fill([&](Vector2 q) { return Circle(q, {64, 72}, 26); }, skin);
-        p.Fill(
-            [&](Vector2 q) {
-                return std::max(Circle(q, {64, 80}, 28), 76 - q.y);
-            },
-            Color(0.45f, 0.28f, 0.15f));
-        p.Fill([&](Vector2 q) { return Circle(q, {54, 70}, 4); }, kDark);
-        p.Fill([&](Vector2 q) { return Circle(q, {74, 70}, 4); }, kDark);
-        p.Fill(
-            [&](Vector2 q) {
-                return Polygon(q,
-                               {{38, 100}, {90, 100}, {98, 122}, {80, 110}, {64, 124}, {48, 110}, {30, 122}});
-            },
-            kGold);
-    } else if (name == "Pin") {
-        auto pin = [&](Vector2 q) {
-            return std::min(Circle(q, {64, 80}, 34), Polygon(q, {{36, 64}, {92, 64}, {64, 8}}));
-        };
-        p.Fill([&](Vector2 q) { return pin(q) - 4; }, kWhite);
-        p.Fill(pin, Vertical(Shade(kRed, 0.8f), {1, 0.5f, 0.45f}, 128));
-        p.Fill([&](Vector2 q) { return Circle(q, {64, 82}, 13); }, kWhite);
     } else {
         return false;
     }
@@ -225,7 +171,7 @@ std::unique_ptr<SpriteImage> Icon(const std::string& name) {
                              Polygon(q, {{18, 70}, {110, 70}, {64, 14}})});
         };
         p.Fill(heart, kRed);
-    } else if (!MenuIcon(p, name)) {
+    } else if (!ThingIcon(p, name)) {
         return nullptr;
     }
     return p.Finish();

@@ -112,7 +112,7 @@ void RegisterCardArt(eng::Context& ctx) {
              return PaintCardFace(std::string(id), entry, entry ? font() : nullptr);
          },
          [&faces](std::string_view id) { return faces.Revision(id); }});
-    // The other icons are the kit's.
+    // Other icons are the painters' registered in front of this one (menu pictures, portraits) or the kit's.
     painters.Register("Icons", {[](std::string_view name, const std::function<eng::TextRenderer*()>&) {
                                     return BossIcon(name);
                                 },

@@ -27,6 +27,7 @@
 #include "services/pools/arc_coin_pool.h"
 #include "services/pools/collect_point_pool.h"
 #include "shell/art/card_painters.h"
+#include "shell/art/menu_icons.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -204,6 +205,7 @@ void InstallGame(eng::Context& ctx) {
     };
     hooks.notify = [](const std::string& name) { GameFacade::Send(name); };
     RegisterCardArt(ctx);
+    RegisterMenuIcons(ctx);
     RegisterCardFaces(ctx);
     InstallHud(ctx);
     InstallLibrary(ctx);

@@ -176,7 +176,8 @@ TEST(SpriteKitTest, KitPathsDrawDistinctVisibleSprites) {
     const char* paths[] = {"Icons/Coin", "Icons/Key",   "Icons/Gem",       "Icons/Lock",
                            "Icons/Tick", "Icons/Video", "Icons/ArrowLeft", "Icons/ArrowRight",
                            "Icons/Hand", "Icons/Star",  "Button/Green",    "Button/Yellow",
-                           "Badge/Dot",  "Bg/Blue",     "UI/Panel",        "Fx/Particle"};
+                           "Badge/Dot",  "Bg/Blue",     "UI/Panel",        "Fx/Particle",
+                           "Icons/Gear", "Icons/Medal", "Icons/Book",      "Icons/Scroll"};
     std::vector<size_t> hashes;
     for (const char* p : paths) {
         SCOPED_TRACE(p);

@@ -8,6 +8,7 @@
 #include "platform/render/render.h"
 #include "shell/art/card_face_registry.h"
 #include "shell/art/card_painters.h"
+#include "sprite_coverage.h"
 
 using namespace eng;
 using cr::CardFaceInfo;
@@ -166,14 +167,6 @@ TEST(CardFaceTest, WithoutAFontFacesAreDrawnWithoutTextAndLoggedOnce) {
     EXPECT_EQ(Marks(b), 2);
 }
 
-// Share of pixels with some alpha, and the image's content hash (to tell sprites apart).
-std::pair<float, size_t> Coverage(const SpriteImage& s) {
-    size_t inked = 0, hash = 1469598103934665603ull;
-    for (size_t i = 0; i < s.rgba.size(); ++i) hash = (hash ^ s.rgba[i]) * 1099511628211ull;
-    for (size_t i = 3; i < s.rgba.size(); i += 4) inked += s.rgba[i] > 16;
-    return {static_cast<float>(inked) / static_cast<float>(s.width * s.height), hash};
-}
-
 TEST(CardArtTest, CardPathsDrawDistinctVisibleSprites) {
     ArtContext ctx;
     SpriteKit kit;
@@ -187,7 +180,7 @@ TEST(CardArtTest, CardPathsDrawDistinctVisibleSprites) {
         EXPECT_FALSE(s.placeholder);
         EXPECT_TRUE(SpriteKit::Knows(p));
         ASSERT_EQ(s.rgba.size(), static_cast<size_t>(s.width) * s.height * 4);
-        auto [coverage, hash] = Coverage(s);
+        auto [coverage, hash] = cr::test::Coverage(s);
         EXPECT_GT(coverage, 0.1f);
         EXPECT_EQ(std::count(hashes.begin(), hashes.end(), hash), 0) << "looks like another sprite";
         hashes.push_back(hash);
