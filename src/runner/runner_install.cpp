@@ -38,7 +38,7 @@ std::string ActiveCamera() {
 // How far ahead (road units) the state lists the road's items: about what a player sees in front.
 constexpr double kRoadAheadRange = 30;
 
-double Rounded(double v) {
+double Thousandths(double v) {
     return std::round(v * 1000) / 1000;
 }
 
@@ -58,10 +58,10 @@ OrderedJson RunnerState(GameManager& gm) {
     auto* level = gm.curLevel.get();
     auto* follower = level ? Raw(level->runingHolder) : nullptr;
     auto* spline = follower ? follower->spline.get() : nullptr;
-    j["horOffset"] = level ? Rounded(level->horOffset) : 0.0;
-    j["distance"] = follower ? Rounded(follower->distance()) : 0.0;
-    j["roadLength"] = spline ? Rounded(spline->length()) : 0.0;
-    j["followerSpeed"] = follower ? Rounded(follower->Speed) : 0.0;
+    j["horOffset"] = level ? Thousandths(level->horOffset) : 0.0;
+    j["distance"] = follower ? Thousandths(follower->distance()) : 0.0;
+    j["roadLength"] = spline ? Thousandths(spline->length()) : 0.0;
+    j["followerSpeed"] = follower ? Thousandths(follower->Speed) : 0.0;
     j["ownerCards"] = std::move(owner);
     j["curCards"] = std::move(cur);
     j["camera"] = ActiveCamera();
