@@ -127,10 +127,13 @@ public:
     int GetClaimedMissionCount() const;
     bool IsRewardTierOpen(int tier) const { return GetClaimedMissionCount() > tier; }
     bool IsRewardTierCollected(int tier) const;
-    // Coins (tier * 20 + 30) or, for the last tier, the reward card. When that completes all tiers,
-    // `beforeRedraw` runs, then a new set is drawn. False if the tier is not open or already collected.
+    // Coins (tier * 20 + 30) or, for the last tier, the reward card and the next character won by missions
+    // (GetNeMisReChar, when one is left). When that completes all tiers, `beforeRedraw` runs, then a new
+    // set is drawn. False if the tier is not open or already collected.
     bool CollectMissionReward(int tier, const std::function<void()>& beforeRedraw = {});
     static int MissionRewardCoins(int tier) { return tier * 20 + 30; }
+    // Unlocks the next character won by missions; false when none is left.
+    bool UnlockMissionCharacter();
     // A mission is ready and waits to be claimed (the main menu's marker).
     bool HasMissionToClaim() const;
 

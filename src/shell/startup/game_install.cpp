@@ -3,6 +3,7 @@
 #include "shell/startup/game_install.h"
 
 #include "autoplay/autoplay_install.h"
+#include "collection/badges/badges_install.h"
 #include "collection/gem/gem_install.h"
 #include "collection/results/results_install.h"
 #include "collection/roster/roster_install.h"
@@ -12,6 +13,8 @@
 #include "data/data_manager.h"
 #include "data/mission_manager.h"
 #include "frontend/frontend_panels.h"
+#include "frontend/missions/missions_install.h"
+#include "frontend/settings/settings_install.h"
 #include "platform/app/driver_extensions.h"
 #include "platform/render/camera.h"
 #include "platform/resources/resources.h"
@@ -26,8 +29,10 @@
 #include "services/guide/guide_manager.h"
 #include "services/pools/arc_coin_pool.h"
 #include "services/pools/collect_point_pool.h"
+#include "shell/art/badge_art.h"
 #include "shell/art/card_painters.h"
 #include "shell/art/menu_icons.h"
+#include "shell/art/sound_icons.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -180,7 +185,10 @@ void InstallGame(eng::Context& ctx) {
     MediatorFactory::Register(TransitionPanelMediator::NAME,
                               [] { return std::make_unique<TransitionPanelMediator>(); });
     InstallFrontendPanels(ctx);
+    InstallSettingsPanel(ctx);
+    InstallMissionsPanel(ctx);
     InstallGemPanels(ctx);
+    InstallBadgePanel(ctx);
 
     auto& scenes = ctx.scenes();
     scenes.Register(kFirstScene, BuildGameScene);
@@ -206,6 +214,8 @@ void InstallGame(eng::Context& ctx) {
     hooks.notify = [](const std::string& name) { GameFacade::Send(name); };
     RegisterCardArt(ctx);
     RegisterMenuIcons(ctx);
+    RegisterBadgeArt(ctx);
+    RegisterSoundIcons(ctx);
     RegisterCardFaces(ctx);
     InstallHud(ctx);
     InstallLibrary(ctx);

@@ -1,0 +1,123 @@
+#include "collection/badges/badge_panel_mediator.h"
+
+#include "collection/badges/badge_panel_view.h"
+#include "data/data_manager.h"
+#include "services/runner/runner_control.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/host/constant.h"
+#include "shell/panels/game_facade.h"
+#include "shell/panels/view_name.h"
+
+namespace cr {
+
+namespace {
+
+// Four turns about the picture's own vertical axis, back where it started, for ever.
+void Wobble(eng::GameObject* picture) {
+    auto seq = eng::Tweens::Sequence(picture);
+    for (float degrees : {-5.f, 5.f, 5.f, -5.f})
+        seq.Append(eng::Tweens::DOLocalRotate(picture->transform(), {0, degrees, 0}, 0.5f, eng::RotateMode::LocalAxisAdd)
+                       .SetEase(eng::Ease::Linear));
+    seq.SetLoops(-1, eng::LoopType::Restart);
+}
+
+}  // namespace
+
+BadgePanelMediator::BadgePanelMediator() : ViewMediator(NAME) {
+    viewTemplateName = ViewName::BadgePanel;
+}
+
+BadgePanelView* BadgePanelMediator::View() const {
+    return ViewAs<BadgePanelView>();
+}
+
+void BadgePanelMediator::BindUIEvent() {
+    BadgePanelView* v = View();
+    if (auto* b = v->turnoffBtn.get()) b->onClick.AddListener(v, [this] { OnClick_CloseBtn(); });
+    for (auto& ref : v->badges)
+        if (BadgeItemHandler* item = ref.get())
+            if (eng::GameObject* picture = item->badege.get()) Wobble(picture);
+}
+
+void BadgePanelMediator::Show(PNoticeInfo info) {
+    ViewMediator::Show(std::move(info));
+    if (!View()) return;
+    closing_.Kill();
+    openAni.Kill();
+    PlayOpening();
+    ShowLockStates();
+    if (auto* host = Constant::Instance()) host->changeState(6);
+}
+
+void BadgePanelMediator::PlayOpening() {
+    BadgePanelView* v = View();
+    eng::Transform* close = v->turnoffBtn->transform();
+    close->SetLocalScale(eng::Vector3(0));
+    v->headBk->SetLocalScale({0, 1, 1});
+    v->badgeList->SetLocalScale({1, 0, 1});
+    v->scrollList->SetEnabled(false);
+    v->turnoffBtn->interactable = false;
+    for (auto& ref : v->badges)
+        if (BadgeItemHandler* item = ref.get()) {
+            eng::Tweens::Kill(item->transform());
+            item->transform()->SetLocalScale(eng::Vector3(0));
+        }
+    openAni = eng::Tweens::Sequence(v);
+    openAni.Append(eng::Tweens::DOScale(v->badgeList.get(), 1, 0.5f).SetEase(eng::Ease::OutBack));
+    openAni.Append(eng::Tweens::DOScale(v->headBk.get(), 2, 0.4f));
+    openAni.Join(eng::Tweens::DOScale(close, 1, 0.4f));
+    for (size_t i = 0; i < v->badges.size(); ++i)
+        if (BadgeItemHandler* item = v->badges[i].get())
+            openAni.Insert(kTilesFrom + 0.1f * static_cast<float>(i), eng::Tweens::DOScale(item->transform(), 1, 0.5f));
+    openAni.InsertCallback(kTilesFrom + 0.1f * static_cast<float>(v->badges.size()), [this] {
+        if (BadgePanelView* view = View()) {
+            view->scrollList->SetEnabled(true);
+            view->turnoffBtn->interactable = true;
+        }
+    });
+}
+
+void BadgePanelMediator::ShowLockStates() {
+    BadgePanelView* v = View();
+    auto* data = DataManager::TryInstance();
+    int earned = 0;
+    for (auto& ref : v->badges) {
+        BadgeItemHandler* item = ref.get();
+        if (!item) continue;
+        // A tile whose badge the table does not have stays locked.
+        bool locked = true;
+        if (data)
+            for (const BadgeInfo& badge : data->badgeList.list)
+                if (badge.name == item->gameObject()->name()) locked = badge.onLock;
+        item->Show(locked);
+        earned += locked ? 0 : 1;
+    }
+    if (auto* t = v->countText.get())
+        t->SetText("已获得 " + std::to_string(earned) + "/" + std::to_string(v->badges.size()));
+}
+
+void BadgePanelMediator::OnClick_CloseBtn() {
+    PlaySfx("Click");
+    GameFacade::HideView(ViewName::BadgePanel);
+    if (auto* runner = RunnerControl::Get()) runner->SetState(GameState::InitCompete);
+}
+
+void BadgePanelMediator::Hide(std::function<void()> callBack) {
+    BadgePanelView* v = View();
+    if (!v || !IsShown()) {
+        ViewMediator::Hide(std::move(callBack));
+        return;
+    }
+    closing_.CloseWith(
+        [this, v] {
+            openAni.Kill();
+            v->scrollList->StopMovement();
+            v->scrollList->SetVerticalNormalizedPosition(1);
+            auto seq = eng::Tweens::Sequence(v);
+            seq.Append(eng::Tweens::DOScale(v->badgeList.get(), {1, 0, 1}, 0.3f));
+            return seq;
+        },
+        [this, callBack = std::move(callBack)]() mutable { ViewMediator::Hide(std::move(callBack)); });
+}
+
+}  // namespace cr

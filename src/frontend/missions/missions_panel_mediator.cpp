@@ -1,0 +1,126 @@
+#include "frontend/missions/missions_panel_mediator.h"
+
+#include "data/data_manager.h"
+#include "frontend/missions/missions_panel_view.h"
+#include "services/runner/runner_control.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/host/constant.h"
+#include "shell/panels/game_facade.h"
+#include "shell/panels/p_notice.h"
+#include "shell/panels/view_name.h"
+
+namespace cr {
+
+MissionsPanelMediator::MissionsPanelMediator() : ViewMediator(NAME) {
+    viewTemplateName = ViewName::MissionsPanel;
+}
+
+MissionsPanelView* MissionsPanelMediator::View() const {
+    return ViewAs<MissionsPanelView>();
+}
+
+void MissionsPanelMediator::BindUIEvent() {
+    MissionsPanelView* v = View();
+    if (auto* b = v->turnOffBtn.get()) b->onClick.AddListener(v, [this] { OnClick_TurnOffBtn(); });
+    for (int i = 0; i < MissionsPanelView::kTiers; ++i)
+        if (auto* b = v->claimBtns[static_cast<size_t>(i)].get())
+            b->onClick.AddListener(v, [this, i] { OnClick_ClaimTier(i); });
+    for (int j = 0; j < MissionsPanelView::kRows; ++j)
+        if (MissionItemHandler* row = v->missions[static_cast<size_t>(j)].get()) {
+            if (auto* b = row->goBtn.get()) b->onClick.AddListener(row, [this] { OnClick_TurnOffBtn(); });
+            if (auto* b = row->claimBtn.get()) b->onClick.AddListener(row, [this, j] { OnClick_ClaimMission(j); });
+        }
+}
+
+void MissionsPanelMediator::Show(PNoticeInfo info) {
+    ViewMediator::Show(std::move(info));
+    MissionsPanelView* v = View();
+    if (!v) return;
+    if (auto* b = v->turnOffBtn.get()) b->gameObject()->SetActive(false);
+    if (auto* m = v->mask.get()) m->gameObject()->SetActive(true);
+    eng::Ref<MissionsPanelView> view(v);
+    fold_.Open(v, v->mask.get(), v->content.get(), 0.6f, 0.5f, [view] {
+        if (auto* b = view ? view->turnOffBtn.get() : nullptr) b->gameObject()->SetActive(true);
+    });
+    if (auto* host = Constant::Instance()) host->changeState(11);
+}
+
+void MissionsPanelMediator::Hide(std::function<void()> callBack) {
+    MissionsPanelView* v = View();
+    if (!v || !IsShown()) {
+        ViewMediator::Hide(std::move(callBack));
+        return;
+    }
+    if (auto* b = v->turnOffBtn.get()) b->gameObject()->SetActive(false);
+    eng::Ref<MissionsPanelView> view(v);
+    fold_.Close(v, v->mask.get(), v->content.get(), 0.35f,
+                [this, view, callBack = std::move(callBack)]() mutable {
+                    ViewMediator::Hide(std::move(callBack));
+                    if (auto* m = view ? view->mask.get() : nullptr) m->gameObject()->SetActive(false);
+                });
+}
+
+void MissionsPanelMediator::UpdateViewInfo(const std::any&) {
+    MissionsPanelView* v = View();
+    auto* data = DataManager::TryInstance();
+    if (!v || !data) return;
+    const PlayerDataModel& player = data->GetPlayerData();
+    const CardInfo& card = player.MissionRewardCardInfo;
+    if (auto* icon = v->rewardCharacterIcon.get())
+        icon->sprite = card.card.empty() ? "CardFace/" + std::to_string(card.id) : card.card;
+    const std::string next = data->GetNeMisReChar();
+    if (auto* who = v->rewardCharacter.get()) {
+        who->sprite = "Icons/" + next;
+        who->transform()->parent()->gameObject()->SetActive(next != "Default");
+    }
+    const int claimed = data->GetClaimedMissionCount();
+    if (auto* track = v->tierTrack.get()) track->SetFillAmount(MissionsPanelView::TrackFill(claimed));
+    for (int i = 0; i < MissionsPanelView::kTiers; ++i) {
+        const bool open = i < claimed, collected = data->IsRewardTierCollected(i);
+        if (auto* sign = v->claimedSign[static_cast<size_t>(i)].get()) sign->SetActive(open && collected);
+        if (auto* b = v->claimBtns[static_cast<size_t>(i)].get()) b->gameObject()->SetActive(open && !collected);
+        if (auto* hint = v->tierHints[static_cast<size_t>(i)].get()) hint->SetActive(!open);
+    }
+    const auto& active = player.currentMissions;
+    for (size_t j = 0; j < v->missions.size(); ++j)
+        if (MissionItemHandler* row = v->missions[j].get()) {
+            row->gameObject()->SetActive(j < active.size());
+            if (j < active.size()) row->Init(active[j]);
+        }
+}
+
+void MissionsPanelMediator::OnClick_TurnOffBtn() {
+    PlaySfx("Click");
+    if (auto* runner = RunnerControl::Get()) runner->SetState(GameState::InitCompete);
+    GameFacade::HideView(ViewName::MissionsPanel);
+}
+
+void MissionsPanelMediator::OnClick_ClaimMission(int row) {
+    PlaySfx("Click");
+    MissionsPanelView* v = View();
+    auto* data = DataManager::TryInstance();
+    if (!v || !data) return;
+    const auto& active = data->GetPlayerData().currentMissions;
+    MissionItemHandler* item = v->missions[static_cast<size_t>(row)].get();
+    // A row left showing a mission of an earlier set claims nothing of the new one.
+    if (!item || static_cast<size_t>(row) >= active.size() || active[static_cast<size_t>(row)].name != item->missionInfo.name)
+        return;
+    if (!data->ClaimMission(row)) return;
+    UpdateViewInfo({});
+    // The menu's mark for a mission waiting to be claimed goes out with it.
+    GameFacade::Send(PNotice::UPDATE_PLAYER_INFO);
+}
+
+void MissionsPanelMediator::OnClick_ClaimTier(int tier) {
+    PlaySfx("Click");
+    auto* data = DataManager::TryInstance();
+    if (!data) return;
+    bool shown = false;
+    const bool collected = data->CollectMissionReward(tier, [this, &shown] {
+        UpdateViewInfo({});
+        shown = true;
+    });
+    if (collected && !shown) UpdateViewInfo({});
+}
+
+}  // namespace cr
