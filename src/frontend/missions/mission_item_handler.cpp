@@ -45,6 +45,7 @@ void MissionItemHandler::Awake() {
     progressText = Part<eng::Text>(row, "Slider/ProgressText");
     icon = Part<eng::Image>(row, "Icon/Picture");
     bk = eng::Ref<eng::Image>(gameObject()->GetComponent<eng::Image>());
+    if (eng::Transform* done = row->Find("DoneMark")) doneMark = done->gameObject();
     SetLabel(claimBtn, "完成");
     SetLabel(goBtn, "前往");
 }
@@ -63,6 +64,7 @@ void MissionItemHandler::Init(const MissionInfo& mission) {
     const bool ready = mission.Ready();
     if (auto* b = goBtn.get()) b->gameObject()->SetActive(!mission.finish && !ready);
     if (auto* b = claimBtn.get()) b->gameObject()->SetActive(!mission.finish && ready);
+    if (auto* d = doneMark.get()) d->SetActive(mission.finish);
 }
 
 }  // namespace cr

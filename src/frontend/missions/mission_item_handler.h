@@ -24,6 +24,7 @@ public:
     // "3/10" on the bar, and the picture of the mission's kind.
     eng::Ref<eng::Text> progressText;
     eng::Ref<eng::Image> icon;
+    eng::Ref<eng::GameObject> doneMark;
 
 protected:
     // The parts are found by their child names, as the row's template names them.

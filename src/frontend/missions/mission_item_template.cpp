@@ -1,6 +1,6 @@
 // A mission row, 920 x 190: a rounded tile in the mission's colour, the picture of its kind in a white
 // disc, the title over the description and the progress bar, and at the right the claim and go buttons
-// in the same place (one shows at a time).
+// in the same place (one shows at a time), or the tick of a claimed mission.
 #include "frontend/missions/mission_item_handler.h"
 #include "shell/widgets/ui_builder.h"
 
@@ -47,7 +47,9 @@ void BuildMissionItem(GameObject* root) {
     bk->type = eng::ImageType::Sliced;
     bk->raycastTarget = false;
     eng::Transform* row = root->transform();
-    ui::AddImage(ui::Fill("Rim", row, 6), "UI/Frame", Color(1, 1, 1, 0.5f));
+    // A gloss along the top edge; the tile's own colour tells open and claimed missions apart.
+    GameObject* gloss = ui::Box("Gloss", row, {0.5f, 1}, {0, -14}, {860, 12});
+    ui::AddImage(gloss, "UI/Panel", Color(1, 1, 1, 0.3f));
     GameObject* icon = ui::Box("Icon", row, {0, 0.5f}, {92, 0}, {136, 136});
     ui::AddImage(icon, "UI/Circle", Color(1, 1, 1, 0.92f));
     ui::AddImage(ui::Fill("Picture", icon->transform(), 24), "Icons/Scroll");
@@ -56,6 +58,9 @@ void BuildMissionItem(GameObject* root) {
     BuildProgress(row);
     RowButton("ClaimButton", row, "Green");
     RowButton("GoButton ", row, "Orange");
+    // In the buttons' place once the mission is claimed.
+    auto* done = ui::Picture("DoneMark", row, {338, 0}, {110, 110}, "UI/Circle", Color(0.2f, 0.62f, 0.26f));
+    ui::Picture("Tick", done->transform(), {0, 0}, {74, 74}, "Icons/Tick", Color::White());
     root->AddComponent<MissionItemHandler>();
 }
 

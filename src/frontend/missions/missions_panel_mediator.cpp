@@ -76,10 +76,11 @@ void MissionsPanelMediator::UpdateViewInfo(const std::any&) {
     const int claimed = data->GetClaimedMissionCount();
     if (auto* track = v->tierTrack.get()) track->SetFillAmount(MissionsPanelView::TrackFill(claimed));
     for (int i = 0; i < MissionsPanelView::kTiers; ++i) {
+        const size_t k = static_cast<size_t>(i);
         const bool open = i < claimed, collected = data->IsRewardTierCollected(i);
-        if (auto* sign = v->claimedSign[static_cast<size_t>(i)].get()) sign->SetActive(open && collected);
-        if (auto* b = v->claimBtns[static_cast<size_t>(i)].get()) b->gameObject()->SetActive(open && !collected);
-        if (auto* hint = v->tierHints[static_cast<size_t>(i)].get()) hint->SetActive(!open);
+        if (auto* sign = v->claimedSign[k].get()) sign->SetActive(open && collected);
+        if (auto* b = v->claimBtns[k].get()) b->gameObject()->SetActive(open && !collected);
+        if (auto* hint = v->tierHints[k].get()) hint->SetActive(!open);
     }
     const auto& active = player.currentMissions;
     for (size_t j = 0; j < v->missions.size(); ++j)
@@ -101,10 +102,10 @@ void MissionsPanelMediator::OnClick_ClaimMission(int row) {
     auto* data = DataManager::TryInstance();
     if (!v || !data) return;
     const auto& active = data->GetPlayerData().currentMissions;
-    MissionItemHandler* item = v->missions[static_cast<size_t>(row)].get();
+    const size_t j = static_cast<size_t>(row);
+    MissionItemHandler* item = j < v->missions.size() ? v->missions[j].get() : nullptr;
     // A row left showing a mission of an earlier set claims nothing of the new one.
-    if (!item || static_cast<size_t>(row) >= active.size() || active[static_cast<size_t>(row)].name != item->missionInfo.name)
-        return;
+    if (!item || j >= active.size() || active[j].name != item->missionInfo.name) return;
     if (!data->ClaimMission(row)) return;
     UpdateViewInfo({});
     // The menu's mark for a mission waiting to be claimed goes out with it.

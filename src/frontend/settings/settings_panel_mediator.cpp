@@ -14,7 +14,7 @@ namespace cr {
 namespace {
 
 const eng::Color kSwitchOn = eng::Color::White();
-const eng::Color kSwitchOff{0.6f, 0.6f, 0.64f, 1};
+const eng::Color kSwitchOff{0.55f, 0.55f, 0.58f, 1};
 
 }  // namespace
 
