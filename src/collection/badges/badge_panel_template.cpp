@@ -78,9 +78,8 @@ void BuildBadgePanel(GameObject* root) {
     v->scrollList = scroll;
     v->gridParent = rt;
     BuildTiles(v, grid->transform());
-    GameObject* close = ui::Box("TurnoffBtn", t, {1, 1}, {-30, -20}, {120, 120});
-    v->turnoffBtn = ui::AddButton(close, "Red");
-    ui::AddImage(ui::Fill("Icon", close->transform(), 26), "Icons/Close");
+    // Without a shadow: it grows from nothing with the opening.
+    v->turnoffBtn = ui::CornerClose("TurnoffBtn", t, false);
 }
 
 }  // namespace cr

@@ -42,25 +42,15 @@ void BuildMissionsPanel(GameObject* root) {
     ui::RectOf(root)->StretchToParent();
     auto* v = root->AddComponent<MissionsPanelView>();
     v->mask = ui::Backdrop("Mask", root->transform(), 0.6f);
-    GameObject* body = ui::Box("Content", root->transform(), {0.5f, 0.5f}, {0, -20}, {1000, 1700});
-    // The shadow folds with the body.
-    GameObject* bg = ui::Fill("Bg", body->transform());
-    ui::DropShadow(bg, 8, 14, 0.35f);
-    ui::AddImage(bg, "UI/Panel", pal::kWindow, true);
+    GameObject* body = ui::UnfoldingBody(root->transform(), {0, -20}, {1000, 1700}, "任务");
     v->content = body->transform();
     eng::Transform* t = body->transform();
-    GameObject* title = ui::Box("Title", t, {0.5f, 1}, {0, 0}, {460, 130});
-    ui::DropShadow(title, 4, 8, 0.3f);
-    ui::AddImage(title, "Button/Blue");
-    ui::AddLabel(ui::Fill("Text", title->transform(), 6), "任务", 76, Color::White(), 4);
     ui::AddLabel(ui::Box("Hint", t, {0.5f, 1}, {0, -112}, {900, 56}), "完成任务，领取丰厚奖励！", 36,
                  Color(0.45f, 0.36f, 0.4f), 0);
     BuildMissionTiers(v, t);
     BuildRows(v, t);
-    // Last, so it draws over the title's corner.
-    GameObject* close = ui::Box("TurnOffBtn", t, {1, 1}, {-30, -20}, {120, 120});
-    v->turnOffBtn = ui::AddButton(close, "Red");
-    ui::AddImage(ui::Fill("Icon", close->transform(), 26), "Icons/Close");
+    // Last, so it draws over the title's corner; without a shadow, which would stay while it is hidden.
+    v->turnOffBtn = ui::CornerClose("TurnOffBtn", t, false);
 }
 
 }  // namespace cr

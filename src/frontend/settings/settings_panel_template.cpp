@@ -34,21 +34,10 @@ void BuildSettingsPanel(GameObject* root) {
     ui::RectOf(root)->StretchToParent();
     auto* v = root->AddComponent<SettingsPanelView>();
     v->mask = ui::Backdrop("Mask", root->transform(), 0.5f);
-    GameObject* body = ui::Box("Content", root->transform(), {0.5f, 0.5f}, {0, 80}, {860, 700});
-    // The shadow folds with the body.
-    GameObject* bg = ui::Fill("Bg", body->transform());
-    ui::DropShadow(bg, 8, 14, 0.35f);
-    ui::AddImage(bg, "UI/Panel", pal::kWindow, true);
+    GameObject* body = ui::UnfoldingBody(root->transform(), {0, 80}, {860, 700}, "设置");
     v->content = body->transform();
     eng::Transform* t = body->transform();
-    GameObject* title = ui::Box("Title", t, {0.5f, 1}, {0, 0}, {460, 130});
-    ui::DropShadow(title, 4, 8, 0.3f);
-    ui::AddImage(title, "Button/Blue");
-    ui::AddLabel(ui::Fill("Text", title->transform(), 6), "设置", 76, Color::White(), 4);
-    GameObject* back = ui::Box("BackBtn", t, {1, 1}, {-30, -20}, {120, 120});
-    ui::DropShadow(back, 4, 8, 0.3f);
-    v->backBtn = ui::AddButton(back, "Red");
-    ui::AddImage(ui::Fill("Icon", back->transform(), 26), "Icons/Close");
+    v->backBtn = ui::CornerClose("BackBtn", t);
     BuildSwitch(v, t);
 }
 
