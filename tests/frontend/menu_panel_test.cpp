@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../support/game_run.h"
-#include "menu_fixture.h"
 #include "data/data_manager.h"
 #include "frontend/menu/menu_panel_mediator.h"
+#include "menu_fixture.h"
 #include "runner/camera/g_cam_manager.h"
 #include "runner/game_manager.h"
 #include "services/guide/guide_manager.h"
@@ -157,7 +157,8 @@ TEST(MenuPanel, StartRunsTheLevelOnlyFromTheWaitingState) {
     run.Click(kMenu + "SetBtn");  // a menu panel opens: paused
     EXPECT_EQ(GameManager::Instance()->gameState, GameState::Pause);
     EXPECT_TRUE(run.Shown(ViewName::SettingsPanel));
-    GameFacade::HideView(ViewName::SettingsPanel);  // without handing the runner back, as its back button does
+    // Closed without handing the runner back, as its back button would.
+    GameFacade::HideView(ViewName::SettingsPanel);
     run.Wait(0.5f);
     run.Click(kMenu + "StartBtn");
     EXPECT_TRUE(run.ctx.log().Contains("点击开始游戏"));

@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "../support/game_run.h"
-#include "menu_fixture.h"
 #include "collection/roster/player_list_panel.h"
 #include "data/config.h"
 #include "frontend/missions/missions_panel_mediator.h"
 #include "frontend/missions/missions_panel_view.h"
+#include "menu_fixture.h"
 #include "shell/panels/view_name.h"
 
 using namespace cr;
@@ -19,7 +19,6 @@ using crtest::kMenu;
 using crtest::kNoTutorials;
 
 namespace {
-
 
 struct Missions : GameRun {
     explicit Missions(const std::string& playerData = "") : GameRun(kNoTutorials, playerData) {}
@@ -38,11 +37,14 @@ struct Missions : GameRun {
         GameFacade::ShowView(ViewName::MissionsPanel);
         Wait(0.6f);
     }
-    void Ready(int j) { active()[static_cast<size_t>(j)].currentNum = active()[static_cast<size_t>(j)].targetNum; }
+    void Ready(int j) {
+        active()[static_cast<size_t>(j)].currentNum = active()[static_cast<size_t>(j)].targetNum;
+    }
     // Every mission claimed and the tiers before `open` collected.
     void ClaimAll(int collectedBelow) {
         for (int j = 0; j < 5; ++j) Ready(j), active()[static_cast<size_t>(j)].finish = true;
-        for (int i = 0; i < collectedBelow; ++i) data().GetPlayerData().RewardCollectionStatus[static_cast<size_t>(i)] = true;
+        for (int i = 0; i < collectedBelow; ++i)
+            data().GetPlayerData().RewardCollectionStatus[static_cast<size_t>(i)] = true;
     }
     static bool Shows(const eng::Ref<eng::Button>& b) { return b && b->gameObject()->activeInHierarchy(); }
     std::string Tier(int i) {
@@ -73,8 +75,12 @@ TEST(MissionsPanel, EachRowShowsItsMissionAsItStandsThroughItsNamedParts) {
         eng::Transform* t = run.row(j).transform();
         for (const char* part : {"TitleText", "DescriptionText", "ClaimButton", "GoButton ", "Slider"})
             EXPECT_NE(t->Find(part), nullptr) << part;
-        EXPECT_EQ(run.row(j).claimBtn->transform()->Find("Text")->gameObject()->GetComponent<eng::Text>()->text(), "完成");
-        EXPECT_EQ(run.row(j).goBtn->transform()->Find("Text")->gameObject()->GetComponent<eng::Text>()->text(), "前往");
+        EXPECT_EQ(
+            run.row(j).claimBtn->transform()->Find("Text")->gameObject()->GetComponent<eng::Text>()->text(),
+            "完成");
+        EXPECT_EQ(
+            run.row(j).goBtn->transform()->Find("Text")->gameObject()->GetComponent<eng::Text>()->text(),
+            "前往");
         EXPECT_EQ(run.row(j).titleText->text(), run.active()[static_cast<size_t>(j)].title);
     }
     struct Case {
@@ -91,8 +97,8 @@ TEST(MissionsPanel, EachRowShowsItsMissionAsItStandsThroughItsNamedParts) {
         EXPECT_TRUE(Near(r.bk->color(), c.done ? Config::missionFinishColor : Config::missionUnFinishColor));
         EXPECT_NEAR(r.prossSlider->value(), static_cast<float>(m.currentNum) / m.targetNum, 1e-4f);
     }
-    EXPECT_EQ(run.row(0).progressText->text(),
-              std::to_string(run.active()[0].targetNum - 1) + "/" + std::to_string(run.active()[0].targetNum));
+    EXPECT_EQ(run.row(0).progressText->text(), std::to_string(run.active()[0].targetNum - 1) + "/" +
+                                                   std::to_string(run.active()[0].targetNum));
 
     run.Click(run.row(1).claimBtn->gameObject()->Path());
     EXPECT_TRUE(run.active()[1].finish);
@@ -178,7 +184,8 @@ TEST(MissionsPanel, EachCompletedSetWinsTheNextMissionCharacterStoredWithItsTier
         SCOPED_TRACE(expected);
         run.ClaimAll(4);
         run.Reopen();
-        EXPECT_EQ(run.view().rewardCharacter->transform()->parent()->gameObject()->activeSelf(), *expected != 0);
+        EXPECT_EQ(run.view().rewardCharacter->transform()->parent()->gameObject()->activeSelf(),
+                  *expected != 0);
         run.Click(run.view().claimBtns[4]->gameObject()->Path());
         if (!*expected) {
             EXPECT_EQ(run.data().GetNeMisReChar(), "Default");

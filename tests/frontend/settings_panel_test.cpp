@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "../support/game_run.h"
-#include "menu_fixture.h"
 #include "frontend/settings/settings_panel_mediator.h"
 #include "frontend/settings/settings_panel_view.h"
+#include "menu_fixture.h"
 #include "platform/audio/audio.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/panels/view_name.h"
@@ -27,7 +27,8 @@ eng::SilentAudioBackend& Silent() {
 
 int Playing(const std::string& clip) {
     auto voices = Silent().Voices();
-    return static_cast<int>(std::count_if(voices.begin(), voices.end(), [&](auto& v) { return v.clip == clip; }));
+    return static_cast<int>(
+        std::count_if(voices.begin(), voices.end(), [&](auto& v) { return v.clip == clip; }));
 }
 
 float MusicTime() {
@@ -62,7 +63,8 @@ TEST(SettingsPanel, TheSwitchSilencesMusicAndEffectsAtOnceAndClicksOnlyOnTheWayO
     EXPECT_FALSE(AudioManager::Instance()->bkAudio->isPlaying());
     EXPECT_EQ(run.view().soundIcon->sprite, "SoundIcon/Off");
     EXPECT_EQ(run.Text(kSettings + "Sound/SoundBtn/State"), "关");
-    EXPECT_LT(run.view().soundBtn->gameObject()->GetComponent<eng::Image>()->color().r, 0.7f) << "grey when off";
+    EXPECT_LT(run.view().soundBtn->gameObject()->GetComponent<eng::Image>()->color().r, 0.7f)
+        << "grey when off";
     const int started = Silent().playCount();
     PlaySfx("GetKey");
     EXPECT_EQ(Silent().playCount(), started) << "later effects stay silent";

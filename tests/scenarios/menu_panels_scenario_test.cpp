@@ -19,7 +19,8 @@ std::string Quoted(const json& button) {
 }
 
 void ExpectNoMissingPanel(const json& log) {
-    for (auto& line : log["lines"]) EXPECT_EQ(line["text"].get<std::string>().find("不存在"), std::string::npos) << line;
+    for (auto& line : log["lines"])
+        EXPECT_EQ(line["text"].get<std::string>().find("不存在"), std::string::npos) << line;
 }
 
 const json* Tile(const json& tiles, const std::string& name) {
@@ -103,8 +104,10 @@ TEST(MenuPanelsScenario, SettingsBadgesAndMissionsArePressedThroughAndARestartKe
     LookAtBadges(play);
     json done = CompleteTheMissions(play);
     EXPECT_EQ(done["player"]["coins"], coins + 30 + 50 + 70 + 90);
-    for (auto& tier : done["missions"]["tiers"]) EXPECT_EQ(tier["claimedSign"], true) << "shown before the redraw";
-    for (auto& row : done["missions"]["rows"]) EXPECT_EQ(row["description"], "任务已完成") << "the old set, still";
+    for (auto& tier : done["missions"]["tiers"])
+        EXPECT_EQ(tier["claimedSign"], true) << "shown before the redraw";
+    for (auto& row : done["missions"]["rows"])
+        EXPECT_EQ(row["description"], "任务已完成") << "the old set, still";
     const json drawn = done["player"]["currentMissions"];
     for (auto& m : drawn) EXPECT_EQ(m["finish"], false) << "a new set";
     play.Then(Click(done["missions"]["turnOffBtn"]) + "wait 0.5\n");

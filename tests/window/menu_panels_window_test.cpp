@@ -52,14 +52,18 @@ protected:
 
 TEST_F(MenuPanelsWindow, TheSwitchTheMissionRowsAndTheBadgesLookWhatTheyAre) {
     const std::string script =
-        "wait 2\nset guide.guide_Game 0\nset guide.guide_Fail 0\nset guide.guide_Arc1 0\nset guide.guide_Arc4 0\n"
-        "set player.currentMissions " + std::string(kMissions) +
+        "wait 2\nset guide.guide_Game 0\nset guide.guide_Fail 0\nset guide.guide_Arc1 0\nset "
+        "guide.guide_Arc4 0\n"
+        "set player.currentMissions " +
+        std::string(kMissions) +
         "\ntransition Game\nwait 4\nclick Canvas/0/MenuPanel/SetBtn\nwait 1\nscreenshot " + Path("on.png") +
         "\nclick Canvas/3/SettingsPanel/Content/Sound/SoundBtn\nwait 0.2\nscreenshot " + Path("off.png") +
         "\nclick Canvas/3/SettingsPanel/Content/BackBtn\nwait 1\n"
-        "click Canvas/0/MenuPanel/LeftButtons/MissionBtn\nwait 1\nscreenshot " + Path("missions.png") +
+        "click Canvas/0/MenuPanel/LeftButtons/MissionBtn\nwait 1\nscreenshot " +
+        Path("missions.png") +
         "\nclick Canvas/3/MissionsPanel/Content/TurnOffBtn\nwait 1\n"
-        "click Canvas/0/MenuPanel/BadgeBtn\nwait 3\nscreenshot " + Path("badges.png") + "\nquit\n";
+        "click Canvas/0/MenuPanel/BadgeBtn\nwait 3\nscreenshot " +
+        Path("badges.png") + "\nquit\n";
     ASSERT_EQ(Run(script), 0) << Read("err.txt");
     const std::string out = Read("out.txt");
     ASSERT_EQ(out.find("\"ok\":false"), std::string::npos) << out;

@@ -21,7 +21,8 @@ void BuildBadgeItem(GameObject* root) {
     auto* bk = ui::Picture("Bk", t, {0, 40}, {230, 230}, "Badges/Locked", Color::White());
     ui::Picture("Lock", bk->transform(), {0, 20}, {92, 92}, "Icons/Lock", Color::White());
     item->bk = bk;
-    item->badege = ui::Picture("Badege", t, {0, 40}, {230, 230}, "Badges/Newcomer", Color::White())->gameObject();
+    item->badege =
+        ui::Picture("Badege", t, {0, 40}, {230, 230}, "Badges/Newcomer", Color::White())->gameObject();
     auto* ribbon = ui::Picture("Ribbon", t, {0, -128}, {250, 64}, "UI/Panel", pal::kRibbon);
     ribbon->type = eng::ImageType::Sliced;
     item->ribbon = ribbon;

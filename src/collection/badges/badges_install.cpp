@@ -14,7 +14,8 @@ void InstallBadgePanel(eng::Context& ctx) {
     auto uiRoot = [] { return std::make_unique<eng::RectTransform>(); };
     resources.RegisterTemplate("UI/BadgePanel", BuildBadgePanel, uiRoot);
     resources.RegisterTemplate("UI/BadgeItem", BuildBadgeItem, uiRoot);
-    MediatorFactory::Register(BadgePanelMediator::NAME, [] { return std::make_unique<BadgePanelMediator>(); });
+    MediatorFactory::Register(BadgePanelMediator::NAME,
+                              [] { return std::make_unique<BadgePanelMediator>(); });
     InstallBadgesDriver(ctx);
 }
 

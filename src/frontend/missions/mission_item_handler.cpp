@@ -24,12 +24,15 @@ void SetLabel(const eng::Ref<eng::Button>& button, const char* text) {
 // A picture for each kind of task, so the rows tell apart at a glance.
 const char* IconOf(const std::string& task) {
     static constexpr std::pair<std::string_view, const char*> kIcons[] = {
-        {"CollectMoney", "Icons/Coin"},     {"ObtainCoins", "Icons/Coin"},     {"ObtainingKeys", "Icons/Key"},
-        {"OpenChest", "Icons/Key"},         {"ClickClaimChest", "Icons/Gem"},  {"DefeatBoss", "Icons/Medal"},
-        {"PerfectDefeat", "Icons/Star"},    {"WinningLevel", "Icons/Pin"},     {"UpgradeCharacter", "Icons/Upgrade"},
-        {"CollectCards", "Icons/Book"},     {"CollectSSR", "Icons/Gem"},       {"CollectUR", "Icons/Gem"},
+        {"CollectMoney", "Icons/Coin"},        {"ObtainCoins", "Icons/Coin"},
+        {"ObtainingKeys", "Icons/Key"},        {"OpenChest", "Icons/Key"},
+        {"ClickClaimChest", "Icons/Gem"},      {"DefeatBoss", "Icons/Medal"},
+        {"PerfectDefeat", "Icons/Star"},       {"WinningLevel", "Icons/Pin"},
+        {"UpgradeCharacter", "Icons/Upgrade"}, {"CollectCards", "Icons/Book"},
+        {"CollectSSR", "Icons/Gem"},           {"CollectUR", "Icons/Gem"},
         {"RotatingWheelDisc", "Icons/Arcade"}, {"TouchObstacles", "Icons/Heart"}};
-    auto it = std::find_if(std::begin(kIcons), std::end(kIcons), [&](const auto& e) { return e.first == task; });
+    auto it =
+        std::find_if(std::begin(kIcons), std::end(kIcons), [&](const auto& e) { return e.first == task; });
     return it == std::end(kIcons) ? "Icons/Scroll" : it->second;
 }
 
@@ -55,12 +58,14 @@ void MissionItemHandler::Init(const MissionInfo& mission) {
     if (auto* t = titleText.get()) t->SetText(mission.title);
     if (auto* t = descText.get()) t->SetText(mission.finish ? "任务已完成" : mission.describe);
     const float progress =
-        mission.targetNum > 0 ? static_cast<float>(mission.currentNum) / static_cast<float>(mission.targetNum) : 1;
+        mission.targetNum > 0 ? static_cast<float>(mission.currentNum) / static_cast<float>(mission.targetNum)
+                              : 1;
     if (auto* s = prossSlider.get()) s->SetValueWithoutNotify(progress);
     if (auto* t = progressText.get())
         t->SetText(std::to_string(mission.currentNum) + "/" + std::to_string(mission.targetNum));
     if (auto* i = icon.get()) i->sprite = IconOf(mission.name);
-    if (auto* b = bk.get()) b->SetColor(mission.finish ? Config::missionFinishColor : Config::missionUnFinishColor);
+    if (auto* b = bk.get())
+        b->SetColor(mission.finish ? Config::missionFinishColor : Config::missionUnFinishColor);
     const bool ready = mission.Ready();
     if (auto* b = goBtn.get()) b->gameObject()->SetActive(!mission.finish && !ready);
     if (auto* b = claimBtn.get()) b->gameObject()->SetActive(!mission.finish && ready);

@@ -18,7 +18,8 @@ Json Tiers(const MissionsPanelView& v, DataManager& data) {
     Json tiers = Json::array();
     for (int i = 0; i < MissionsPanelView::kTiers; ++i) {
         const size_t k = static_cast<size_t>(i);
-        Json reward = i == MissionsPanelView::kTiers - 1 ? Json("card") : Json(DataManager::MissionRewardCoins(i));
+        Json reward =
+            i == MissionsPanelView::kTiers - 1 ? Json("card") : Json(DataManager::MissionRewardCoins(i));
         tiers.push_back({{"reward", std::move(reward)},
                          {"open", data.IsRewardTierOpen(i)},
                          {"collected", data.IsRewardTierCollected(i)},
@@ -53,19 +54,21 @@ Json MissionsState() {
     if (!v || !data) return {{"shown", false}};
     const eng::Image* who = v->rewardCharacter.get();
     const bool winsCharacter = who && Showing(who->gameObject());
-    return {{"shown", m->IsShown()},
-            {"animating", m->Animating()},
-            {"turnOffBtn", Button(v->turnOffBtn.get())},
-            {"rewardCard", v->rewardCharacterIcon ? v->rewardCharacterIcon->sprite : ""},
-            {"rewardCharacter", winsCharacter ? Json(who->sprite.substr(std::string("Icons/").size())) : Json()},
-            {"tiers", Tiers(*v, *data)},
-            {"rows", Rows(*v)}};
+    return {
+        {"shown", m->IsShown()},
+        {"animating", m->Animating()},
+        {"turnOffBtn", Button(v->turnOffBtn.get())},
+        {"rewardCard", v->rewardCharacterIcon ? v->rewardCharacterIcon->sprite : ""},
+        {"rewardCharacter", winsCharacter ? Json(who->sprite.substr(std::string("Icons/").size())) : Json()},
+        {"tiers", Tiers(*v, *data)},
+        {"rows", Rows(*v)}};
 }
 
 }  // namespace
 
 void InstallMissionsDriver(eng::Context& ctx) {
-    ctx.Service<eng::DriverExtensions>().AddStateField([](Json& state) { state["missions"] = MissionsState(); });
+    ctx.Service<eng::DriverExtensions>().AddStateField(
+        [](Json& state) { state["missions"] = MissionsState(); });
 }
 
 }  // namespace cr

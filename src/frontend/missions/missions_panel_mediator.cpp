@@ -28,7 +28,8 @@ void MissionsPanelMediator::BindUIEvent() {
     for (int j = 0; j < MissionsPanelView::kRows; ++j)
         if (MissionItemHandler* row = v->missions[static_cast<size_t>(j)].get()) {
             if (auto* b = row->goBtn.get()) b->onClick.AddListener(row, [this] { OnClick_TurnOffBtn(); });
-            if (auto* b = row->claimBtn.get()) b->onClick.AddListener(row, [this, j] { OnClick_ClaimMission(j); });
+            if (auto* b = row->claimBtn.get())
+                b->onClick.AddListener(row, [this, j] { OnClick_ClaimMission(j); });
         }
 }
 
@@ -58,36 +59,6 @@ void MissionsPanelMediator::Hide(std::function<void()> callBack) {
                     ViewMediator::Hide(std::move(callBack));
                     if (auto* m = view ? view->mask.get() : nullptr) m->gameObject()->SetActive(false);
                 });
-}
-
-void MissionsPanelMediator::UpdateViewInfo(const std::any&) {
-    MissionsPanelView* v = View();
-    auto* data = DataManager::TryInstance();
-    if (!v || !data) return;
-    const PlayerDataModel& player = data->GetPlayerData();
-    const CardInfo& card = player.MissionRewardCardInfo;
-    if (auto* icon = v->rewardCharacterIcon.get())
-        icon->sprite = card.card.empty() ? "CardFace/" + std::to_string(card.id) : card.card;
-    const std::string next = data->GetNeMisReChar();
-    if (auto* who = v->rewardCharacter.get()) {
-        who->sprite = "Icons/" + next;
-        who->transform()->parent()->gameObject()->SetActive(next != "Default");
-    }
-    const int claimed = data->GetClaimedMissionCount();
-    if (auto* track = v->tierTrack.get()) track->SetFillAmount(MissionsPanelView::TrackFill(claimed));
-    for (int i = 0; i < MissionsPanelView::kTiers; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        const bool open = i < claimed, collected = data->IsRewardTierCollected(i);
-        if (auto* sign = v->claimedSign[k].get()) sign->SetActive(open && collected);
-        if (auto* b = v->claimBtns[k].get()) b->gameObject()->SetActive(open && !collected);
-        if (auto* hint = v->tierHints[k].get()) hint->SetActive(!open);
-    }
-    const auto& active = player.currentMissions;
-    for (size_t j = 0; j < v->missions.size(); ++j)
-        if (MissionItemHandler* row = v->missions[j].get()) {
-            row->gameObject()->SetActive(j < active.size());
-            if (j < active.size()) row->Init(active[j]);
-        }
 }
 
 void MissionsPanelMediator::OnClick_TurnOffBtn() {

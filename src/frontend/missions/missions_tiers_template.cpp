@@ -20,8 +20,8 @@ constexpr float kTrackHalf = 380;
 
 void CoinStop(eng::Transform* stop, int tier) {
     ui::Picture("Coins", stop, {0, 40}, {110, 110}, "Icons/Coin", Color::White());
-    ui::TextAt("Amount", stop, {0, -45}, {170, 54}, "+" + std::to_string(DataManager::MissionRewardCoins(tier)), 42,
-               pal::kGoldText, 4);
+    ui::TextAt("Amount", stop, {0, -45}, {170, 54},
+               "+" + std::to_string(DataManager::MissionRewardCoins(tier)), 42, pal::kGoldText, 4);
 }
 
 void CardStop(MissionsPanelView* v, eng::Transform* stop) {
@@ -36,7 +36,8 @@ void CardStop(MissionsPanelView* v, eng::Transform* stop) {
 void ClaimParts(MissionsPanelView* v, eng::Transform* stop, int tier) {
     const size_t i = static_cast<size_t>(tier);
     v->claimBtns[i] = ui::FlatButton("ClaimBtn", stop, {0, -120}, {150, 72}, "Green", "领取");
-    auto* mark = ui::Picture("ClaimedSign", stop, {0, -120}, {150, 72}, "UI/Panel", Color(0.2f, 0.62f, 0.26f, 0.9f));
+    auto* mark =
+        ui::Picture("ClaimedSign", stop, {0, -120}, {150, 72}, "UI/Panel", Color(0.2f, 0.62f, 0.26f, 0.9f));
     mark->type = eng::ImageType::Sliced;
     ui::Picture("Tick", mark->transform(), {-44, 0}, {44, 44}, "Icons/Tick", Color::White());
     ui::TextAt("Text", mark->transform(), {18, 0}, {100, 60}, "已领", 32, Color::White(), 2);
@@ -68,7 +69,8 @@ void BuildMissionTiers(MissionsPanelView* v, eng::Transform* body) {
     fill->fillOrigin = eng::Image::OriginHorizontal::Left;
     v->tierTrack = fill;
     for (int tier = 0; tier < MissionsPanelView::kTiers; ++tier) {
-        GameObject* stop = ui::Box("Tier" + std::to_string(tier), t, {0.5f, 0.5f}, {kStopX[tier], -20}, {170, 300});
+        GameObject* stop =
+            ui::Box("Tier" + std::to_string(tier), t, {0.5f, 0.5f}, {kStopX[tier], -20}, {170, 300});
         if (tier < MissionsPanelView::kTiers - 1)
             CoinStop(stop->transform(), tier);
         else

@@ -31,7 +31,8 @@ Json SettingsState() {
 }  // namespace
 
 void InstallSettingsDriver(eng::Context& ctx) {
-    ctx.Service<eng::DriverExtensions>().AddStateField([](Json& state) { state["settings"] = SettingsState(); });
+    ctx.Service<eng::DriverExtensions>().AddStateField(
+        [](Json& state) { state["settings"] = SettingsState(); });
 }
 
 }  // namespace cr

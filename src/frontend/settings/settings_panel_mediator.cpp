@@ -54,8 +54,9 @@ void SettingsPanelMediator::Hide(std::function<void()> callBack) {
         ViewMediator::Hide(std::move(callBack));
         return;
     }
-    fold_.Close(v, v->mask.get(), v->content.get(), 0.35f,
-                [this, callBack = std::move(callBack)]() mutable { ViewMediator::Hide(std::move(callBack)); });
+    fold_.Close(v, v->mask.get(), v->content.get(), 0.35f, [this, callBack = std::move(callBack)]() mutable {
+        ViewMediator::Hide(std::move(callBack));
+    });
 }
 
 void SettingsPanelMediator::UpdateViewInfo(const std::any&) {
@@ -63,7 +64,8 @@ void SettingsPanelMediator::UpdateViewInfo(const std::any&) {
     if (!v) return;
     const bool on = AudioManager::SoundSetting() == 1;
     if (auto* b = v->soundBtn.get())
-        if (auto* image = b->gameObject()->GetComponent<eng::Image>()) image->SetColor(on ? kSwitchOn : kSwitchOff);
+        if (auto* image = b->gameObject()->GetComponent<eng::Image>())
+            image->SetColor(on ? kSwitchOn : kSwitchOff);
     if (auto* icon = v->soundIcon.get()) icon->sprite = v->soundIcons[on ? 1 : 0];
     if (auto* t = v->soundState.get()) t->SetText(on ? "开" : "关");
 }

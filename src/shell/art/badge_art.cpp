@@ -70,20 +70,29 @@ float Outline(Rim rim, Vector2 q, float grow) {
 
 void Ribbons(Painter& p, Color c) {
     for (float side : {-1.f, 1.f}) {
-        const std::vector<Vector2> tail = {{128 + side * 12, 110}, {128 + side * 56, 110}, {128 + side * 74, 6},
-                                           {128 + side * 52, 22}, {128 + side * 30, 4}};
-        Inked(p, [&](Vector2 q) { return Polygon(q, tail); }, Shade(c, side < 0 ? 0.75f : 0.65f), 3);
+        const std::vector<Vector2> tail = {{128 + side * 12, 110},
+                                           {128 + side * 56, 110},
+                                           {128 + side * 74, 6},
+                                           {128 + side * 52, 22},
+                                           {128 + side * 30, 4}};
+        Inked(
+            p, [&](Vector2 q) { return Polygon(q, tail); }, Shade(c, side < 0 ? 0.75f : 0.65f), 3);
     }
 }
 
 void Medal(Painter& p, Rim rim, Color c) {
     Ribbons(p, c);
     p.Fill([rim](Vector2 q) { return Outline(rim, q, 5); }, kInk);
-    p.Fill([rim](Vector2 q) { return Outline(rim, q, 0); }, Vertical(Shade(c, 0.7f), Mix(c, kWhite, 0.35f), 240));
-    p.Fill([rim](Vector2 q) { return Outline(rim, q, -14); }, Vertical(Mix(c, kWhite, 0.55f), Mix(c, kWhite, 0.85f), 240));
+    p.Fill([rim](Vector2 q) { return Outline(rim, q, 0); },
+           Vertical(Shade(c, 0.7f), Mix(c, kWhite, 0.35f), 240));
+    p.Fill([rim](Vector2 q) { return Outline(rim, q, -14); },
+           Vertical(Mix(c, kWhite, 0.55f), Mix(c, kWhite, 0.85f), 240));
     // A soft shine across the top of the face.
-    p.Fill([rim](Vector2 q) { return std::max(Outline(rim, q, -20), Circle(q, {96, 236}, 70)); },
-           Color(1, 1, 1, 0.35f));
+    p.Fill(
+        [rim](Vector2 q) {
+            return std::max(Outline(rim, q, -20), Circle(q, {96, 236}, 70));
+        },
+        Color(1, 1, 1, 0.35f));
 }
 
 std::unique_ptr<eng::SpriteImage> BadgePicture(std::string_view name) {
@@ -94,7 +103,8 @@ std::unique_ptr<eng::SpriteImage> BadgePicture(std::string_view name) {
         p.Fill([](Vector2 q) { return Circle(q, kFace, 46); }, Color(0.4f, 0.41f, 0.47f, 0.6f));
         return p.Finish();
     }
-    auto it = std::find_if(std::begin(kLooks), std::end(kLooks), [&](const Look& l) { return l.name == name; });
+    auto it =
+        std::find_if(std::begin(kLooks), std::end(kLooks), [&](const Look& l) { return l.name == name; });
     if (it == std::end(kLooks)) return nullptr;
     Medal(p, it->rim, it->color);
     it->emblem(p);
@@ -105,10 +115,9 @@ std::unique_ptr<eng::SpriteImage> BadgePicture(std::string_view name) {
 
 void RegisterBadgeArt(eng::Context& ctx) {
     ctx.Service<eng::SpritePainters>().Register(
-        "Badges", {[](std::string_view name, const std::function<eng::TextRenderer*()>&) {
-                       return BadgePicture(name);
-                   },
-                   {}});
+        "Badges",
+        {[](std::string_view name, const std::function<eng::TextRenderer*()>&) { return BadgePicture(name); },
+         {}});
 }
 
 }  // namespace cr

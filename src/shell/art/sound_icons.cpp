@@ -56,10 +56,9 @@ std::unique_ptr<eng::SpriteImage> SoundIcon(std::string_view name) {
 
 void RegisterSoundIcons(eng::Context& ctx) {
     ctx.Service<eng::SpritePainters>().Register(
-        "SoundIcon", {[](std::string_view name, const std::function<eng::TextRenderer*()>&) {
-                          return SoundIcon(name);
-                      },
-                      {}});
+        "SoundIcon",
+        {[](std::string_view name, const std::function<eng::TextRenderer*()>&) { return SoundIcon(name); },
+         {}});
 }
 
 }  // namespace cr

@@ -10,8 +10,8 @@ const eng::Vector3 kFolded{1, 0, 1};
 
 }  // namespace
 
-void PanelFold::Open(eng::Object* owner, eng::Image* mask, eng::Transform* content, float alpha, float seconds,
-                     std::function<void()> grown) {
+void PanelFold::Open(eng::Object* owner, eng::Image* mask, eng::Transform* content, float alpha,
+                     float seconds, std::function<void()> grown) {
     Kill();
     if (mask) {
         eng::Color c = mask->color();

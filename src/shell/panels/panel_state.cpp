@@ -9,7 +9,8 @@ bool Showing(const eng::GameObject* g) {
 nlohmann::ordered_json Button(const eng::Button* b) {
     if (!b) return nullptr;
     const bool shown = Showing(b->gameObject());
-    return {{"path", b->gameObject()->Path()}, {"shown", shown}, {"interactable", shown && b->IsInteractable()}};
+    return {
+        {"path", b->gameObject()->Path()}, {"shown", shown}, {"interactable", shown && b->IsInteractable()}};
 }
 
 }  // namespace cr::panel_state

@@ -2,7 +2,8 @@
 
 namespace cr::ui {
 
-eng::GameObject* UnfoldingBody(eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size, const std::string& title) {
+eng::GameObject* UnfoldingBody(eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
+                               const std::string& title) {
     eng::GameObject* body = Box("Content", parent, {0.5f, 0.5f}, pos, size);
     eng::GameObject* bg = Fill("Bg", body->transform());
     DropShadow(bg, 8, 14, 0.35f);
