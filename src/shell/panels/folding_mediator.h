@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/tween/tween_handle.h"
+#include "platform/tween/tween.h"
 #include "shell/panels/view_mediator.h"
 
 namespace cr {

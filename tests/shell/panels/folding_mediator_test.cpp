@@ -42,13 +42,10 @@ struct FoldingMediatorTest : ::testing::Test {
     std::unique_ptr<FoldingPanel> panel;
 
     void SetUp() override {
-        ctx.Service<eng::Resources>().RegisterTemplate(
-            "UI/FoldingPanel",
-            [](eng::GameObject* root) {
-                root->AddComponent<ViewComponent>();
-                eng::GameObject::Create("Body")->transform()->SetParent(root->transform(), false);
-            },
-            [] { return std::make_unique<eng::RectTransform>(); });
+        ctx.Service<eng::Resources>().RegisterTemplate("UI/FoldingPanel", [](eng::GameObject* root) {
+            root->AddComponent<ViewComponent>();
+            eng::GameObject::Create("Body")->transform()->SetParent(root->transform(), false);
+        });
         Open();
         ASSERT_TRUE(panel->IsShown());
     }
