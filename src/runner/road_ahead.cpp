@@ -20,7 +20,7 @@ namespace {
 
 using OrderedJson = nlohmann::ordered_json;
 
-double Rounded(double v) {
+double ToHundredths(double v) {
     return std::round(v * 100) / 100;
 }
 
@@ -115,9 +115,9 @@ OrderedJson RoadAhead(const LevelHandler& level, double range) {
             const float reach = SpinReach(*volume, box);
             from = std::min(from, middle - reach), to = std::max(to, middle + reach);
         }
-        item["ahead"] = Rounded(ahead);
-        item["from"] = Rounded(from);
-        item["to"] = Rounded(to);
+        item["ahead"] = ToHundredths(ahead);
+        item["from"] = ToHundredths(from);
+        item["to"] = ToHundredths(to);
         found.emplace_back(ahead, std::move(item));
     }
     std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
