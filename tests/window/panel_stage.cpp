@@ -2,12 +2,15 @@
 // library: `stage` sets up in a moment what a long play would reach.
 //   stage cards ID N    adds N copies of card ID to the collection
 //   stage skip          puts the runner 25 road units before the end of the road
+//   stage buy N         the runner runs into the first N road cards still for sale (one of each pair),
+//                       with the money for each
 //   stage power N       sets the run's power
 //   stage key           a key picked up just ahead of the runner
 //   stage notify NAME   sends a hub notification (the battle's "showFightBtn")
 //   stage picker        opens the card library as a boss slot does (battle input off)
 //   stage show NAME     shows the panel NAME as the hub does
 // Usage: panel_stage SCRIPT DATA_DIR ASSETS_DIR
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -15,7 +18,10 @@
 #include "platform/app/app.h"
 #include "platform/app/desktop_runner.h"
 #include "platform/app/driver_extensions.h"
+#include "platform/physics/physics.h"
+#include "runner/cards/card_holder.h"
 #include "runner/game_manager.h"
+#include "runner/level/player_parent.h"
 #include "runner/level/level_handler.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -48,6 +54,19 @@ void Stage(const Args& args, nlohmann::ordered_json& answer) {
         auto* follower = level ? level->runingHolder.get() : nullptr;
         if (!follower || !follower->spline) throw eng::DriverError("stage: no road");
         follower->SetDistance(follower->spline->length() - 25);
+    } else if (what == "buy") {
+        auto* level = Runner().curLevel.get();
+        auto* root = level ? level->RoadBlockRoot.get() : nullptr;
+        auto* runner = level ? level->playerParent.get() : nullptr;
+        auto* body = runner ? runner->gameObject()->GetComponent<eng::Collider>() : nullptr;
+        if (!root || !body) throw eng::DriverError("stage: no road");
+        int left = Number(args, 1);
+        for (auto* card : root->gameObject()->GetComponentsInChildren<cr::CardHolder>())
+            if (left > 0 && card->isFree && (!card->boxCollider || card->boxCollider->enabled())) {
+                data.curMoney = std::max(data.curMoney, card->cardInfo.temp);  // what the road's coins would pay
+                card->OnTriggerEnter(body);
+                left -= card->isFree ? 0 : 1;
+            }
     } else if (what == "power") {
         data.curPower = Number(args, 1);
     } else if (what == "key") {
@@ -69,7 +88,7 @@ void Stage(const Args& args, nlohmann::ordered_json& answer) {
         Runner().disableRays = true;
         cr::GameFacade::ShowView(cr::ViewName::KakuPanel);
     } else {
-        throw eng::DriverError("stage cards ID N | skip | power N | key | notify NAME | picker | show NAME");
+        throw eng::DriverError("stage cards ID N | skip | buy N | power N | key | notify NAME | picker | show NAME");
     }
     answer["stage"] = what;
 }
