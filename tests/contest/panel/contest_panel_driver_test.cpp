@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contest/panel/contest_panel_driver.h"
+#include "contest/panel/select_card_item.h"
 #include "contest_run.h"
 
 namespace cr::test {
