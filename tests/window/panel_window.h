@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "layout_check.h"
 #include "platform/render/png_io.h"
 
 namespace crtest {
@@ -79,7 +80,7 @@ protected:
     }
     // Runs the staging tool on `script` (after the prologue); the run must answer every command.
     void Run(const std::string& script) {
-        std::ofstream(dir / "script.txt") << kPrologue << script << "quit\n";
+        std::ofstream(dir / "script.txt") << kPrologue << crtest::WithTrees(script) << "quit\n";
         const char* asan = std::getenv("ASAN_OPTIONS");
         std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") +
                           ":detect_leaks=0' xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) +
@@ -90,6 +91,7 @@ protected:
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read("err.txt");
         std::string out = Read("out.txt");
         ASSERT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
+        crtest::ExpectNoOverlaps(out);
     }
     Shot Load(const char* name) const {
         Shot s;
