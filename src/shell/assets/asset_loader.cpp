@@ -1,5 +1,7 @@
 #include "shell/assets/asset_loader.h"
 
+#include <algorithm>
+
 #include "platform/core/context.h"
 #include "platform/render/sprite_kit.h"
 #include "platform/render/sprite_painters.h"
@@ -103,11 +105,12 @@ AssetHandle AssetLoader::Start(const std::vector<const CatalogueEntry*>& entries
         if (!running.assets.back().reused) job.paint.emplace_back(e->path, e->maker);
     }
     running_.emplace(job.id, std::move(running));
+    order_.push_back(job.id);
     {
         std::lock_guard lock(mutex_);
         if (entries.empty() || job.paint.empty()) {
-            // Nothing to paint: completed at the next frame like any other load.
-            done_.push_back({job.id, {}});
+            // Nothing to paint: completed in its turn like any other load.
+            finished_[job.id] = {job.id, {}};
             return handle;
         }
         jobs_.push_back(std::move(job));
@@ -130,21 +133,25 @@ void AssetLoader::Work() {
             finished.images.emplace_back(path, maker ? std::shared_ptr<const eng::SpriteImage>(maker()) : nullptr);
         lock.lock();
         if (stop_) return;
-        done_.push_back(std::move(finished));
+        finished_[job.id] = std::move(finished);
+        painted_.notify_all();
     }
 }
 
 void AssetLoader::DeliverFinished() {
-    std::vector<Finished> ready;
-    {
-        std::lock_guard lock(mutex_);
-        while (!done_.empty() && ready.size() < kDeliveriesPerFrame) {
-            ready.push_back(std::move(done_.front()));
-            done_.pop_front();
+    // Only loads asked for before this frame; those asked for by a callback below wait for the next one.
+    const size_t turn = std::min(kDeliveriesPerFrame, order_.size());
+    for (size_t n = 0; n < turn; ++n) {
+        const uint64_t id = order_.front();
+        order_.pop_front();
+        Finished finished;
+        {
+            std::unique_lock lock(mutex_);
+            painted_.wait(lock, [this, id] { return finished_.count(id) > 0; });
+            finished = std::move(finished_.at(id));
+            finished_.erase(id);
         }
-    }
-    for (auto& finished : ready) {
-        auto it = running_.find(finished.id);
+        auto it = running_.find(id);
         if (it == running_.end()) continue;
         Running running = std::move(it->second);
         running_.erase(it);

@@ -1,9 +1,12 @@
 #pragma once
 // The asynchronous loader of packaged pictures, found by name or by labels (AssetCatalogue). Pictures are
-// painted on a worker thread and handed back on the main thread at the start of a frame, a few per frame,
-// so a screen asking for many pictures at once never holds a frame for long. Delivered pixels are served
-// to the sprite kit by a painter per path folder, so an image showing the path draws them without
-// painting again. A context service.
+// painted on a worker thread while the frames go on, and handed back on the main thread at the start of
+// a frame: the loads in the order they were asked for, a few each frame from the frame after the
+// request on, so a screen asking for many pictures at once never holds a frame for long. The schedule is
+// fixed in frames, so a run driven frame by frame (automation, tests) sees the same pictures at the same
+// frame every time: when the worker is behind it (only a game clock faster than real time outruns it) the
+// frame waits for it. Delivered pixels are served to the sprite kit by a painter per path folder, so an
+// image showing the path draws them without painting again. A context service.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -26,7 +29,7 @@ namespace cr {
 class AssetLoader {
 public:
     // Loads handed over in one frame at most; the rest wait for the next frames.
-    static constexpr size_t kDeliveriesPerFrame = 4;
+    static constexpr size_t kDeliveriesPerFrame = 2;
 
     AssetLoader();
     ~AssetLoader();
@@ -79,12 +82,13 @@ private:
     std::shared_ptr<Shared> shared_;
     uint64_t nextId_ = 1;
     std::map<uint64_t, Running> running_;
+    std::deque<uint64_t> order_;  // running loads, in the order they were asked for
 
     // Shared with the worker, under the mutex.
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, painted_;
     std::deque<Job> jobs_;
-    std::deque<Finished> done_;
+    std::map<uint64_t, Finished> finished_;
     bool stop_ = false;
     std::thread worker_;
 };
