@@ -1,4 +1,4 @@
-// An album tile: a coloured card with a lighter inset, a waiting shape where the monster's picture
+// An album tile: a coloured card with a lighter inset, a pale card where the monster's picture
 // arrives, the monster's name on a dark strip, and the lock or tick at the corner.
 #include "collection/album/monster_item_handler.h"
 #include "data/config.h"
@@ -15,9 +15,8 @@ void BuildMonsterItem(eng::GameObject* root) {
     item->bk = ui::AddImage(root, "UI/RoundRect", Config::lockMonsterBkColor);
     item->bk->type = eng::ImageType::Sliced;
     item->frame = ui::AddImage(ui::Fill("Frame", t, 8), "UI/RoundRect", Config::lockMonsterFrameColor);
-    // Shown until the picture has arrived.
-    auto* wait = ui::Picture("Waiting", t, {0, 22}, {190, 238}, "UI/RoundRect", Color(1, 1, 1, 0.35f));
-    ui::AddLabel(ui::Fill("Mark", wait->transform()), "?", 90, Color(1, 1, 1, 0.8f), 3);
+    // Shown until the picture has arrived: a plain shape, so the opening frame rasterises no more text.
+    ui::Picture("Waiting", t, {0, 22}, {190, 238}, "UI/RoundRect", Color(1, 1, 1, 0.35f));
     item->icon = ui::Picture("Icon", t, {0, 22}, {190, 238}, "", Color::White());
     item->icon->SetEnabled(false);
     auto* strip = ui::Picture("NameStrip", t, {0, -116}, {214, 56}, "UI/RoundRect", ui::palette::kPanelDark);

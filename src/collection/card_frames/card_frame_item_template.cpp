@@ -33,7 +33,7 @@ void BuildCardFrameItem(eng::GameObject* root) {
     Transform* t = root->transform();
     item->unLockCap = ui::AddImage(ui::Fill("UnLockCap", t, 10), "UI/RoundRect");
     // A card of the table inside the frame, so the frame is seen as it will look on the road.
-    ui::Picture("Sample", t, {0, 34}, {164, 206}, "CardFace/101", Color::White());
+    ui::Picture("Sample", t, {0, 34}, {164, 206}, "CardFace/FrameSample", Color::White());
     item->cardFrameIcon = ui::Picture("CardFrameIcon", t, {0, 34}, {184, 230}, "CardFrame/Level0", Color::White());
     item->cardFrameIcon->type = eng::ImageType::Sliced;
     auto* strip = ui::Picture("Title", t, {0, -130}, {250, 56}, "UI/RoundRect", ui::palette::kPanelDark);

@@ -10,13 +10,13 @@ void BuildCardFramePanel(eng::GameObject* root) {
     auto* view = root->AddComponent<CardFramePanelView>();
     view->SetCanvasLayer(3);
     const TileListFrame f =
-        BuildTileListFrame(root, "CardList", {1000, 1120}, "卡框", eng::Color(0.62f, 0.38f, 0.9f), 150);
+        BuildTileListFrame(root, "CardList", {1000, 960}, "卡框", eng::Color(0.62f, 0.38f, 0.9f), 150);
     view->cardList = f.list;
     view->headBk = f.headBk;
     view->turnOffBtn = f.turnOffBtn;
     view->scrollList = f.scroll;
     view->gridParent = f.grid;
-    ui::TextAt("Hint", f.list, {0, 445}, {800, 60}, "为道路上的卡牌换上新卡框", 36, ui::palette::kBrownInk);
+    ui::TextAt("Hint", f.list, {0, 385}, {800, 60}, "为道路上的卡牌换上新卡框", 36, ui::palette::kBrownInk);
 }
 
 }  // namespace cr

@@ -35,7 +35,8 @@ std::unique_ptr<eng::SpriteImage> PaintMonsterCover(const std::string& monster) 
         },
         Color(1, 1, 1, 0.14f));
     p.Fill([&](Vector2 q) { return std::max(Circle(q, c, 84), RoundBox(q, mid, half, 18)); }, Color(1, 1, 1, 0.22f));
-    p.Fill([&](Vector2 q) { return RoundBox(q, {mid.x, 44}, {62, 10}, 10); }, Color(0, 0, 0, 0.22f));
+    // A soft shadow the monster stands on: a circle squashed flat.
+    p.Fill([&](Vector2 q) { return Circle({q.x, 44 + (q.y - 44) * 5}, {mid.x, 44}, 60) / 5; }, Color(0, 0, 0, 0.2f));
     PaintMonster(p, look, c, 0.78f);
     // A thin light edge, as a printed card has.
     p.Fill([&](Vector2 q) { return std::abs(RoundBox(q, mid, half - Vector2(5), 14)) - 1.2f; }, Color(1, 1, 1, 0.5f));

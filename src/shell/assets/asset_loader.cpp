@@ -1,6 +1,7 @@
 #include "shell/assets/asset_loader.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/context.h"
 #include "platform/render/sprite_kit.h"
@@ -19,10 +20,13 @@ struct AssetLoader::Shared {
     AssetCatalogue catalogue;
     std::map<std::string, Held, std::less<>> held;  // by sprite path
     std::set<std::string> folders;                  // with a painter
-    uint64_t revision = 0;
 };
 
 namespace {
+
+// Revisions are unique across loaders, so a sprite kit that outlives a run never takes another run's
+// pixels for the ones it drew.
+std::atomic<uint64_t> nextRevision{1};
 
 std::string FolderOf(const std::string& path) {
     return path.substr(0, path.find('/'));
@@ -169,7 +173,7 @@ void AssetLoader::Deliver(Running running, Finished finished) {
                                                                                finished.images.end());
         for (Asset& a : running.assets) {
             auto [held, fresh] = shared_->held.try_emplace(a.path);
-            if (fresh) held->second = {a.reused ? a.reused : painted[a.path], 0, ++shared_->revision};
+            if (fresh) held->second = {a.reused ? a.reused : painted[a.path], 0, nextRevision++};
             ++held->second.loads;
             result.push_back({a.name, a.path, held->second.image});
         }
