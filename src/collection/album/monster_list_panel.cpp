@@ -10,7 +10,7 @@
 
 namespace cr {
 
-MonsterListPanelMediator::MonsterListPanelMediator() : ViewMediator(NAME) {
+MonsterListPanelMediator::MonsterListPanelMediator() : FoldingMediator(NAME) {
     viewTemplateName = ViewName::MonsterListPanel;
 }
 
@@ -56,10 +56,10 @@ void MonsterListPanelMediator::SetUpTiles() {
 }
 
 void MonsterListPanelMediator::Show(PNoticeInfo info) {
-    ViewMediator::Show(std::move(info));
+    FoldingMediator::Show(std::move(info));
     auto* v = View();
     if (!v) return;
-    fold_.Stop();
+    TakeBack();
     openAni.Kill();
     TileListParts parts{v->monsterList.get(), v->headBk.get(), v->turnOffBtn.get(), v->scrollList.get(), {}};
     for (auto& ref : monsterItemHandlers)
@@ -75,15 +75,10 @@ void MonsterListPanelMediator::OnClick_CloseBtn() {
     if (auto* runner = RunnerControl::Get()) runner->SetState(GameState::InitCompete);
 }
 
-void MonsterListPanelMediator::Hide(std::function<void()> callBack) {
+eng::TweenHandle MonsterListPanelMediator::PlayFold(std::function<void()> folded) {
     auto* v = View();
-    if (!v || !IsShown()) {
-        ViewMediator::Hide(std::move(callBack));
-        return;
-    }
     openAni.Kill();
-    fold_.Fold(v->monsterList.get(), v->scrollList.get(), std::move(callBack),
-               [this](std::function<void()> done) { ViewMediator::Hide(std::move(done)); });
+    return FoldTileList(v->monsterList.get(), v->scrollList.get(), std::move(folded));
 }
 
 }  // namespace cr

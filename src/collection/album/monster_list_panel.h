@@ -8,7 +8,7 @@
 #include "collection/album/monster_item_handler.h"
 #include "collection/tile_list/tile_list.h"
 #include "shell/panels/view_component.h"
-#include "shell/panels/view_mediator.h"
+#include "shell/panels/folding_mediator.h"
 
 namespace cr {
 
@@ -24,25 +24,24 @@ public:
     eng::Ref<eng::Text> countText;  // how many of the monsters are collected
 };
 
-class MonsterListPanelMediator : public ViewMediator {
+class MonsterListPanelMediator : public FoldingMediator {
 public:
     static constexpr const char* NAME = "MonsterListPanelMediator";
     static inline const TileGrid kGrid{4, {240, 320}, {230, 300}, 20};
     MonsterListPanelMediator();
     void Show(PNoticeInfo info) override;
-    void Hide(std::function<void()> callBack) override;
     void BindUIEvent() override;
     void OnClick_CloseBtn();
 
     MonsterListPanelView* View() const { return ViewAs<MonsterListPanelView>(); }
     std::vector<eng::Ref<MonSterItemHandler>> monsterItemHandlers;
     eng::SequenceHandle openAni;
-    bool Animating() const { return openAni.IsActive() || fold_.IsActive(); }
+    bool Animating() const { return openAni.IsActive() || Folding(); }
 
 private:
     void CreateTiles();
     void SetUpTiles();
-    TileListFold fold_;
+    eng::TweenHandle PlayFold(std::function<void()> folded) override;
 };
 
 void BuildMonsterListPanel(eng::GameObject* root);

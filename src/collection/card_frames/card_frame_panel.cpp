@@ -27,7 +27,7 @@ const std::string& InUse() {
 
 }  // namespace
 
-CardFramePanelMediator::CardFramePanelMediator() : ViewMediator(NAME) {
+CardFramePanelMediator::CardFramePanelMediator() : FoldingMediator(NAME) {
     viewTemplateName = ViewName::CardFramePanel;
 }
 
@@ -68,10 +68,10 @@ void CardFramePanelMediator::UpdateFrameList() {
 }
 
 void CardFramePanelMediator::Show(PNoticeInfo info) {
-    ViewMediator::Show(std::move(info));
+    FoldingMediator::Show(std::move(info));
     auto* v = View();
     if (!v) return;
-    fold_.Stop();
+    TakeBack();
     openAni.Kill();
     UpdateFrameList();
     TileListParts parts{v->cardList.get(), v->headBk.get(), v->turnOffBtn.get(), v->scrollList.get(), {}};
@@ -126,15 +126,10 @@ void CardFramePanelMediator::OnClick_CloseBtn() {
     EventManager::Instance().EventTrigger(EventName::ChangeCardFrame);
 }
 
-void CardFramePanelMediator::Hide(std::function<void()> callBack) {
+eng::TweenHandle CardFramePanelMediator::PlayFold(std::function<void()> folded) {
     auto* v = View();
-    if (!v || !IsShown()) {
-        ViewMediator::Hide(std::move(callBack));
-        return;
-    }
     openAni.Kill();
-    fold_.Fold(v->cardList.get(), v->scrollList.get(), std::move(callBack),
-               [this](std::function<void()> done) { ViewMediator::Hide(std::move(done)); });
+    return FoldTileList(v->cardList.get(), v->scrollList.get(), std::move(folded));
 }
 
 }  // namespace cr

@@ -8,7 +8,7 @@
 #include "collection/card_frames/card_frame_item_handler.h"
 #include "collection/tile_list/tile_list.h"
 #include "shell/panels/view_component.h"
-#include "shell/panels/view_mediator.h"
+#include "shell/panels/folding_mediator.h"
 
 namespace cr {
 
@@ -23,13 +23,12 @@ public:
     eng::Ref<eng::ScrollRect> scrollList;
 };
 
-class CardFramePanelMediator : public ViewMediator {
+class CardFramePanelMediator : public FoldingMediator {
 public:
     static constexpr const char* NAME = "CardFramePanelMediator";
     static inline const TileGrid kGrid{3, {300, 360}, {280, 340}, 20};
     CardFramePanelMediator();
     void Show(PNoticeInfo info) override;
-    void Hide(std::function<void()> callBack) override;
     void BindUIEvent() override;
 
     void UpdateFrameList();
@@ -39,13 +38,13 @@ public:
     CardFramePanelView* View() const { return ViewAs<CardFramePanelView>(); }
     std::vector<eng::Ref<CardFrameItemHandler>> cardFrameItemHandlers;
     eng::SequenceHandle openAni;
-    bool Animating() const { return openAni.IsActive() || fold_.IsActive(); }
+    bool Animating() const { return openAni.IsActive() || Folding(); }
 
 private:
     void CreateTiles();
     // Makes `name` the frame in use and refreshes the tiles; `unlocked` also tells the coin counters.
     void Use(const std::string& name, bool unlocked);
-    TileListFold fold_;
+    eng::TweenHandle PlayFold(std::function<void()> folded) override;
 };
 
 void BuildCardFramePanel(eng::GameObject* root);

@@ -40,24 +40,10 @@ eng::SequenceHandle PlayTileListOpening(eng::Object* owner, const TileListParts&
     return seq;
 }
 
-void TileListFold::Fold(eng::Transform* list, eng::ScrollRect* scroll, std::function<void()> callBack,
-                        std::function<void(std::function<void()>)> hide) {
-    if (callBack) callbacks_.push_back(std::move(callBack));
-    if (fold_.IsActive()) return;
+eng::TweenHandle FoldTileList(eng::Transform* list, eng::ScrollRect* scroll, std::function<void()> folded) {
     scroll->StopMovement();
     scroll->SetVerticalNormalizedPosition(1);
-    fold_ = eng::Tweens::DOScale(list, {1, 0, 1}, 0.3f).OnComplete([this, hide = std::move(hide)] {
-        auto callbacks = std::move(callbacks_);
-        callbacks_.clear();
-        hide([&callbacks] {
-            for (auto& cb : callbacks) cb();
-        });
-    });
-}
-
-void TileListFold::Stop() {
-    fold_.Kill();
-    callbacks_.clear();
+    return eng::Tweens::DOScale(list, {1, 0, 1}, 0.3f).OnComplete(std::move(folded));
 }
 
 }  // namespace cr

@@ -40,21 +40,9 @@ struct TileListTimings {
 // Resets the parts to their folded state and plays the opening, owned by `owner`.
 eng::SequenceHandle PlayTileListOpening(eng::Object* owner, const TileListParts& parts, const TileListTimings& timings);
 
-// The list folding away before its panel hides; callbacks of hides asked for meanwhile wait for it.
-class TileListFold {
-public:
-    // Folds `list` (and scrolls back to the top), then runs `hide` with one callback calling all the
-    // waiting ones.
-    void Fold(eng::Transform* list, eng::ScrollRect* scroll, std::function<void()> callBack,
-              std::function<void(std::function<void()>)> hide);
-    bool IsActive() const { return fold_.IsActive(); }
-    // A show in the middle of the fold: the fold stops and its callbacks are dropped.
-    void Stop();
-
-private:
-    eng::TweenHandle fold_;
-    std::vector<std::function<void()>> callbacks_;
-};
+// The list folding away as its panel closes (FoldingMediator::PlayFold): back to the top, then folded
+// flat; `folded` runs at the end.
+eng::TweenHandle FoldTileList(eng::Transform* list, eng::ScrollRect* scroll, std::function<void()> folded);
 
 }  // namespace cr
 
