@@ -1,5 +1,7 @@
 #include "collection/tile_list/tile_list.h"
 
+#include <algorithm>
+
 namespace cr {
 
 void TileGrid::Place(eng::RectTransform* tile, int index) const {
