@@ -2,6 +2,7 @@
 
 #include "shell/startup/game_install.h"
 
+#include "arcade/arcade_install.h"
 #include "autoplay/autoplay_install.h"
 #include "collection/gem/gem_install.h"
 #include "collection/results/results_install.h"
@@ -185,7 +186,6 @@ void InstallGame(eng::Context& ctx) {
     auto& scenes = ctx.scenes();
     scenes.Register(kFirstScene, BuildGameScene);
     scenes.Register("health", BuildHealthScene);
-    scenes.Register("ArcadeIdle", [](eng::Scene&) {});
     scenes.AddStartupHook([&scenes] {
         GameObject* host = GameObject::Create("Constant");
         eng::DontDestroyOnLoad(host);
@@ -213,6 +213,7 @@ void InstallGame(eng::Context& ctx) {
     RunnerControl::Install(ctx, MakeRunnerControl());
     InstallContest(ctx);
     InstallContestPanel(ctx);
+    InstallArcade(ctx);
     InstallResultPanels(ctx);
     InstallRosterPanels(ctx);
     RegisterCharacterTemplates(ctx);
