@@ -10,6 +10,7 @@
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/panels/game_facade.h"
+#include "shell/panels/view_mediator.h"
 #include "shell/panels/view_name.h"
 
 namespace cr {
@@ -18,6 +19,12 @@ namespace {
 // More pieces than a pile can usefully show are not built: the count stays in the record meanwhile, and
 // the scene end stores at most oriPointMaxNum of them anyway.
 constexpr int kMaxPileBuilt = 1000;
+bool IsShown(const char* panel) {
+    if (!GameFacade::Exists()) return false;
+    auto* m = dynamic_cast<ViewMediator*>(GameFacade::Instance().RetrieveMediator(std::string(panel) + "Mediator"));
+    return m && m->IsShown();
+}
+
 }  // namespace
 
 bool ArcadeIdleManager::IsPlayer(const eng::Collider* other) {
@@ -42,6 +49,10 @@ void ArcadeIdleManager::WireTickZone(ColliderEvent* zone, eng::Object* owner, ar
 
 void ArcadeIdleManager::Awake() {
     eng::InstanceSlot<ArcadeIdleManager>::Set(this);
+    // The runner's bars and menus that a scene change left up have nothing to show here.
+    for (const char* panel : {ViewName::MenuPanel, ViewName::EnvUI, ViewName::GemPanel, ViewName::CurrencyPanel,
+                              ViewName::GameplayPanel})
+        if (IsShown(panel)) GameFacade::HideView(panel);
     GameFacade::ShowView(ViewName::ArcadeIdlePanel);
     if (auto* audio = AudioManager::Instance()) audio->SetBkMusic("Bgm");
     EventManager::Instance().AddEventListener(EventName::ChangeZoom, this, &ArcadeIdleManager::OnChangeZoom);

@@ -30,13 +30,21 @@ void BuildGround(eng::Transform* parent, const YardLayout& l) {
     const float w = l.maxX - l.minX, d = l.maxZ - l.minZ;
     Part(PrimitiveType::Box, "Grass", Rgb(122, 204, 96), t, {{cx, -0.3f, cz}, {w + 60, 0.5f, d + 60}});
     Part(PrimitiveType::Box, "Border", Rgb(214, 190, 150), t, {{cx, -0.06f, cz}, {w + 0.8f, 0.1f, d + 0.8f}});
-    // Paving stones in two warm tones, a little apart so the joints show.
-    for (float x = l.minX; x < l.maxX - 0.01f; x += 2)
-        for (float z = l.minZ; z < l.maxZ - 0.01f; z += 2) {
-            const bool light = (static_cast<int>(std::floor(x / 2)) + static_cast<int>(std::floor(z / 2))) % 2 == 0;
-            Part(PrimitiveType::Box, "Tile", light ? Rgb(248, 232, 196) : Rgb(240, 220, 178), t,
-                 {{x + 1, -0.02f, z + 1}, {1.94f, 0.06f, 1.94f}});
-        }
+    Part(PrimitiveType::Box, "Lawn", Rgb(128, 204, 92), t, {{cx, -0.03f, cz}, {w, 0.1f, d}});
+    // Paved walks between the plots: one down the middle, three across; paving stones in two warm tones.
+    auto walk = [&](float x0, float x1, float z0, float z1) {
+        for (float x = x0; x < x1 - 0.01f; x += 1)
+            for (float z = z0; z < z1 - 0.01f; z += 1) {
+                const bool light = (static_cast<int>(std::floor(x)) + static_cast<int>(std::floor(z))) % 2 == 0;
+                Part(PrimitiveType::Box, "Stone", light ? Rgb(246, 228, 190) : Rgb(232, 208, 166), t,
+                     {{x + 0.5f, 0.0f, z + 0.5f}, {0.96f, 0.06f, 0.96f}});
+            }
+    };
+    walk(-1, 1, l.minZ, l.maxZ);
+    for (float z : {-5.f, 3.f, 9.f}) {
+        walk(l.minX + 1, -1, z - 1, z + 1);
+        walk(1, l.maxX - 1, z - 1, z + 1);
+    }
     Solid("Floor", t, {cx, -0.5f, cz}, {w + 4, 1, d + 4});
 }
 

@@ -41,14 +41,18 @@ eng::GameObject* BuildPad(eng::Transform* parent, const YardSpot& s) {
     eng::GameObject* pad = props::Group(s.name, parent, {s.pos});
     eng::Transform* t = pad->transform();
     const float hx = s.size.x * 0.5f, hz = s.size.y * 0.5f;
-    Part(PrimitiveType::Box, "Plot", Mix(s.color, eng::Color::White(), 0.7f), t, {{0, 0.03f, 0}, {s.size.x, 0.06f, s.size.y}});
-    Part(PrimitiveType::Box, "Inner", Mix(s.color, eng::Color::White(), 0.55f), t,
-         {{0, 0.04f, 0}, {s.size.x - 0.8f, 0.06f, s.size.y - 0.8f}});
+    // A low stone platform in the spot's colours, a lighter inlay on top, a rim and four posts.
+    Part(PrimitiveType::Box, "Plot", Mix(s.color, Rgb(120, 110, 100), 0.35f), t, {{0, 0.07f, 0}, {s.size.x, 0.14f, s.size.y}}, true);
+    Part(PrimitiveType::Box, "Top", Mix(s.color, eng::Color::White(), 0.62f), t, {{0, 0.145f, 0}, {s.size.x - 0.3f, 0.02f, s.size.y - 0.3f}});
+    Part(PrimitiveType::Box, "Inner", Mix(s.color, eng::Color::White(), 0.8f), t,
+         {{0, 0.155f, 0}, {s.size.x - 1.0f, 0.02f, s.size.y - 1.0f}});
     for (float sz : {-1.f, 1.f}) {
-        Part(PrimitiveType::Box, "Edge", s.color, t, {{0, 0.07f, sz * hz}, {s.size.x + 0.16f, 0.12f, 0.16f}});
-        Part(PrimitiveType::Box, "Edge", s.color, t, {{sz * hx, 0.07f, 0}, {0.16f, 0.12f, s.size.y}});
-        for (float sx : {-1.f, 1.f})
-            Part(PrimitiveType::Cylinder, "Post", s.color, t, {{sx * hx, 0.22f, sz * hz}, {0.24f, 0.22f, 0.24f}}, true);
+        Part(PrimitiveType::Box, "Edge", s.color, t, {{0, 0.18f, sz * hz}, {s.size.x + 0.12f, 0.1f, 0.12f}});
+        Part(PrimitiveType::Box, "Edge", s.color, t, {{sz * hx, 0.18f, 0}, {0.12f, 0.1f, s.size.y}});
+        for (float sx : {-1.f, 1.f}) {
+            Part(PrimitiveType::Cylinder, "Post", s.color, t, {{sx * hx, 0.3f, sz * hz}, {0.26f, 0.3f, 0.26f}}, true);
+            Part(PrimitiveType::Sphere, "Knob", eng::Color::White(), t, {{sx * hx, 0.64f, sz * hz}, eng::Vector3(0.2f)});
+        }
     }
     Board(t, s.title, s.color, hz + 0.25f);
     return pad;
@@ -62,7 +66,7 @@ void BuildPile(ArcadeIdleManager* manager, eng::Transform* parent, const YardLay
     Part(PrimitiveType::Box, "Pallet", Rgb(196, 146, 92), t, {{0, 0.08f, 0}, {1.2f, 0.1f, 0.9f}}, true);
     for (float z : {-0.3f, 0.f, 0.3f})
         Part(PrimitiveType::Box, "Slat", Rgb(170, 120, 72), t, {{0, 0.14f, z}, {1.2f, 0.03f, 0.16f}});
-    Sign(t, "原料", {0, 1.7f, 0.3f}, 0.36f, Rgb(255, 236, 120));
+    Sign(t, "原料", {0, 1.3f, 1.2f}, 0.36f, Rgb(255, 236, 120));
     // The origin of the 3 x 2 layers, so that the pile stands in the pallet's middle.
     eng::GameObject* origin = props::Group("CollectPoints", t, {{-0.25f, 0.155f, -0.125f}});
     manager->sellItemCollectPointCard = Zone(origin, {0.25f, 0.6f, 0.125f}, {2.4f, 1.2f, 2.4f});
