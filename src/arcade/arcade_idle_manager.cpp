@@ -4,6 +4,7 @@
 
 #include "data/data_manager.h"
 #include "data/saturate.h"
+#include "platform/tween/tween.h"
 #include "services/guide/guide_manager.h"
 #include "services/pools/collect_point_pool.h"
 #include "shell/audio/audio_manager.h"
@@ -121,6 +122,11 @@ void ArcadeIdleManager::OnDestroy() {
     const long long onPile = static_cast<long long>(collectpoints.size()) + unbuilt_;
     data->arcData.oriPointNum = arc::StoredPileCount(Saturate(onPile));
     if (carried_) arc::ReturnCarried(data->arcData, *carried_);
+    // The panel saved as the player left, before the scene's parts wrote the visit back: the record is
+    // stored again once they all have, so a game closed in the next level keeps the visit.
+    eng::Tweens::DelayedCall(&eng::Context::Current().root(), 0, [] {
+        if (auto* d = DataManager::TryInstance()) d->SaveArcData();
+    });
 }
 
 std::string ArcadeIdleManager::DescribeJson() const {
