@@ -45,7 +45,7 @@ public:
     eng::Ref<eng::ParticleEffect> smokeWhiteTrail;
     eng::Ref<eng::GameObject> scooter;
     eng::Ref<eng::GameObject> objectHolder;
-    eng::Vector3 cameraOffset{0, 12, -10.5f};
+    eng::Vector3 cameraOffset{0, 10.5f, -9.5f};
     float RotationSmoothTime = 0.12f;
     float _rotationVelocity = 0;
     eng::Ref<eng::AudioSource> footSound;

@@ -58,6 +58,10 @@ void InstallArcadeDriver(eng::Context& ctx) {
         const ArcDataModel& arc = data->arcData;
         if (auto* p = manager->playerController.get()) arcade["avatar"] = AvatarState(*p, arc);
         arcade["pile"] = manager->collectpoints.size();
+        if (auto* zone = manager->sellItemCollectPointCard.get()) {
+            const eng::Vector3 at = zone->transform()->position();
+            arcade["pileAt"] = {Round3(at.x), Round3(at.y), Round3(at.z)};
+        }
         arcade["zoom"] = manager->GetCameMutiDis();
         arcade["coins"] = data->playerData.coins;
         arcade["stock"] = {{"prop_Lv1", arc.prop_Lv1}, {"prop_Lv2", arc.prop_Lv2}, {"prop_Lv3", arc.prop_Lv3}};
@@ -68,6 +72,7 @@ void InstallArcadeDriver(eng::Context& ctx) {
                     GameFacade::Instance().RetrieveMediator(ArcadeIdlePanelMediator::NAME)))
                 v = m->View();
         const char* open = v ? OpenSubPanel(*v) : nullptr;
+        arcade["leave"] = v && v->passLevelBtn && v->passLevelBtn->gameObject()->activeInHierarchy();
         arcade["subPanel"] = open ? Json(open) : Json(nullptr);
     });
 }

@@ -81,7 +81,7 @@ void BuildYard(eng::GameObject* root) {
     sun->transform()->SetEulerAngles({50, 30, 0});
     auto* light = sun->AddComponent<eng::Light>();
     light->color = {1, 0.96f, 0.88f};
-    light->ambient = {0.55f, 0.56f, 0.6f, 1};
+    light->ambient = {0.42f, 0.44f, 0.5f, 1};
     BuildGround(root->transform(), layout);
     BuildFences(root->transform(), layout);
     BuildSurroundings(root->transform(), layout);

@@ -24,7 +24,7 @@ struct YardSpot {
 struct YardLayout {
     float minX = -9, maxX = 9, minZ = -9, maxZ = 15;
     eng::Vector3 avatar{0, 0, -4};
-    eng::Vector3 cameraOffset{0, 12, -10.5f};
+    eng::Vector3 cameraOffset{0, 10.5f, -9.5f};
     eng::Vector3 pile{-3, 0, -1};
     eng::Vector3 upgrade{-6, 0, -6};
     std::vector<YardSpot> spots;

@@ -30,7 +30,7 @@ void BuildGround(eng::Transform* parent, const YardLayout& l) {
     const float w = l.maxX - l.minX, d = l.maxZ - l.minZ;
     Part(PrimitiveType::Box, "Grass", Rgb(122, 204, 96), t, {{cx, -0.3f, cz}, {w + 60, 0.5f, d + 60}});
     Part(PrimitiveType::Box, "Border", Rgb(214, 190, 150), t, {{cx, -0.06f, cz}, {w + 0.8f, 0.1f, d + 0.8f}});
-    Part(PrimitiveType::Box, "Lawn", Rgb(128, 204, 92), t, {{cx, -0.03f, cz}, {w, 0.1f, d}});
+    Part(PrimitiveType::Box, "Lawn", Rgb(112, 196, 84), t, {{cx, -0.03f, cz}, {w, 0.1f, d}});
     // Paved walks between the plots: one down the middle, three across; paving stones in two warm tones.
     auto walk = [&](float x0, float x1, float z0, float z1) {
         for (float x = x0; x < x1 - 0.01f; x += 1)
