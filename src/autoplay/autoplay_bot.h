@@ -66,6 +66,8 @@ private:
     bool TryClick(const std::string& panel, const std::string& button);
     void ClickWhenReady(const std::string& panel, const std::string& button, const std::string& step);
     void Pointer(const char* kind, float x, float y);
+    // A finger's drag over a third of a second, held still for `holdFrames` before it lets go.
+    void Swipe(float fromX, float fromY, float toX, float toY, int holdFrames = 0);
     void ReleasePointer();
     [[noreturn]] void Fault(const std::string& what) const;
     void CollectLog();
