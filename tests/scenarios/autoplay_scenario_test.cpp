@@ -160,7 +160,7 @@ TEST(AutoplayScenario, AStopSignalEndsTheRunCleanlyWithItsSummary) {
     struct Case {
         int signal;
         bool afterALevel, command;
-    } cases[] = {{SIGTERM, true, false}, {SIGINT, false, false}, {SIGTERM, true, true}};
+    } cases[] = {{SIGTERM, true, false}, {SIGINT, false, false}, {SIGTERM, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.command ? " in the driver's command" : ""));
         ScenarioRun run;
