@@ -3,6 +3,8 @@
 #include "shell/startup/game_install.h"
 
 #include "autoplay/autoplay_install.h"
+#include "collection/album/album_install.h"
+#include "collection/card_frames/card_frames_install.h"
 #include "collection/gem/gem_install.h"
 #include "collection/results/results_install.h"
 #include "collection/roster/roster_install.h"
@@ -203,6 +205,8 @@ void InstallGame(eng::Context& ctx) {
     InstallContestPanel(ctx);
     InstallResultPanels(ctx);
     InstallRosterPanels(ctx);
+    InstallAlbumPanel(ctx);
+    InstallCardFramesPanel(ctx);
     RegisterCharacterTemplates(ctx);
 
     InstallDataDriver(ctx);
