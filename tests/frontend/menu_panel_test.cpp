@@ -182,7 +182,8 @@ TEST(MenuPanel, PanelButtonsPauseTheRunnerAndOpenTheirPanels) {
     for (Case c : {Case{"SetBtn", "SettingsPanel", false, true}, Case{"BadgeBtn", "BadgePanel", false, true},
                    Case{"LeftButtons/KakuBtn", "KakuPanel", false, true},
                    Case{"LeftButtons/MissionBtn", "MissionsPanel", false, true},
-                   Case{"LeftButtons/CardFrameBtn", "CardFramePanel", false},
+                   Case{"LeftButtons/CardFrameBtn", "CardFramePanel", false, true},
+                   Case{"MonsterListBtn", "MonsterListPanel", false, true},
                    Case{"RightButtons/PlayerListBtn", "PlayerListPanel", true, true},
                    Case{"RightButtons/PlayerUpgrageBtn", "PlayerUpgradePanel", true, true}}) {
         SCOPED_TRACE(c.button);

@@ -1,11 +1,13 @@
 // The menu's settings, missions and badge windows in a window under Xvfb, judged by their screenshots:
 // the sound switch green when on and grey when off, the mission rows in the colours of open and claimed
-// missions with their claim and go buttons, and an earned badge in colour among grey locked ones.
+// missions with their claim and go buttons, and an earned badge in colour among grey locked ones; no two
+// texts or controls of a window pile up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "../support/window_game.h"
+#include "layout_check.h"
 
 namespace {
 
@@ -64,9 +66,10 @@ TEST_F(MenuPanelsWindow, TheSwitchTheMissionRowsAndTheBadgesLookWhatTheyAre) {
         "\nclick Canvas/3/MissionsPanel/Content/TurnOffBtn\nwait 1\n"
         "click Canvas/0/MenuPanel/BadgeBtn\nwait 3\nscreenshot " +
         Path("badges.png") + "\nquit\n";
-    ASSERT_EQ(Run(script), 0) << Read("err.txt");
+    ASSERT_EQ(Run(crtest::WithTrees(script)), 0) << Read("err.txt");
     const std::string out = Read("out.txt");
     ASSERT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
+    crtest::ExpectNoOverlaps(out);
 
     // The switch's pill, right of its speaker: green while the sound is on, grey once it is off.
     Shot on = Load("on.png"), off = Load("off.png");

@@ -23,7 +23,7 @@ void Wobble(eng::GameObject* picture) {
 
 }  // namespace
 
-BadgePanelMediator::BadgePanelMediator() : ViewMediator(NAME) {
+BadgePanelMediator::BadgePanelMediator() : FoldingMediator(NAME) {
     viewTemplateName = ViewName::BadgePanel;
 }
 
@@ -40,11 +40,15 @@ void BadgePanelMediator::BindUIEvent() {
 }
 
 void BadgePanelMediator::Show(PNoticeInfo info) {
+    TakeBack();
     ViewMediator::Show(std::move(info));
-    if (!View()) return;
-    closing_.Kill();
+    BadgePanelView* v = View();
+    if (!v) return;
     openAni.Kill();
-    PlayOpening();
+    TileListParts parts{v->badgeList.get(), v->headBk.get(), v->turnoffBtn.get(), v->scrollList.get(), {}};
+    for (auto& ref : v->badges)
+        if (ref) parts.tiles.push_back(ref->transform());
+    openAni = PlayTileListOpening(v, parts, kOpening);
     ShowLockStates();
     if (auto* host = Constant::Instance()) host->changeState(6);
 }
@@ -55,22 +59,10 @@ void BadgePanelMediator::OnClick_CloseBtn() {
     if (auto* runner = RunnerControl::Get()) runner->SetState(GameState::InitCompete);
 }
 
-void BadgePanelMediator::Hide(std::function<void()> callBack) {
+eng::TweenHandle BadgePanelMediator::PlayFold(std::function<void()> folded) {
     BadgePanelView* v = View();
-    if (!v || !IsShown()) {
-        ViewMediator::Hide(std::move(callBack));
-        return;
-    }
-    closing_.CloseWith(
-        [this, v] {
-            openAni.Kill();
-            v->scrollList->StopMovement();
-            v->scrollList->SetVerticalNormalizedPosition(1);
-            auto seq = eng::Tweens::Sequence(v);
-            seq.Append(eng::Tweens::DOScale(v->badgeList.get(), {1, 0, 1}, 0.3f));
-            return seq;
-        },
-        [this, callBack = std::move(callBack)]() mutable { ViewMediator::Hide(std::move(callBack)); });
+    openAni.Kill();
+    return FoldTileList(v->badgeList.get(), v->scrollList.get(), std::move(folded));
 }
 
 }  // namespace cr

@@ -12,7 +12,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json BadgesState() {
-    auto* m = panel_state::Mediator<BadgePanelMediator>();
+    auto* m = FindMediator<BadgePanelMediator>();
     BadgePanelView* v = m ? m->View() : nullptr;
     if (!v) return {{"shown", false}};
     Json tiles = Json::array();
@@ -28,7 +28,7 @@ Json BadgesState() {
     return {{"shown", m->IsShown()},
             {"animating", m->Animating()},
             {"scrolling", v->scrollList && v->scrollList->enabled()},
-            {"turnoffBtn", panel_state::Button(v->turnoffBtn.get())},
+            {"turnoffBtn", ButtonJson(v->turnoffBtn.get())},
             {"tiles", std::move(tiles)}};
 }
 

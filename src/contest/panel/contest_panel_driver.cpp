@@ -6,6 +6,7 @@
 #include "contest/panel/round_tip_animation.h"
 #include "contest/panel/select_card_item.h"
 #include "contest/panel/selected_card_item.h"
+#include "platform/ui/event_system.h"
 #include "services/reward_card/finish_card_item.h"
 
 namespace cr {
@@ -18,10 +19,26 @@ bool Shown(const eng::Component* c) {
     return c && c->gameObject()->activeInHierarchy();
 }
 
+// A tap at the button's centre reaches it: the topmost target there is the button or a part of it (its
+// label, its icon), not an overlay drawn over it.
+bool Reachable(const eng::Button* b) {
+    auto* events = eng::Context::Current().FindService<eng::UIEventSystem>();
+    if (!events) return false;
+    const auto* rt = static_cast<const eng::RectTransform*>(b->transform());
+    const eng::GameObject* hit = events->Raycast(eng::ScreenCenterOf(rt));
+    while (hit && !hit->GetComponent<eng::Button>()) hit = hit->parentObject();
+    return hit == b->gameObject();
+}
+
 // The path of a button a player could press now, else null.
 Json Usable(const eng::Button* b) {
-    if (!Shown(b) || !b->IsInteractable()) return nullptr;
+    if (!Shown(b) || !b->IsInteractable() || !Reachable(b)) return nullptr;
     return b->gameObject()->Path();
+}
+
+// Shown and enabled, wherever it is (a grid card scrolled out of view says so apart).
+bool Pickable(const eng::Button* b) {
+    return Shown(b) && b->IsInteractable();
 }
 
 const char* TopPanel(const CardGamePanelView& v) {
@@ -41,13 +58,31 @@ Json ZoneRange(const eng::RectTransform* zone, const eng::RectTransform* hand) {
     return Json::array({corners[0].y - base.y, corners[1].y - base.y});
 }
 
-// The canvas point (1080 x 1920, origin bottom-left) at the centre of a usable button, for `pointer`.
+// A screen point of the object's canvas as a canvas point (1080 x 1920, origin bottom-left), for `pointer`.
+eng::Vector2 ToCanvas(const eng::GameObject* g, eng::Vector2 screen) {
+    const eng::Canvas* canvas = g->GetComponentInParent<eng::Canvas>();
+    return canvas ? canvas->rootCanvas()->ScreenToCanvas(screen) : screen;
+}
+
+Json CenterPoint(const eng::RectTransform* rt) {
+    const eng::Vector2 p = ToCanvas(rt->gameObject(), eng::ScreenCenterOf(rt));
+    return Json::array({p.x, p.y});
+}
+
+// The centre of a usable button.
 Json CanvasPoint(const eng::Button* b) {
     if (Usable(b).is_null()) return nullptr;
-    const eng::Vector2 screen = eng::ScreenCenterOf(static_cast<const eng::RectTransform*>(b->transform()));
-    const eng::Canvas* canvas = b->gameObject()->GetComponentInParent<eng::Canvas>();
-    const eng::Vector2 p = canvas ? canvas->rootCanvas()->ScreenToCanvas(screen) : screen;
-    return Json::array({p.x, p.y});
+    return CenterPoint(static_cast<const eng::RectTransform*>(b->transform()));
+}
+
+// The grid's scrolled window as [left, bottom, right, top] in canvas points, where a finger drags it.
+Json GridWindow(const CardGamePanelView& v) {
+    const eng::GameObject* view = v.cardObj.get();
+    if (!view || !view->activeInHierarchy()) return nullptr;
+    const auto corners = static_cast<const eng::RectTransform*>(view->transform())->GetWorldCorners();
+    const eng::Vector2 low = ToCanvas(view, {corners[0].x, corners[0].y});
+    const eng::Vector2 high = ToCanvas(view, {corners[2].x, corners[2].y});
+    return Json::array({low.x, low.y, high.x, high.y});
 }
 
 // Inside the grid's scrolled window, where a press reaches it.
@@ -67,14 +102,18 @@ Json ContestPanelState(const CardGamePanelView& v) {
     for (const auto& ref : v.selectCards) {
         const SelectCardItem* item = ref.get();
         if (!Shown(item)) continue;
+        const auto* face =
+            item->button ? static_cast<const eng::RectTransform*>(item->button->transform()) : nullptr;
         cards.push_back({{"id", item->id},
                          {"available", item->tempCount},
                          {"owned", item->cardCount},
-                         {"path", item->button ? item->button->gameObject()->Path() : ""},
-                         {"pickable", Usable(item->button.get()) != nullptr},
-                         {"visible", InGridView(v, item)}});
+                         {"path", face ? face->gameObject()->Path() : ""},
+                         {"pickable", Pickable(item->button.get())},
+                         {"visible", InGridView(v, item)},
+                         {"point", face ? CenterPoint(face) : Json(nullptr)}});
     }
     s["selectCards"] = std::move(cards);
+    s["gridWindow"] = GridWindow(v);
     Json stake = Json::array();
     for (const auto& ref : v.selectedCards)
         if (const SelectedCardItem* slot = ref.get(); Shown(slot))

@@ -11,8 +11,10 @@ namespace cr {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using panel_state::Button;
-using panel_state::Showing;
+
+bool Showing(const eng::GameObject* g) {
+    return g && g->activeInHierarchy();
+}
 
 Json Tiers(const MissionsPanelView& v, DataManager& data) {
     Json tiers = Json::array();
@@ -23,7 +25,7 @@ Json Tiers(const MissionsPanelView& v, DataManager& data) {
         tiers.push_back({{"reward", std::move(reward)},
                          {"open", data.IsRewardTierOpen(i)},
                          {"collected", data.IsRewardTierCollected(i)},
-                         {"claimBtn", Button(v.claimBtns[k].get())},
+                         {"claimBtn", ButtonJson(v.claimBtns[k].get())},
                          {"claimedSign", Showing(v.claimedSign[k].get())}});
     }
     return tiers;
@@ -41,14 +43,14 @@ Json Rows(const MissionsPanelView& v) {
                         {"progress", row->progressText ? row->progressText->text() : ""},
                         {"ready", m.Ready()},
                         {"finish", m.finish},
-                        {"claimBtn", Button(row->claimBtn.get())},
-                        {"goBtn", Button(row->goBtn.get())}});
+                        {"claimBtn", ButtonJson(row->claimBtn.get())},
+                        {"goBtn", ButtonJson(row->goBtn.get())}});
     }
     return rows;
 }
 
 Json MissionsState() {
-    auto* m = panel_state::Mediator<MissionsPanelMediator>();
+    auto* m = FindMediator<MissionsPanelMediator>();
     MissionsPanelView* v = m ? m->View() : nullptr;
     auto* data = DataManager::TryInstance();
     if (!v || !data) return {{"shown", false}};
@@ -57,7 +59,7 @@ Json MissionsState() {
     return {
         {"shown", m->IsShown()},
         {"animating", m->Animating()},
-        {"turnOffBtn", Button(v->turnOffBtn.get())},
+        {"turnOffBtn", ButtonJson(v->turnOffBtn.get())},
         {"rewardCard", v->rewardCharacterIcon ? v->rewardCharacterIcon->sprite : ""},
         {"rewardCharacter", winsCharacter ? Json(who->sprite.substr(std::string("Icons/").size())) : Json()},
         {"tiers", Tiers(*v, *data)},

@@ -7,11 +7,12 @@
 #include "shell/host/constant.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/p_notice.h"
+#include "shell/panels/panel_fold.h"
 #include "shell/panels/view_name.h"
 
 namespace cr {
 
-MissionsPanelMediator::MissionsPanelMediator() : ViewMediator(NAME) {
+MissionsPanelMediator::MissionsPanelMediator() : FoldingMediator(NAME) {
     viewTemplateName = ViewName::MissionsPanel;
 }
 
@@ -34,31 +35,33 @@ void MissionsPanelMediator::BindUIEvent() {
 }
 
 void MissionsPanelMediator::Show(PNoticeInfo info) {
+    TakeBack();
     ViewMediator::Show(std::move(info));
     MissionsPanelView* v = View();
     if (!v) return;
     if (auto* b = v->turnOffBtn.get()) b->gameObject()->SetActive(false);
-    if (auto* m = v->mask.get()) m->gameObject()->SetActive(true);
-    eng::Ref<MissionsPanelView> view(v);
-    fold_.Open(v, v->mask.get(), v->content.get(), 0.6f, 0.5f, [view] {
-        if (auto* b = view ? view->turnOffBtn.get() : nullptr) b->gameObject()->SetActive(true);
+    v->mask->gameObject()->SetActive(true);
+    openAni.Kill();
+    openAni = UnfoldPanel(v, v->mask.get(), v->content.get(), 0.6f, 0.5f);
+    eng::Ref<eng::Button> close = v->turnOffBtn;
+    openAni.AppendCallback([close] {
+        if (auto* b = close.get()) b->gameObject()->SetActive(true);
     });
     if (auto* host = Constant::Instance()) host->changeState(11);
 }
 
-void MissionsPanelMediator::Hide(std::function<void()> callBack) {
+eng::TweenHandle MissionsPanelMediator::PlayFold(std::function<void()> folded) {
     MissionsPanelView* v = View();
-    if (!v || !IsShown()) {
-        ViewMediator::Hide(std::move(callBack));
-        return;
-    }
+    openAni.Kill();
     if (auto* b = v->turnOffBtn.get()) b->gameObject()->SetActive(false);
-    eng::Ref<MissionsPanelView> view(v);
-    fold_.Close(v, v->mask.get(), v->content.get(), 0.35f,
-                [this, view, callBack = std::move(callBack)]() mutable {
-                    ViewMediator::Hide(std::move(callBack));
-                    if (auto* m = view ? view->mask.get() : nullptr) m->gameObject()->SetActive(false);
-                });
+    eng::Ref<eng::Image> mask = v->mask;
+    // The mask goes with the panel; it is off before the closes run, so one that shows the panel again
+    // finds it to switch on.
+    return FoldPanel(v, v->mask.get(), v->content.get(), 0.35f)
+        .AppendCallback([mask, folded = std::move(folded)] {
+            if (auto* m = mask.get()) m->gameObject()->SetActive(false);
+            folded();
+        });
 }
 
 void MissionsPanelMediator::OnClick_TurnOffBtn() {

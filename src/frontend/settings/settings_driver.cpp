@@ -13,7 +13,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json SettingsState() {
-    auto* m = panel_state::Mediator<SettingsPanelMediator>();
+    auto* m = FindMediator<SettingsPanelMediator>();
     SettingsPanelView* v = m ? m->View() : nullptr;
     AudioManager* audio = AudioManager::Instance();
     Json state = {{"shown", v && m->IsShown()},
@@ -23,8 +23,8 @@ Json SettingsState() {
     if (!v) return state;
     state["animating"] = m->Animating();
     state["icon"] = v->soundIcon ? v->soundIcon->sprite : "";
-    state["soundBtn"] = panel_state::Button(v->soundBtn.get());
-    state["backBtn"] = panel_state::Button(v->backBtn.get());
+    state["soundBtn"] = ButtonJson(v->soundBtn.get());
+    state["backBtn"] = ButtonJson(v->backBtn.get());
     return state;
 }
 

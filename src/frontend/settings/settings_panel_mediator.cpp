@@ -7,6 +7,7 @@
 #include "shell/host/constant.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/p_notice.h"
+#include "shell/panels/panel_fold.h"
 #include "shell/panels/view_name.h"
 
 namespace cr {
@@ -18,7 +19,7 @@ const eng::Color kSwitchOff{0.55f, 0.55f, 0.58f, 1};
 
 }  // namespace
 
-SettingsPanelMediator::SettingsPanelMediator() : ViewMediator(NAME) {
+SettingsPanelMediator::SettingsPanelMediator() : FoldingMediator(NAME) {
     viewTemplateName = ViewName::SettingsPanel;
 }
 
@@ -41,22 +42,19 @@ void SettingsPanelMediator::BindUIEvent() {
 }
 
 void SettingsPanelMediator::Show(PNoticeInfo info) {
+    TakeBack();
     ViewMediator::Show(std::move(info));
     SettingsPanelView* v = View();
     if (!v) return;
-    fold_.Open(v, v->mask.get(), v->content.get(), 0.5f, 0.5f);
+    openAni.Kill();
+    openAni = UnfoldPanel(v, v->mask.get(), v->content.get(), 0.5f, 0.5f);
     if (auto* host = Constant::Instance()) host->changeState(14);
 }
 
-void SettingsPanelMediator::Hide(std::function<void()> callBack) {
+eng::TweenHandle SettingsPanelMediator::PlayFold(std::function<void()> folded) {
     SettingsPanelView* v = View();
-    if (!v || !IsShown()) {
-        ViewMediator::Hide(std::move(callBack));
-        return;
-    }
-    fold_.Close(v, v->mask.get(), v->content.get(), 0.35f, [this, callBack = std::move(callBack)]() mutable {
-        ViewMediator::Hide(std::move(callBack));
-    });
+    openAni.Kill();
+    return FoldPanel(v, v->mask.get(), v->content.get(), 0.35f).AppendCallback(std::move(folded));
 }
 
 void SettingsPanelMediator::UpdateViewInfo(const std::any&) {

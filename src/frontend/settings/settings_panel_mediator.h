@@ -1,14 +1,14 @@
 #pragma once
 // Drives the settings window: it unfolds over a dim, its switch flips the player's sound setting (music
 // and effects at once) and its back button hands the menu back to the runner.
-#include "shell/panels/panel_fold.h"
-#include "shell/panels/view_mediator.h"
+#include "platform/tween/tween.h"
+#include "shell/panels/folding_mediator.h"
 
 namespace cr {
 
 class SettingsPanelView;
 
-class SettingsPanelMediator : public ViewMediator {
+class SettingsPanelMediator : public FoldingMediator {
 public:
     static constexpr const char* NAME = "SettingsPanelMediator";
     SettingsPanelMediator();
@@ -17,17 +17,17 @@ public:
     void RegisterListenEvent() override;
     void BindUIEvent() override;
     void Show(PNoticeInfo info) override;
-    void Hide(std::function<void()> callBack) override;
     void UpdateViewInfo(const std::any& info) override;
 
     void OnClick_SoundBtn();
     void OnClick_BackBtn();
 
     SettingsPanelView* View() const;
-    bool Animating() const { return fold_.animating(); }
+    bool Animating() const { return openAni.IsActive() || Folding(); }
+    eng::SequenceHandle openAni;
 
 private:
-    PanelFold fold_;
+    eng::TweenHandle PlayFold(std::function<void()> folded) override;
 };
 
 }  // namespace cr

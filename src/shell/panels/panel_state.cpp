@@ -1,16 +1,12 @@
 #include "shell/panels/panel_state.h"
 
-namespace cr::panel_state {
+namespace cr {
 
-bool Showing(const eng::GameObject* g) {
-    return g && g->activeInHierarchy();
-}
-
-nlohmann::ordered_json Button(const eng::Button* b) {
+nlohmann::ordered_json ButtonJson(const eng::Button* b) {
     if (!b) return nullptr;
-    const bool shown = Showing(b->gameObject());
+    const bool shown = b->gameObject()->activeInHierarchy();
     return {
         {"path", b->gameObject()->Path()}, {"shown", shown}, {"interactable", shown && b->IsInteractable()}};
 }
 
-}  // namespace cr::panel_state
+}  // namespace cr

@@ -1,22 +1,21 @@
 #pragma once
-// What the automation driver's `state` says of a panel's parts: a button's path (for `click`), whether it
-// shows and whether a press would take, and the panel's mediator by its type.
+// What the automation driver's `state` says of a panel's parts: a button as {path (for `click`), shown,
+// interactable}, and the panel's mediator by its type.
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/ui.h"
 #include "shell/panels/game_facade.h"
 
-namespace cr::panel_state {
+namespace cr {
 
-// `path`, `shown` (active in the hierarchy) and `interactable` (shown and taking presses); null for none.
-nlohmann::ordered_json Button(const eng::Button* b);
-bool Showing(const eng::GameObject* g);
+// `shown` is active in the hierarchy, `interactable` shown and taking presses; null for no button.
+nlohmann::ordered_json ButtonJson(const eng::Button* b);
 
-// The mediator named M::NAME when the facade exists and it is registered; null otherwise.
+// The registered mediator of type M, when the hub exists.
 template <class M>
-M* Mediator() {
+M* FindMediator() {
     if (!GameFacade::Exists()) return nullptr;
     return dynamic_cast<M*>(GameFacade::Instance().RetrieveMediator(M::NAME));
 }
 
-}  // namespace cr::panel_state
+}  // namespace cr
