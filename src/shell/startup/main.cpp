@@ -57,11 +57,9 @@ void Main::Update() {
 
 void Main::OnDestroy() {
     // A run ended before the start-up routine loaded anything has nothing to save.
-    auto* data = DataManager::TryInstance();
-    if (!data) return;
-    // No frame waits at application end: a database locked for a moment gets about two seconds.
-    for (int attempt = 0; attempt < 20 && !data->SaveAll(); ++attempt) {
-    }
+    // A database another program holds is tried again by the run's end, which keeps what it still refuses
+    // for the next start.
+    if (auto* data = DataManager::TryInstance()) data->SaveAll();
 }
 
 void Main::Test1() {
