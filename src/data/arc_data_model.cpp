@@ -24,8 +24,8 @@ void ArcDataModel::Repair(json::Issues& issues, const std::string& path) {
             bool level = std::strcmp(name, "playerSpeedLv") == 0 || std::strcmp(name, "playerCapLv") == 0;
             int fixed = std::clamp(field, 0, level ? kMaxLevel : kMaxCount);
             if (fixed == field) return;
-            issues.Add(path + "." + name,
-                       std::to_string(field) + " out of range, set to " + std::to_string(fixed));
+            issues.Add(path + "." + name, std::to_string(field) + " out of range",
+                       "set to " + std::to_string(fixed));
             field = fixed;
         }
     });

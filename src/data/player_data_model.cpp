@@ -10,7 +10,7 @@ namespace {
 void ClampField(int& field, int lo, int hi, json::Issues& issues, const std::string& path) {
     int fixed = std::clamp(field, lo, hi);
     if (fixed == field) return;
-    issues.Add(path, std::to_string(field) + " out of range, set to " + std::to_string(fixed));
+    issues.Add(path, std::to_string(field) + " out of range", "set to " + std::to_string(fixed));
     field = fixed;
 }
 
@@ -42,7 +42,8 @@ void PlayerDataModel::Repair(json::Issues& issues, const std::string& path) {
     if (!currentMissions.empty() && RewardCollectionStatus.size() != currentMissions.size()) {
         issues.Add(path + ".RewardCollectionStatus",
                    std::to_string(RewardCollectionStatus.size()) + " tiers for " +
-                       std::to_string(currentMissions.size()) + " missions, resized");
+                       std::to_string(currentMissions.size()) + " missions",
+                   "resized");
         RewardCollectionStatus.resize(currentMissions.size(), false);
     }
 }

@@ -72,8 +72,9 @@ TEST_F(Persistence, ProgressSurvivesARestart) {
         Boot(ctx, assets, disk);
         auto& d = crtest::Data();
         d.playerData.Lv = 12;
-        d.playerData.character = "骑士 \"Knight\"";
+        d.playerData.character = "Knight";
         d.playerData.MissionRewardCardInfo = d.GetCardInfo(401);
+        d.playerData.MissionRewardCardInfo.name = "骑士 \"Knight\"";
         d.arcData.scooterOnLock = false;
         d.arcData.connectBandProduct.push_back({COT::MonsterCard, 3, 30});
         d.SetCardCount(301, 2);
@@ -83,7 +84,8 @@ TEST_F(Persistence, ProgressSurvivesARestart) {
     Boot(ctx, assets, disk);
     auto& d = crtest::Data();
     EXPECT_EQ(d.playerData.Lv, 12);
-    EXPECT_EQ(d.playerData.character, "骑士 \"Knight\"");
+    EXPECT_EQ(d.playerData.character, "Knight");
+    EXPECT_EQ(d.playerData.MissionRewardCardInfo.name, "骑士 \"Knight\"") << "quotes and Chinese survive";
     EXPECT_EQ(d.playerData.MissionRewardCardInfo.card, "CardFace/401") << "the reward card keeps its picture";
     EXPECT_EQ(d.playerData.MissionRewardCardInfo.material, "CardMat/Lv4");
     EXPECT_FALSE(d.arcData.scooterOnLock);
@@ -166,6 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"currentMissions":[{"name":"A","targetNum":1},{"name":"B","targetNum":1}],
                        "RewardCollectionStatus":[true]})",
                    {{"RewardCollectionStatus", json::Json::parse("[true,false]")}}},
+        // Names the tables do not hold would stop the game where it builds a card or the runner.
+        DamageCase{"UnknownNames",
+                   SaveKey::PlayerData,
+                   R"({"Lv":3,"cardSkin":"NoSuchSkin","character":"Nobody"})",
+                   {{"Lv", 3}, {"cardSkin", "Level0"}, {"character", "Default"}}},
         DamageCase{"ArcNegativeCount",
                    SaveKey::ArcData,
                    R"({"oriPointNum":-3,"prop_Lv2":7})",
