@@ -268,7 +268,7 @@ std::string DataManager::GetCharacter() {
 }
 
 void DataManager::UpdataCoins(int n) {
-    playerData.coins = SatAdd(playerData.coins, n, 0, PlayerDataModel::kMaxCount);
+    playerData.Raise(playerData.coins, n);
     SavePlayerData();
 }
 
@@ -287,10 +287,12 @@ int DataManager::GetCardAllCount() const {
 void DataManager::SetCardCount(int id, int add) {
     auto it = std::find_if(cardDataList.data.begin(), cardDataList.data.end(),
                            [id](const CardData& c) { return c.id == id; });
+    // Counts are held within the tables' range, which a load of the collection accepts.
+    const long long limit = json::kTableNumberLimit;
     if (it != cardDataList.data.end())
-        it->count = SatAdd(it->count, add);
+        it->count = SatAdd(it->count, add, -limit, limit);
     else
-        cardDataList.data.push_back({id, add});
+        cardDataList.data.push_back({id, Saturate(add, -limit, limit)});
     if (add > 0) {
         RaiseAchieveTask("CollectCards", 1);
         if (id >= 300 && id < 400) RaiseAchieveTask("CollectSSR", 1);

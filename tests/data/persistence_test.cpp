@@ -220,6 +220,45 @@ TEST_F(Persistence, CoinsNeverGoBelowZeroAndAreSavedAtOnce) {
     EXPECT_EQ(DataManager::GetCoins(), PlayerDataModel::kMaxCount) << "held in range, never wrapped";
 }
 
+// Every stored integer the game raises (keys, coins, gems, levels, arcade counts, card copies) stops at the
+// bound a load accepts however far it is raised, so the next start reads the game's own save unrepaired.
+TEST_F(Persistence, RaisedCountersStopAtTheBoundTheLoadAccepts) {
+    auto raiseAll = [](auto& record) {
+        std::decay_t<decltype(record)>::Fields(record, [&](const char*, auto& field) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) {
+                record.Raise(field, 2147483647);
+                record.Raise(field, 2147483647);
+            }
+        });
+    };
+    {
+        eng::Context ctx;
+        Boot(ctx, assets, disk);
+        auto& d = crtest::Data();
+        raiseAll(d.playerData);
+        raiseAll(d.arcData);
+        d.UpdataCoins(2147483647);
+        d.SetCardCount(101, 2147483647);
+        d.SetCardCount(101, 2147483647);
+        d.SetCardCount(102, 2147483647);
+        EXPECT_EQ(d.playerData.keys, PlayerDataModel::kMaxCount);
+        EXPECT_EQ(d.playerData.Lv, PlayerDataModel::kMaxLevel);
+        EXPECT_EQ(d.playerData.buff2Lv, PlayerDataModel::kMaxBuff2Lv);
+        EXPECT_EQ(d.arcData.oriPointNum, ArcDataModel::kMaxCount);
+        EXPECT_EQ(d.arcData.playerCapLv, ArcDataModel::kMaxLevel);
+        EXPECT_EQ(d.GetCardCount(101), json::kTableNumberLimit);
+        ASSERT_TRUE(d.SaveAll());
+        d.playerData.Raise(d.playerData.coins, -2147483647);
+        EXPECT_EQ(d.playerData.coins, 0) << "and never go below 0";
+    }
+    eng::Context ctx;
+    Boot(ctx, assets, disk);
+    crtest::Data();
+    for (const char* key : {SaveKey::PlayerData, SaveKey::ArcData, SaveKey::CardDataList})
+        EXPECT_FALSE(disk.HasKey(std::string(key) + ".bak")) << key;
+    EXPECT_FALSE(ctx.log().Contains("Repaired saved"));
+}
+
 TEST_F(Persistence, CardCollectionReportsMissionsAndSaves) {
     eng::Context ctx;
     Boot(ctx, assets, disk);

@@ -69,12 +69,14 @@ void Main::Test1() {
 }
 
 void Main::Test2() {
-    DataManager::Instance().GetPlayerData().Lv += 1;
+    auto& data = DataManager::Instance().GetPlayerData();
+    data.Raise(data.Lv, 1);
     if (auto* gm = GameManager::Instance()) gm->InitGame();
 }
 
 void Main::Test3() {
-    DataManager::Instance().GetPlayerData().Lv += 5;
+    auto& data = DataManager::Instance().GetPlayerData();
+    data.Raise(data.Lv, 5);
     if (auto* gm = GameManager::Instance()) gm->InitGame();
 }
 
