@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "platform/prefs/prefs.h"
+#include "runner/battle/battle_rules.h"
 #include "runner/game_manager.h"
 #include "services/guide/guide_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -22,7 +23,9 @@ void Main::Start() {
 }
 
 eng::Routine Main::StartGame() {
-    DataManager::Load();  // the one load point of the tables and the save
+    auto& data = DataManager::Load();  // the one load point of the tables and the save
+    // Such a table still plays, but its duels end in ties: whoever shipped it should hear of it now.
+    if (auto warning = battle::EndlessDuelWarning(data.cardList); !warning.empty()) eng::LogWarning(warning);
     GameFacade::Instance().Init();
     if (auto* audio = AudioManager::Instance()) audio->SetBkMusic("Bgm");
     GameFacade::ShowView(ViewName::LoadingPanel, [this] { OnLoadingShown(); });
