@@ -7,6 +7,7 @@
 
 #include "runner/cards/card_holder.h"
 #include "runner/level/level_handler.h"
+#include "runner/level/player_parent.h"
 #include "runner/level_access.h"
 #include "runner/pickups/key_holder.h"
 #include "runner/pickups/money_holder.h"
@@ -81,6 +82,36 @@ float SpinReach(const eng::Collider& volume, const eng::Bounds& box) {
     return std::hypot(half[2], half[1]);
 }
 
+struct Across {
+    float from = 1e9f, to = -1e9f;
+    void Take(float a, float b) { from = std::min(from, a), to = std::max(to, b); }
+};
+
+// A turning trap's volume turns with it, so it covers its whole reach about its middle; a sweeper's
+// middle also travels from one end of its sweep to the other (wherever it happens to be now).
+void TakeSpin(Across& across, const eng::Collider& volume, const eng::Bounds& box, const eng::SplineSample& s) {
+    auto* turn = volume.gameObject()->GetComponentInParent<ObstacleTurnHolder>();
+    if (!turn) return;
+    const float reach = SpinReach(volume, box);
+    const eng::Transform* t = turn->transform();
+    const eng::Transform* parent = t->parent();
+    const float half = turn->isMove ? std::abs(turn->side()) : 0.f;
+    for (float end : {-half, half}) {
+        eng::Vector3 local = t->localPosition();
+        if (turn->isMove) local.x = end;
+        const eng::Vector3 at = parent ? parent->TransformPoint(local) : local;
+        const float middle = glm::dot(at + (box.center - t->position()) - s.position, s.right);
+        across.Take(middle - reach, middle + reach);
+    }
+}
+
+// The runner's own half-width: a trap hurts a runner whose middle is that much outside the trap's reach.
+float RunnerRadius(const LevelHandler& level) {
+    auto* runner = Raw(level.playerParent);
+    auto* body = runner ? runner->gameObject()->GetComponent<eng::CapsuleCollider>() : nullptr;
+    return body ? body->radius : 0.f;
+}
+
 }  // namespace
 
 OrderedJson RoadAhead(const LevelHandler& level, double range) {
@@ -91,6 +122,7 @@ OrderedJson RoadAhead(const LevelHandler& level, double range) {
     if (!spline || !root) return items;
     const double here = follower->distance();
     const eng::Vector3 runner = spline->EvaluateAtDistance(here).position;
+    const float radius = RunnerRadius(level);
     std::vector<std::pair<double, OrderedJson>> found;
     for (eng::Collider* volume : root->gameObject()->GetComponentsInChildren<eng::Collider>()) {
         if (!volume->isTrigger || !volume->enabled()) continue;
@@ -103,21 +135,18 @@ OrderedJson RoadAhead(const LevelHandler& level, double range) {
         const double ahead = spline->DistanceAtPercent(percent) - here;
         if (ahead < -1.5 || ahead > range) continue;
         const eng::SplineSample s = spline->Evaluate(percent);
-        float from = 1e9f, to = -1e9f;
+        Across across;
         for (const eng::Vector3& corner : GroundCorners(*volume, box)) {
-            float across = glm::dot(corner - s.position, s.right);
-            from = std::min(from, across), to = std::max(to, across);
+            const float a = glm::dot(corner - s.position, s.right);
+            across.Take(a, a);
         }
-        if (item.value("spins", false)) {
-            // A spinning bar sweeps a disc: what it covers across the road is its whole reach, not
-            // where it happens to point now.
-            const float middle = glm::dot(box.center - s.position, s.right);
-            const float reach = SpinReach(*volume, box);
-            from = std::min(from, middle - reach), to = std::max(to, middle + reach);
+        if (item["kind"] == "trap") {
+            TakeSpin(across, *volume, box, s);
+            across.from -= radius, across.to += radius;
         }
         item["ahead"] = Hundredths(ahead);
-        item["from"] = Hundredths(from);
-        item["to"] = Hundredths(to);
+        item["from"] = Hundredths(across.from);
+        item["to"] = Hundredths(across.to);
         found.emplace_back(ahead, std::move(item));
     }
     std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });

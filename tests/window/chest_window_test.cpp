@@ -2,7 +2,10 @@
 // waiting for the tap, then the opened chest with the reward card over it and the claim button.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "../support/window_game.h"
+#include "layout_check.h"
 
 namespace {
 
@@ -41,7 +44,9 @@ TEST_F(ChestWindow, TheClosedChestWaitsThenTheRewardCardShows) {
     std::string script = "wait 3\nset player.keys 4\nchest\nwait 2\nscreenshot " + Path("closed.png") +
                          "\nclick Canvas/0/ChestPanel/TapToUnLock\nwait 3.5\nscreenshot " +
                          Path("reward.png") + "\nquit\n";
-    ASSERT_EQ(Run(script), 0) << Read("err.txt");
+    ASSERT_EQ(Run(crtest::WithTrees(script)), 0) << Read("err.txt");
+    // The whole screen is the tap that opens the chest: the key banner lies on it by design.
+    crtest::ExpectNoOverlaps(Read("out.txt"), {{"ChestPanel/TapToUnLock", "ChestPanel/Unlocked"}});
     std::string out = Read("out.txt");
     EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
     Shot closed = Load("closed.png"), reward = Load("reward.png");
@@ -70,6 +75,15 @@ TEST_F(ChestWindow, TheClosedChestWaitsThenTheRewardCardShows) {
     EXPECT_GT(Warmth(reward, 40, 260, 150, 520), Warmth(closed, 40, 260, 150, 520) + 20)
         << "no rays beside the card";
     EXPECT_GT(reward.Count(150, 830, 390, 890, Green), 6000) << "no claim button";
+    // The key banner says the keys are all there only until the chest has taken them.
+    std::vector<std::string> trees;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"tree\"") != std::string::npos) trees.push_back(line);
+    ASSERT_EQ(trees.size(), 2u);
+    EXPECT_NE(trees[0].find("钥匙集齐!"), std::string::npos);
+    EXPECT_EQ(trees[1].find("钥匙集齐!"), std::string::npos);
+    EXPECT_NE(trees[1].find("宝箱已开启"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/window_game.h"
+#include "layout_check.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ TEST_F(ContestTableWindow, TableShowsBothStakesFaceDownAndTheCardsJumpOnASlap) {
         "contest 1\nwait 1\ncontest pick 101\ncontest pick 102\ncontest pick 103\n"
         "contest confirm\nwait 0.5\ncontest accept\nwait 1.5\nscreenshot " +
         Path("dealt.png") + "\ncontest slap 7\nwait 1.3\nscreenshot " + Path("slap.png") + "\nquit\n";
-    ASSERT_EQ(Run(script), 0) << Read("err.txt");
+    ASSERT_EQ(Run(crtest::WithTrees(script)), 0) << Read("err.txt");
+    crtest::ExpectNoOverlaps(Read("out.txt"));
     const std::string out = Read("out.txt");
     EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
     Shot dealt = Load("dealt.png"), slap = Load("slap.png");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/window_game.h"
+#include "layout_check.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ TEST_F(ContestWindow, TheChooserTheTableWithItsMeterAndTheResultScreen) {
         "SelectPanel/SelectContent/ConfirmBtn\nwait 1\nclick " + panel +
         "InfoPanel/InfoContent/InfoBtn\nwait 4.2\nscreenshot " + Path("table.png") + "\nclick " + panel +
         "GamePanel/PlayerTouched/Touched\nwait 5.5\nscreenshot " + Path("result.png") + "\nquit\n";
-    ASSERT_EQ(Run(script), 0) << Read("err.txt");
+    ASSERT_EQ(Run(crtest::WithTrees(script)), 0) << Read("err.txt");
+    crtest::ExpectNoOverlaps(Read("out.txt"));
     std::string out = Read("out.txt");
     EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
     Shot chooser = Load("chooser.png"), table = Load("table.png"), result = Load("result.png");

@@ -4,10 +4,14 @@
 //   stage skip          puts the runner 25 road units before the end of the road
 //   stage power N       sets the run's power
 //   stage key           a key picked up just ahead of the runner
+//   stage hand N        the runner buys one card of each of N road pairs, as running through them does
 //   stage notify NAME   sends a hub notification (the battle's "showFightBtn")
 //   stage picker        opens the card library as a boss slot does (battle input off)
 //   stage show NAME     shows the panel NAME as the hub does
+//   stage rect PATH     answers the window pixels the UI object at PATH covers, "rect": [x0, y0, x1, y1]
+//                       from the top-left as the screenshots have them (also for an inactive object)
 // Usage: panel_stage SCRIPT DATA_DIR ASSETS_DIR
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -15,6 +19,11 @@
 #include "platform/app/app.h"
 #include "platform/app/desktop_runner.h"
 #include "platform/app/driver_extensions.h"
+#include "platform/core/context.h"
+#include "platform/input/input.h"
+#include "platform/ui/rect_transform.h"
+#include "runner/cards/card_group.h"
+#include "runner/cards/card_holder.h"
 #include "runner/game_manager.h"
 #include "runner/level/level_handler.h"
 #include "shell/bus/event_manager.h"
@@ -30,6 +39,20 @@ using Args = std::vector<std::string>;
 int Number(const Args& args, size_t i) {
     if (i >= args.size()) throw eng::DriverError("stage: missing number");
     return std::stoi(args[i]);
+}
+
+// UI objects are placed in screen points (origin bottom-left), which are the window's pixels.
+nlohmann::ordered_json RectOnScreen(const std::string& path) {
+    auto* g = eng::GameObject::FindByPath(path, true);
+    auto* rt = g ? dynamic_cast<eng::RectTransform*>(g->transform()) : nullptr;
+    if (!rt) throw eng::DriverError("stage rect: no UI object at " + path);
+    const float h = static_cast<float>(eng::Context::Current().Service<eng::Input>().screenHeight());
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const eng::Vector3& c : rt->GetWorldCorners()) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, h - c.y), y1 = std::max(y1, h - c.y);
+    }
+    return {x0, y0, x1, y1};
 }
 
 cr::GameManager& Runner() {
@@ -59,17 +82,39 @@ void Stage(const Args& args, nlohmann::ordered_json& answer) {
         eng::Transform* t = follower->transform();
         cr::EventManager::Instance().EventTrigger<eng::Vector3>(
             cr::EventName::GetKey, t->position() + t->forward() * 6.f + eng::Vector3(0, 1, 0));
+    } else if (what == "hand") {
+        auto* level = Runner().curLevel.get();
+        eng::GameObject* player = eng::GameObject::FindWithTag("Player");
+        auto* body = player ? player->GetComponent<eng::Collider>() : nullptr;
+        if (!level || !body) throw eng::DriverError("stage: no road");
+        auto pairs = level->gameObject()->GetComponentsInChildren<cr::CardGroup>();
+        const int n = Number(args, 1);
+        if (n > static_cast<int>(pairs.size())) throw eng::DriverError("stage: the road has fewer pairs");
+        const size_t before = data.ownerCards.size();
+        data.curMoney += 100000;  // so the price never stops the purchase
+        for (int i = 0; i < n; ++i)
+            if (auto* card = pairs[static_cast<size_t>(i)]->cardHolders.front().get())
+                card->OnTriggerEnter(body);
+        if (data.ownerCards.size() != before + static_cast<size_t>(n))
+            throw eng::DriverError("stage: a card was not bought");
+        answer["hand"] = data.ownerCards.size();
     } else if (what == "notify") {
         if (args.size() != 2) throw eng::DriverError("stage notify NAME");
         cr::GameFacade::Send(args[1]);
     } else if (what == "show") {
         if (args.size() != 2) throw eng::DriverError("stage show NAME");
         cr::GameFacade::ShowView(args[1]);
+    } else if (what == "rect") {
+        if (args.size() != 2) throw eng::DriverError("stage rect PATH");
+        answer["path"] = args[1];
+        answer["rect"] = RectOnScreen(args[1]);
     } else if (what == "picker") {
         Runner().disableRays = true;
         cr::GameFacade::ShowView(cr::ViewName::KakuPanel);
     } else {
-        throw eng::DriverError("stage cards ID N | skip | power N | key | notify NAME | picker | show NAME");
+        throw eng::DriverError(
+            "stage cards ID N | skip | power N | key | hand N | notify NAME | picker | show NAME | "
+            "rect PATH");
     }
     answer["stage"] = what;
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "../support/window_game.h"
+#include "layout_check.h"
 #include "platform/app/desktop_runner.h"
 #include "platform/prefs/prefs.h"
 
@@ -53,7 +54,8 @@ protected:
 TEST_F(WindowRun, LoadingPanelShowsItsAnimatedIndicatorOverTheFirstScene) {
     std::string script =
         "wait 1\nscreenshot " + Path("a.png") + "\nwait 0.3\nscreenshot " + Path("b.png") + "\nquit\n";
-    ASSERT_EQ(Run(script, "--channel none"), 0) << Read("err.txt");
+    ASSERT_EQ(Run(crtest::WithTrees(script), "--channel none"), 0) << Read("err.txt");
+    crtest::ExpectNoOverlaps(Read("out.txt"));
     std::string out = Read("out.txt");
     EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
     Image a = Shot("a.png"), b = Shot("b.png");
@@ -83,7 +85,8 @@ TEST_F(WindowRun, TransitionBackdropFadesInAndOutAroundASceneChange) {
                          "\ntransition Game\nwait 0.25\nscreenshot " + Path("mid.png") +
                          "\nwait 0.3\nscreenshot " + Path("full.png") + "\nwait 1.6\nscreenshot " +
                          Path("after.png") + "\nquit\n";
-    ASSERT_EQ(Run(script, "--channel none"), 0) << Read("err.txt");
+    ASSERT_EQ(Run(crtest::WithTrees(script), "--channel none"), 0) << Read("err.txt");
+    crtest::ExpectNoOverlaps(Read("out.txt"));
     std::string out = Read("out.txt");
     EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
     auto luminance = [](const Image& img) {
@@ -108,7 +111,8 @@ TEST_F(WindowRun, TransitionBackdropFadesInAndOutAroundASceneChange) {
 
 TEST_F(WindowRun, LaunchNoticeDrawsChineseGlyphsNotBoxes) {
     std::string script = "wait 0.5\nscreenshot " + Path("notice.png") + "\n";
-    ASSERT_EQ(Run(script, "--channel xiaomi"), 0) << Read("err.txt");
+    ASSERT_EQ(Run(crtest::WithTrees(script), "--channel xiaomi"), 0) << Read("err.txt");
+    crtest::ExpectNoOverlaps(Read("out.txt"));
     Image img = Shot("notice.png");
     ASSERT_EQ(img.w, 540);
     EXPECT_TRUE(Near(img.At(10, 10), 250, 247, 240));
@@ -203,7 +207,8 @@ TEST_F(WindowRun, MainMenuLevelStripVideoOverlayAndCurrencyBarAreWhereTheLayoutP
         Path("menu.png") + "\nclick Canvas/0/MenuPanel/RewardBtn\nwait 1\nscreenshot " + Path("video.png") +
         "\nvideo cancel\nclick Canvas/0/MenuPanel/StartBtn\nwait 0.5\nscreenshot " + Path("bar.png") +
         "\nquit\n";
-    ASSERT_EQ(Run(script, "--channel none --video-seconds 10"), 0) << Read("err.txt");
+    ASSERT_EQ(Run(crtest::WithTrees(script), "--channel none --video-seconds 10"), 0) << Read("err.txt");
+    crtest::ExpectNoOverlaps(Read("out.txt"));
     std::string out = Read("out.txt");
     EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
     Image fresh = Shot("new.png"), menu = Shot("menu.png"), video = Shot("video.png"), bar = Shot("bar.png");
@@ -261,7 +266,8 @@ TEST_F(WindowRun, MenuOverTheRoadThenTheRunWithACardPairAhead) {
     std::string script = "wait 6\nscreenshot " + Path("menu.png") +
                          "\nclick Canvas/0/MenuPanel/StartBtn\nwait 1.5\nscreenshot " + Path("run.png") +
                          "\nquit\n";
-    ASSERT_EQ(Run(script, "--channel none --seed 5"), 0) << Read("err.txt");
+    ASSERT_EQ(Run(crtest::WithTrees(script), "--channel none --seed 5"), 0) << Read("err.txt");
+    crtest::ExpectNoOverlaps(Read("out.txt"));
     std::string out = Read("out.txt");
     EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
     Image menu = Shot("menu.png"), run = Shot("run.png");

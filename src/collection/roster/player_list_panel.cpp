@@ -25,7 +25,7 @@ CharacterInfo* Record(const std::string& name) {
 
 }  // namespace
 
-PlayerListPanelMediator::PlayerListPanelMediator() : ViewMediator(NAME) {
+PlayerListPanelMediator::PlayerListPanelMediator() : FoldingMediator(NAME) {
     viewTemplateName = ViewName::PlayerListPanel;
 }
 
@@ -72,8 +72,7 @@ void PlayerListPanelMediator::UpdateCarList() {
 void PlayerListPanelMediator::Show(PNoticeInfo info) {
     ViewMediator::Show(std::move(info));
     if (!View()) return;
-    hideAni_.Kill();
-    hideCallbacks_.clear();
+    TakeBack();
     openAni.Kill();
     UpdateCarList();
     PlayOpening();
@@ -149,24 +148,12 @@ void PlayerListPanelMediator::OnClick_CloseBtn() {
     CloseCharacterPanel(ViewName::PlayerListPanel);
 }
 
-void PlayerListPanelMediator::Hide(std::function<void()> callBack) {
+eng::TweenHandle PlayerListPanelMediator::PlayFold(std::function<void()> folded) {
     auto* v = View();
-    if (!v || !IsShown()) {
-        ViewMediator::Hide(std::move(callBack));
-        return;
-    }
-    if (callBack) hideCallbacks_.push_back(std::move(callBack));
-    if (hideAni_.IsActive()) return;
     openAni.Kill();
     v->scrollList->StopMovement();
     v->scrollList->SetVerticalNormalizedPosition(1);
-    hideAni_ = eng::Tweens::DOScale(v->playerList.get(), {1, 0, 1}, 0.3f).OnComplete([this] {
-        auto callbacks = std::move(hideCallbacks_);
-        hideCallbacks_.clear();
-        ViewMediator::Hide([&callbacks] {
-            for (auto& cb : callbacks) cb();
-        });
-    });
+    return eng::Tweens::DOScale(v->playerList.get(), {1, 0, 1}, 0.3f).OnComplete(std::move(folded));
 }
 
 }  // namespace cr

@@ -8,8 +8,8 @@
 #include "collection/roster/character_item_handler.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
+#include "shell/panels/folding_mediator.h"
 #include "shell/panels/view_component.h"
-#include "shell/panels/view_mediator.h"
 
 namespace cr {
 
@@ -24,13 +24,12 @@ public:
     eng::Ref<eng::ScrollRect> scrollList;
 };
 
-class PlayerListPanelMediator : public ViewMediator {
+class PlayerListPanelMediator : public FoldingMediator {
 public:
     static constexpr const char* NAME = "PlayerListPanelMediator";
     static constexpr int kColumns = 3;
     PlayerListPanelMediator();
     void Show(PNoticeInfo info) override;
-    void Hide(std::function<void()> callBack) override;
     void BindUIEvent() override;
 
     void UpdateCarList();
@@ -40,16 +39,16 @@ public:
     PlayerListPanelView* View() const { return ViewAs<PlayerListPanelView>(); }
     std::vector<eng::Ref<CharacterItemHandler>> characterItemHandlers;
     eng::SequenceHandle openAni;
-    bool Animating() const { return openAni.IsActive() || hideAni_.IsActive(); }
+    bool Animating() const { return openAni.IsActive() || Folding(); }
+
+protected:
+    eng::TweenHandle PlayFold(std::function<void()> folded) override;
 
 private:
     void CreateTiles();
     void PlayOpening();
     // Makes `name` the worn character and tells the runner; `unlocked` also saves the coins/record.
     void Wear(const std::string& name, bool unlocked);
-
-    eng::TweenHandle hideAni_;
-    std::vector<std::function<void()>> hideCallbacks_;
 };
 
 void BuildPlayerListPanel(eng::GameObject* root);

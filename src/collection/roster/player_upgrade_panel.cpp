@@ -38,7 +38,7 @@ PlayerUpgradePanelView::Item PlayerUpgradePanelView::ItemOf(int which) const {
             buff_1_Video.get(), buff_1_Button.get(), guided_1.get()};
 }
 
-PlayerUpgradePanelMediator::PlayerUpgradePanelMediator() : ViewMediator(NAME) {
+PlayerUpgradePanelMediator::PlayerUpgradePanelMediator() : FoldingMediator(NAME) {
     viewTemplateName = ViewName::PlayerUpgradePanel;
 }
 
@@ -55,9 +55,7 @@ void PlayerUpgradePanelMediator::Show(PNoticeInfo info) {
     ViewMediator::Show(std::move(info));
     auto* v = View();
     if (!v) return;
-    // A show while folding away takes the panel back: the pending close is dropped.
-    hiding_ = false;
-    hideCallbacks_.clear();
+    TakeBack();
     contentAni.Kill();
     ShowOnly(*v, nullptr);
     v->backBtn->interactable = false;
@@ -129,7 +127,7 @@ void PlayerUpgradePanelMediator::OnClick_Upgrade(int which) {
     if (!host) return;
     // The level is granted only while this panel is still up; a reward arriving after it closed is lost.
     host->openVideo([this, which, view = eng::Ref<PlayerUpgradePanelView>(View())] {
-        if (!view || !view->gameObject()->activeSelf() || hiding_) return;
+        if (!view || !view->gameObject()->activeSelf() || Folding()) return;
         if (!upgrades::CanRise(DataManager::Instance().GetPlayerData(), which)) return;
         Rise(which, 0);
     });
@@ -155,26 +153,14 @@ void PlayerUpgradePanelMediator::OnClick_CloseBtn() {
     });
 }
 
-void PlayerUpgradePanelMediator::Hide(std::function<void()> callBack) {
+eng::TweenHandle PlayerUpgradePanelMediator::PlayFold(std::function<void()> folded) {
     auto* v = View();
-    if (!v || !IsShown()) {
-        ViewMediator::Hide(std::move(callBack));
-        return;
-    }
-    if (callBack) hideCallbacks_.push_back(std::move(callBack));
-    if (hiding_) return;
-    hiding_ = true;
     v->backBtn->interactable = false;
     contentAni.Kill();
-    contentAni =
-        eng::Tweens::DOScale(v->content.get(), kFolded, 0.5f).SetEase(eng::Ease::InBack).OnComplete([this] {
-            hiding_ = false;
-            auto callbacks = std::move(hideCallbacks_);
-            hideCallbacks_.clear();
-            ViewMediator::Hide([&callbacks] {
-                for (auto& cb : callbacks) cb();
-            });
-        });
+    contentAni = eng::Tweens::DOScale(v->content.get(), kFolded, 0.5f)
+                     .SetEase(eng::Ease::InBack)
+                     .OnComplete(std::move(folded));
+    return contentAni;
 }
 
 }  // namespace cr

@@ -3,20 +3,18 @@
 // (or granted by a rewarded video when the coins fall short), the walk-through after the first lost
 // level, and the way back to the menu.
 #include <functional>
-#include <vector>
 
 #include "collection/roster/player_upgrade_panel_view.h"
 #include "platform/tween/tween.h"
-#include "shell/panels/view_mediator.h"
+#include "shell/panels/folding_mediator.h"
 
 namespace cr {
 
-class PlayerUpgradePanelMediator : public ViewMediator {
+class PlayerUpgradePanelMediator : public FoldingMediator {
 public:
     static constexpr const char* NAME = "PlayerUpgradePanelMediator";
     PlayerUpgradePanelMediator();
     void Show(PNoticeInfo info) override;
-    void Hide(std::function<void()> callBack) override;
     void BindUIEvent() override;
 
     // Levels, prices, marks, button limits and the walk-through's pointers, from the player record.
@@ -30,6 +28,9 @@ public:
     // The opening or closing animation is running.
     bool Animating() const { return contentAni.IsActive(); }
 
+protected:
+    eng::TweenHandle PlayFold(std::function<void()> folded) override;
+
 private:
     void OnClick_Upgrade(int which);
     // Raises upgrade `which`, paying `price` coins (0: granted by a video).
@@ -38,8 +39,6 @@ private:
     static void ShowOnly(PlayerUpgradePanelView& v, eng::GameObject* pointer);
 
     eng::TweenHandle contentAni;
-    bool hiding_ = false;
-    std::vector<std::function<void()>> hideCallbacks_;
 };
 
 void BuildPlayerUpgradePanel(eng::GameObject* root);

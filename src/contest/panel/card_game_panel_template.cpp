@@ -35,8 +35,9 @@ void BuildTutorial(CardGamePanelView* v, eng::Transform* root) {
     v->descText = ui::TextAt("DescText", box->transform(), {90, 40}, {720, 260}, "", 44, ui::palette::kBrownInk, 0);
     v->descNextBtn = ui::LabelButton("DescNextBtn", box->transform(), {280, -150}, {300, 110}, "Orange", "下一步");
 
+    // The bubble sits under the start button it points at, off the grid of cards still to choose from.
     v->guide_1 =
-        ui::Pointer("Guide_1", root, {0.5f, 0.5f}, {120, -800}, "卡牌选好啦，开始比赛！", {-120, 230});
+        ui::Pointer("Guide_1", root, {0.5f, 0.5f}, {120, -800}, "卡牌选好啦，开始比赛！", {-120, -108});
     v->guide_2 = ui::Pointer("Guide_2", root, {0.5f, 0.5f}, {150, -700}, "点击拍桌子！", {-160, 330});
     v->guide_3 = ui::Pointer("Guide_3", root, {1, 0.5f}, {-200, 100}, "指针在绿色区域时力度最大", {-330, 260});
 }

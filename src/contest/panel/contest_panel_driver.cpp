@@ -6,6 +6,7 @@
 #include "contest/panel/round_tip_animation.h"
 #include "contest/panel/select_card_item.h"
 #include "contest/panel/selected_card_item.h"
+#include "platform/ui/event_system.h"
 #include "services/reward_card/finish_card_item.h"
 
 namespace cr {
@@ -18,10 +19,26 @@ bool Shown(const eng::Component* c) {
     return c && c->gameObject()->activeInHierarchy();
 }
 
+// A tap at the button's centre reaches it: the topmost target there is the button or a part of it (its
+// label, its icon), not an overlay drawn over it.
+bool Reachable(const eng::Button* b) {
+    auto* events = eng::Context::Current().FindService<eng::UIEventSystem>();
+    if (!events) return false;
+    const auto* rt = static_cast<const eng::RectTransform*>(b->transform());
+    const eng::GameObject* hit = events->Raycast(eng::ScreenCenterOf(rt));
+    while (hit && !hit->GetComponent<eng::Button>()) hit = hit->parentObject();
+    return hit == b->gameObject();
+}
+
 // The path of a button a player could press now, else null.
 Json Usable(const eng::Button* b) {
-    if (!Shown(b) || !b->IsInteractable()) return nullptr;
+    if (!Shown(b) || !b->IsInteractable() || !Reachable(b)) return nullptr;
     return b->gameObject()->Path();
+}
+
+// Shown and enabled, wherever it is (a grid card scrolled out of view says so apart).
+bool Pickable(const eng::Button* b) {
+    return Shown(b) && b->IsInteractable();
 }
 
 const char* TopPanel(const CardGamePanelView& v) {
@@ -71,7 +88,7 @@ Json ContestPanelState(const CardGamePanelView& v) {
                          {"available", item->tempCount},
                          {"owned", item->cardCount},
                          {"path", item->button ? item->button->gameObject()->Path() : ""},
-                         {"pickable", Usable(item->button.get()) != nullptr},
+                         {"pickable", Pickable(item->button.get())},
                          {"visible", InGridView(v, item)}});
     }
     s["selectCards"] = std::move(cards);

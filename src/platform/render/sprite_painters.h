@@ -31,6 +31,9 @@ class SpritePainters {
 public:
     // A second painter for a prefix replaces the first.
     void Register(std::string prefix, SpritePainter painter);
+    // Puts `paint` in front of the prefix's painter: it draws the names it knows (non-null), the
+    // painter registered before it draws the rest; the earlier painter's revision stays.
+    void RegisterInFront(const std::string& prefix, decltype(SpritePainter::paint) paint);
     const SpritePainter* Find(std::string_view prefix) const;
 
 private:

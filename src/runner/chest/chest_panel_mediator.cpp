@@ -19,9 +19,11 @@ void SetShown(eng::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 
-void TintKeys(ChestPanelView* v, eng::Color color) {
+void TintKeys(ChestPanelView* v, bool held) {
     for (auto& key : v->keyIcons)
-        if (auto* image = key.get()) image->SetColor(color);
+        if (auto* image = key.get()) image->SetColor(held ? ChestPanelView::kKeyHeld : ChestPanelView::kKeySpent);
+    if (auto* text = v->keysText.get())
+        text->SetText(held ? ChestPanelView::kKeysHeldText : ChestPanelView::kKeysSpentText);
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ void ChestPanelMediator::Show(PNoticeInfo info) {
     v->oneMoreBtns->SetActive(false);
     SetShown(v->tapToUnLock.get(), false);
     SetShown(v->turnOffBtn.get(), false);
-    TintKeys(v, ChestPanelView::kKeyHeld);
+    TintKeys(v, true);
     if (auto* host = Constant::Instance()) host->changeState(kChestHostState);
 }
 
@@ -100,7 +102,7 @@ void ChestPanelMediator::OnClickTapToUnLock() {
     auto* v = View();
     if (auto* hint = v->tapHint.get()) eng::Tweens::Kill(hint->gameObject());
     SetShown(v->tapToUnLock.get(), false);
-    TintKeys(v, ChestPanelView::kKeySpent);
+    TintKeys(v, false);
     EventManager::Instance().EventTrigger(EventName::ClickTapToUnLock);
 }
 

@@ -56,13 +56,14 @@ void BuildKeysBanner(ChestPanelView* v, Transform* root) {
             ui::Box("Key" + std::to_string(i), banner->transform(), {0, 0.5f}, {70.f + i * 78, 0}, {76, 76});
         v->keyIcons[static_cast<size_t>(i)] = ui::AddImage(key, "Icons/Key", ChestPanelView::kKeyHeld);
     }
-    ui::AddLabel(ui::Box("Text", banner->transform(), {1, 0.5f}, {-140, 0}, {260, 90}), "钥匙集齐!", 46,
-                 pal::kGoldText, 3);
+    v->keysText = ui::AddLabel(ui::Box("Text", banner->transform(), {1, 0.5f}, {-140, 0}, {260, 90}),
+                               ChestPanelView::kKeysHeldText, 46, pal::kGoldText, 3);
     v->unlocked = banner->transform()->parent()->gameObject();
 }
 
 void BuildItemTitle(ChestPanelView* v, Transform* root) {
-    GameObject* title = Part("ItemTitle", root, {0.5f, 1}, {0, -250}, {820, 160});
+    // Between the key banner and the won card's big name, clear of both.
+    GameObject* title = Part("ItemTitle", root, {0.5f, 1}, {0, -232}, {820, 140});
     ui::AddImage(title, "Button/Orange");
     ui::AddImage(ui::Box("StarL", title->transform(), {0, 0.5f}, {30, 40}, {120, 120}), "Icons/Star");
     ui::AddImage(ui::Box("StarR", title->transform(), {1, 0.5f}, {-30, 40}, {120, 120}), "Icons/Star");

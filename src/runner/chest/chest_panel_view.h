@@ -26,6 +26,10 @@ public:
     // The four keys on the banner: gold while held, dimmed once the chest has taken them.
     std::array<eng::Ref<eng::Image>, 4> keyIcons;
     static constexpr eng::Color kKeyHeld{1, 0.84f, 0.3f, 1}, kKeySpent{0.42f, 0.4f, 0.5f, 1};
+    // The banner's caption beside the keys: they are all there, then the chest has taken them.
+    eng::Ref<eng::Text> keysText;
+    static constexpr const char* kKeysHeldText = "钥匙集齐!";
+    static constexpr const char* kKeysSpentText = "宝箱已开启";
 
 protected:
     void Awake() override { SetCanvasLayer(0); }

@@ -60,16 +60,13 @@ std::unique_ptr<SpriteImage> Portrait(const CharacterLook& look) {
 }  // namespace
 
 void RegisterCharacterPortraits(eng::Context& ctx) {
-    auto& painters = ctx.Service<eng::SpritePainters>();
-    eng::SpritePainter before;
-    if (const eng::SpritePainter* found = painters.Find("Icons")) before = *found;
-    painters.Register(
-        "Icons", {[before](std::string_view name,
-                           const std::function<eng::TextRenderer*()>& font) -> std::unique_ptr<SpriteImage> {
-                      if (const CharacterLook* look = RosterLook(name)) return Portrait(*look);
-                      return before.paint ? before.paint(name, font) : nullptr;
-                  },
-                  before.revision});
+    ctx.Service<eng::SpritePainters>().RegisterInFront(
+        "Icons",
+        [](std::string_view name,
+           const std::function<eng::TextRenderer*()>&) -> std::unique_ptr<SpriteImage> {
+            const CharacterLook* look = RosterLook(name);
+            return look ? Portrait(*look) : nullptr;
+        });
 }
 
 }  // namespace cr

@@ -2,6 +2,7 @@
 // portraits, the key counter at the right, the flying key, and the battle-preparation overlay whose
 // fight button and upgrade-and-fight control sit at the bottom, clear of the hand cards.
 #include "runner/hud/gameplay_panel_view.h"
+#include "runner/hud/steer_hint.h"
 #include "shell/widgets/ui_builder.h"
 
 namespace cr {
@@ -74,6 +75,7 @@ void BuildGuides(GameplayPanelView* v, eng::Transform* root) {
     Hand("Hand", swipe->transform(), {-60, -40});
     v->swipe = swipe;
     v->guided_1 = g1;
+    g1->AddComponent<SteerHint>();
     GameObject* g2 = ui::Box("Guided_2", root, {0.5f, 0.5f}, {0, -200}, {700, 320});
     Tip("Tip", g2->transform(), {0, 110}, {620, 110}, "点击空卡槽，选择出战卡牌");
     Hand("Hand", g2->transform(), {60, -70});

@@ -24,7 +24,7 @@ void SetAlpha(eng::Image* img, float a) {
 
 }  // namespace
 
-KakuPanelMediator::KakuPanelMediator() : ViewMediator(NAME) {
+KakuPanelMediator::KakuPanelMediator() : FoldingMediator(NAME) {
     viewTemplateName = ViewName::KakuPanel;
 }
 
@@ -68,8 +68,7 @@ void KakuPanelMediator::Show(PNoticeInfo info) {
     if (auto* m = v->masked.get()) m->SetActive(false);
     v->detailAni.Kill();
     if (auto* d = v->detail.get()) d->gameObject()->SetActive(false);
-    hiding_ = false;
-    hideCallbacks_.clear();
+    TakeBack();
     if (auto* m = v->mask.get()) SetAlpha(m, 0);
     if (auto* c = v->content.get()) c->SetLocalScale(kFolded);
     panelAni = Together(v, 0.5f, eng::Ease::OutBack);
@@ -84,26 +83,11 @@ eng::SequenceHandle KakuPanelMediator::Together(KakuPanelView* v, float seconds,
     return seq;
 }
 
-void KakuPanelMediator::Hide(std::function<void()> callBack) {
-    KakuPanelView* v = View();
-    if (!v || !IsShown()) {
-        ViewMediator::Hide(std::move(callBack));
-        return;
-    }
-    // A second close while folding away (a double tap) adds its callback to the running close.
-    if (callBack) hideCallbacks_.push_back(std::move(callBack));
-    if (hiding_) return;
-    hiding_ = true;
+eng::TweenHandle KakuPanelMediator::PlayFold(std::function<void()> folded) {
     panelAni.Kill();
-    panelAni = Together(v, 0.35f, eng::Ease::InBack);
-    panelAni.AppendCallback([this] {
-        hiding_ = false;
-        auto callbacks = std::move(hideCallbacks_);
-        hideCallbacks_.clear();
-        ViewMediator::Hide([&callbacks] {
-            for (auto& cb : callbacks) cb();
-        });
-    });
+    panelAni = Together(View(), 0.35f, eng::Ease::InBack);
+    panelAni.AppendCallback(std::move(folded));
+    return panelAni;
 }
 
 void KakuPanelMediator::OnClick_BackBtn() {

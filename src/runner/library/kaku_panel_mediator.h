@@ -1,16 +1,17 @@
 #pragma once
 // Opens and closes the card library with its unfolding animation, refreshes the items on every show and
 // on "updatePlayerInfo", and shows the run's power while a battle is being prepared.
+#include <string>
 #include <vector>
 
 #include "platform/tween/tween.h"
-#include "shell/panels/view_mediator.h"
+#include "shell/panels/folding_mediator.h"
 
 namespace cr {
 
 class KakuPanelView;
 
-class KakuPanelMediator : public ViewMediator {
+class KakuPanelMediator : public FoldingMediator {
 public:
     static constexpr const char* NAME = "KakuPanelMediator";
     KakuPanelMediator();
@@ -19,8 +20,6 @@ public:
     void RegisterListenEvent() override;
     void BindUIEvent() override;
     void Show(PNoticeInfo info) override;
-    // Folds the panel away, then deactivates it and runs `callBack`.
-    void Hide(std::function<void()> callBack) override;
     void UpdateViewInfo(const std::any& info) override;
 
     void OnClick_BackBtn();
@@ -28,12 +27,12 @@ public:
     // The running open or close animation.
     eng::SequenceHandle panelAni;
 
+protected:
+    eng::TweenHandle PlayFold(std::function<void()> folded) override;
+
 private:
     KakuPanelView* View() const;
     eng::SequenceHandle Together(KakuPanelView* v, float seconds, eng::Ease ease);
-
-    bool hiding_ = false;
-    std::vector<std::function<void()>> hideCallbacks_;
 };
 
 }  // namespace cr

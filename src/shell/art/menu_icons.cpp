@@ -106,16 +106,9 @@ std::unique_ptr<SpriteImage> MenuIcon(std::string_view name) {
 }  // namespace
 
 void RegisterMenuIcons(eng::Context& ctx) {
-    auto& painters = ctx.Service<eng::SpritePainters>();
-    eng::SpritePainter before;
-    if (const eng::SpritePainter* found = painters.Find("Icons")) before = *found;
-    painters.Register(
-        "Icons", {[before](std::string_view name,
-                           const std::function<eng::TextRenderer*()>& font) -> std::unique_ptr<SpriteImage> {
-                      if (auto icon = MenuIcon(name)) return icon;
-                      return before.paint ? before.paint(name, font) : nullptr;
-                  },
-                  before.revision});
+    ctx.Service<eng::SpritePainters>().RegisterInFront(
+        "Icons",
+        [](std::string_view name, const std::function<eng::TextRenderer*()>&) { return MenuIcon(name); });
 }
 
 }  // namespace cr

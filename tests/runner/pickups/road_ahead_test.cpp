@@ -1,0 +1,74 @@
+// The road as the driver lists it: a runner that keeps its middle outside a trap's listed extent is
+// never hit, whichever way the trap turns or sweeps while the runner waits beside it.
+#include <gtest/gtest.h>
+
+#include "../runner_fixture.h"
+#include "platform/physics/physics.h"
+#include "runner/level/level_handler.h"
+#include "runner/level/player_parent.h"
+#include "runner/pickups/pickup_templates.h"
+#include "runner/road_ahead.h"
+#include "shell/bus/event_name.h"
+
+namespace cr {
+namespace {
+
+class RoadAheadTest : public crtest::RunnerFixture {
+protected:
+    RoadAheadTest() {
+        RegisterPickupTemplates(ctx.Service<eng::Resources>());
+        auto* root = eng::GameObject::Create("Level");
+        level = root->AddComponent<LevelHandler>();
+        auto* road = eng::GameObject::Create("Spline", root->transform());
+        auto* spline = road->AddComponent<eng::SplineComputer>();
+        spline->SetPoints({{0, 0, 0}, {0, 0, 20}, {0, 0, 40}});
+        auto* follower = eng::GameObject::Create("Follower", root->transform())->AddComponent<eng::SplineFollower>();
+        follower->spline = spline;
+        follower->IsRunning = false;
+        level->runingHolder = follower;
+        level->RoadBlockRoot = eng::GameObject::Create("RoadBlocks", root->transform())->transform();
+        player->transform()->SetParent(follower->transform(), false);
+        level->playerParent = player->AddComponent<PlayerParent>();
+        auto* body = player->AddComponent<eng::CapsuleCollider>();
+        body->center = {0, 0.9f, 0};
+        body->radius = 0.45f;
+        body->height = 1.8f;
+    }
+    LevelHandler* level = nullptr;
+};
+
+TEST_F(RoadAheadTest, ARunnerOutsideATrapsListedExtentIsNeverHit) {
+    D().playerData.Lv = 4;
+    D().curMoney = 100000;
+    for (const char* trap : {kItemSpinBar, kItemTurnstile, kItemSweeper, kItemHammer}) {
+        for (float x : {-1.2f, 0.f, 0.8f}) {
+            SCOPED_TRACE(std::string(trap) + " at " + std::to_string(x));
+            auto* item = ctx.Service<eng::Resources>().Instantiate(trap, level->RoadBlockRoot.get());
+            ASSERT_TRUE(item);
+            item->transform()->SetLocalPosition({x, 0, 10});
+            player->transform()->SetLocalPosition({0, 0, 0});
+            Run(0.05f);
+            auto road = RoadAhead(*level, 30);
+            ASSERT_EQ(road.size(), 1u) << road.dump();
+            const float from = road[0]["from"], to = road[0]["to"];
+            EXPECT_LT(from, x);
+            EXPECT_GT(to, x);
+            // Waiting just outside either edge, beside the trap, through more than its whole turn and sweep.
+            auto& lost = Record<int>(EventName::LossMoney);
+            for (float side : {from - 0.02f, to + 0.02f}) {
+                player->transform()->SetLocalPosition({side, 0, 10});
+                for (int step = 0; step < 400; ++step) ctx.engine().Tick(0.02f);
+            }
+            EXPECT_TRUE(lost.empty()) << lost.size() << " hits outside " << road[0].dump();
+            // Sanity: standing on the trap's line gets the runner hit within one turn and sweep.
+            player->transform()->SetLocalPosition({x, 0, 10});
+            for (int step = 0; step < 400 && lost.empty(); ++step) ctx.engine().Tick(0.02f);
+            EXPECT_FALSE(lost.empty()) << road[0].dump();
+            eng::Destroy(item);
+            Run(0.05f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cr

@@ -1,0 +1,42 @@
+#pragma once
+// Reads the object tree the driver's `tree` command answers and finds what a player would see piled up:
+// two visible texts or controls on the same canvas layer whose boxes intersect, where neither is part of
+// the other. A text counts by the box its glyphs take (its line widths at its font size, placed by its
+// alignment), not by its whole layout rectangle; a control by its rectangle. Boxes are in canvas units
+// (1080 x 1920), clipped by the masks above them. What lies wholly under a picture of half opacity or
+// more drawn after it (a dim, a panel in front) is out of sight and not counted.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace crtest {
+
+struct UiBox {
+    std::string path;
+    bool control = false;  // a button, toggle or slider; else a text
+    int layer = 0;         // the canvas layer ("Canvas/N") it is drawn in
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// A pair that may touch, by parts of their paths, with the reason written beside it at the call.
+struct Allowance {
+    std::string a, b;
+};
+
+// The visible texts and controls of one `tree` answer (every root carrying a canvas).
+std::vector<UiBox> VisibleBoxes(const nlohmann::json& treeAnswer);
+
+// One line per overlapping pair: both paths and the size of their common box.
+std::vector<std::string> Overlaps(const nlohmann::json& treeAnswer, const std::vector<Allowance>& allowed = {});
+
+// The overlaps of every `tree` answer among the driver's output lines, each line led by its shot's name.
+std::vector<std::string> OverlapsInOutput(const std::string& driverOutput,
+                                          const std::vector<Allowance>& allowed = {});
+
+// The script with a `tree` after every `screenshot`, so each shot's layout can be checked.
+std::string WithTrees(const std::string& script);
+
+// A test failure per overlap found in the driver's output.
+void ExpectNoOverlaps(const std::string& driverOutput, const std::vector<Allowance>& allowed = {});
+
+}  // namespace crtest
