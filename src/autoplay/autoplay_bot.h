@@ -74,6 +74,11 @@ private:
     // Steps of a level.
     void PlayLevel(int play);
     void ReachLevelStart();
+    // In the arcade: walks the avatar to the main pile with the joystick, back a little, and leaves by
+    // the panel's leave button.
+    void LeaveArcade();
+    // Holds the joystick toward a ground point until the avatar is within `near` of it (or time runs out).
+    void WalkTo(double x, double z, double near, double seconds);
     void StartLevel();
     // One step of the level; false once the level is over.
     bool Step();

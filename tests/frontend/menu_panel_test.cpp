@@ -179,7 +179,8 @@ TEST(MenuPanel, PanelButtonsPauseTheRunnerAndOpenTheirPanels) {
     for (Case c : {Case{"SetBtn", "SettingsPanel", false}, Case{"BadgeBtn", "BadgePanel", false},
                    Case{"LeftButtons/KakuBtn", "KakuPanel", false, true},
                    Case{"LeftButtons/MissionBtn", "MissionsPanel", false},
-                   Case{"LeftButtons/CardFrameBtn", "CardFramePanel", false},
+                   Case{"LeftButtons/CardFrameBtn", "CardFramePanel", false, true},
+                   Case{"MonsterListBtn", "MonsterListPanel", false, true},
                    Case{"RightButtons/PlayerListBtn", "PlayerListPanel", true, true},
                    Case{"RightButtons/PlayerUpgrageBtn", "PlayerUpgradePanel", true, true}}) {
         SCOPED_TRACE(c.button);

@@ -286,7 +286,8 @@ TEST_F(WindowRun, MenuOverTheRoadThenTheRunWithACardPairAhead) {
     EXPECT_GT(run.Count(120, 780, 420, 940, asphalt), 20000);
     auto cap = [](const uint8_t* p) { return p[0] > 170 && p[1] < 70 && p[2] < 70; };
     EXPECT_GT(run.Count(210, 540, 330, 640, cap), 1000);
-    auto frame = [](const uint8_t* p) { return p[2] > 150 && p[0] > 110 && p[1] < 110; };
+    // The first frame of the card frames, wood: warm browns, red over green over blue.
+    auto frame = [](const uint8_t* p) { return p[0] > 110 && p[0] > p[1] + 12 && p[1] > p[2] + 12; };
     EXPECT_GT(run.Count(170, 280, 260, 390, frame), 300) << "the left card's frame";
     EXPECT_GT(run.Count(280, 280, 370, 390, frame), 300) << "the right card's frame";
     auto tag = [](const uint8_t* p) {

@@ -35,6 +35,7 @@ void MenuPanelMediator::BindUIEvent() {
     Bind(v->playerUpgrageBtn, v, [this] { OpenCharacterPanel(ViewName::PlayerUpgradePanel); });
     Bind(v->arcadeIdleBtn, v, [this] { OnClickArcade(); });
     Bind(v->rewardBtn, v, [this] { OnClickReward(); });
+    Bind(v->monsterListBtn, v, [this] { OnClick_MonsterListBtn(); });
 }
 
 void MenuPanelMediator::OpenPanel(const char* panel) {

@@ -52,6 +52,7 @@ GameObject* Hint(const char* name, eng::Transform* parent, Vector2 anchor, Vecto
 void BuildTop(MenuPanelView* v, eng::Transform* root) {
     v->setBtn = TopButton("SetBtn", root, {95, -110}, "Gray", "Icons/Gear");
     v->badgeBtn = TopButton("BadgeBtn", root, {245, -110}, "Purple", "Icons/Medal");
+    v->monsterListBtn = TopButton("MonsterListBtn", root, {395, -110}, "Green", "Icons/Album");
     GameObject* coins = ui::Box("CoinBar", root, {1, 1}, {-220, -110}, {360, 100});
     ui::AddImage(coins, "UI/Panel", pal::kPanelDark);
     ui::AddImage(ui::Box("CoinIcon", coins->transform(), {0, 0.5f}, {10, 0}, {110, 110}), "Icons/Coin");

@@ -16,6 +16,7 @@ public:
     eng::Ref<eng::Button> startBtn, setBtn, badgeBtn, kakuBtn, missionBtn, cardFrameBtn;
     eng::Ref<eng::GameObject> missionIndicator;
     eng::Ref<eng::Button> arcadeIdleBtn, playerUpgrageBtn, playerListBtn;
+    eng::Ref<eng::Button> monsterListBtn;  // opens the monster album
     eng::Ref<eng::Text> text_Coins;
     eng::Ref<eng::Text> text_CoinReward;
     eng::Ref<UIParticleBurst> coinFlash;

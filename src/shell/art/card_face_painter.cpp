@@ -6,6 +6,7 @@
 #include "platform/render/sprite_canvas.h"
 #include "platform/render/sprite_kit.h"
 #include "platform/render/sprite_shapes.h"
+#include "shell/art/frame_painter.h"
 #include "shell/art/monster_painter.h"
 
 namespace cr {
@@ -84,7 +85,7 @@ std::unique_ptr<SpriteImage> PaintCardFace(const std::string& id, const CardFace
     Color frame = info.frameColor;
     frame.a = 1;
     std::string frameName = info.frame.rfind("CardFrame/", 0) == 0 ? info.frame.substr(10) : info.frame;
-    if (!frameName.empty()) frame = Mix(frame, NamedColor(frameName), 0.5f);
+    if (!frameName.empty()) frame = Mix(frame, FrameTint(frameName), 0.5f);
     const Vector2 mid(128, 160);
     p.Fill(
         [&](Vector2 q) {

@@ -12,6 +12,7 @@
 #include "platform/render/sprite_shapes.h"
 #include "shell/art/card_face_painter.h"
 #include "shell/art/card_face_registry.h"
+#include "shell/art/frame_painter.h"
 #include "shell/art/monster_painter.h"
 
 namespace cr {
@@ -23,19 +24,6 @@ using eng::SpriteImage;
 using eng::Vector2;
 using Color = eng::Color;
 using namespace eng::shapes;
-
-std::unique_ptr<SpriteImage> CardFrame(const std::string& name) {
-    Painter p(128, 160);
-    Color c = NamedColor(name);
-    Vector2 mid(64, 80);
-    p.Fill(
-        [&](Vector2 q) {
-            return std::max(RoundBox(q, mid, {63, 79}, 16), -RoundBox(q, mid, {53, 69}, 8));
-        },
-        Vertical(Shade(c, 0.7f), Mix(c, kWhite, 0.3f), 160));
-    p.Fill([&](Vector2 q) { return Ring(q, {64, 152}, 6, 3); }, Mix(c, kWhite, 0.6f));
-    return p.Finish({22, 22, 22, 22});
-}
 
 std::unique_ptr<SpriteImage> CardBack(const std::string& name) {
     Painter p(128, 160);
@@ -117,7 +105,7 @@ void RegisterCardArt(eng::Context& ctx) {
                                     return BossIcon(name);
                                 },
                                 nullptr});
-    painters.Register("CardFrame", Named(CardFrame));
+    painters.Register("CardFrame", Named(PaintCardFrame));
     painters.Register("CardBk", Named(CardBack));
     painters.Register("CardSign", {[](std::string_view name, const std::function<eng::TextRenderer*()>&) {
                                        return CardSign(name);

@@ -11,6 +11,7 @@
 #include "platform/render/sprite_kit.h"
 #include "platform/render/sprite_painters.h"
 #include "platform/render/sprite_shapes.h"
+#include "shell/art/monster_painter.h"
 
 namespace cr {
 
@@ -82,6 +83,18 @@ void Roster(Painter& p) {
         kGold);
 }
 
+// The monster album: an open book with a monster peeking from its page.
+void Album(Painter& p) {
+    p.Fill([&](Vector2 q) { return RoundBox(q, {64, 60}, {54, 42}, 8) - 3; }, kOutline);
+    p.Fill([&](Vector2 q) { return RoundBox(q, {64, 60}, {54, 42}, 8); }, Color(0.35f, 0.72f, 0.4f));
+    p.Fill([&](Vector2 q) { return RoundBox(q, {38, 64}, {22, 34}, 4); }, Color(1, 0.96f, 0.86f));
+    p.Fill([&](Vector2 q) { return RoundBox(q, {90, 64}, {22, 34}, 4); }, Color(1, 0.96f, 0.86f));
+    MonsterLook look = MonsterLookOf("Slime");
+    look.pattern = MonsterLook::Pattern::None;
+    PaintMonster(p, look, {90, 64}, 0.22f);
+    for (int i = 0; i < 3; ++i) p.Fill([&](Vector2 q) { return Segment(q, {26, 82.f - i * 16}, {50, 82.f - i * 16}, 3); }, Color(0.6f, 0.55f, 0.5f));
+}
+
 // The marker over the level the player is on.
 void Pin(Painter& p) {
     auto pin = [&](Vector2 q) {
@@ -94,7 +107,7 @@ void Pin(Painter& p) {
 
 std::unique_ptr<SpriteImage> MenuIcon(std::string_view name) {
     static constexpr std::pair<std::string_view, void (*)(Painter&)> kIcons[] = {
-        {"CardFrame", CardFrame}, {"Arcade", Arcade}, {"Upgrade", Upgrade}, {"Roster", Roster}, {"Pin", Pin}};
+        {"CardFrame", CardFrame}, {"Album", Album}, {"Arcade", Arcade}, {"Upgrade", Upgrade}, {"Roster", Roster}, {"Pin", Pin}};
     auto it =
         std::find_if(std::begin(kIcons), std::end(kIcons), [&](const auto& e) { return e.first == name; });
     if (it == std::end(kIcons)) return nullptr;

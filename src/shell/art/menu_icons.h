@@ -1,6 +1,7 @@
 #pragma once
 // The game's own pictures on the menu's buttons and the level strip, painted in code: the arcade's wheel
-// ("Icons/Arcade"), the roster's crowned runner ("Icons/Roster"), the card frames ("Icons/CardFrame"),
+// ("Icons/Arcade"), the roster's crowned runner ("Icons/Roster"), the card frames ("Icons/CardFrame"), the monster album
+// ("Icons/Album"),
 // the player upgrade ("Icons/Upgrade") and the level strip's pin ("Icons/Pin"). The kit keeps the generic
 // icons (coin, gear, close, arrows, ...).
 namespace eng {

@@ -2,7 +2,10 @@
 
 #include "shell/startup/game_install.h"
 
+#include "arcade/arcade_install.h"
 #include "autoplay/autoplay_install.h"
+#include "collection/album/album_install.h"
+#include "collection/card_frames/card_frames_install.h"
 #include "collection/gem/gem_install.h"
 #include "collection/results/results_install.h"
 #include "collection/roster/roster_install.h"
@@ -185,7 +188,6 @@ void InstallGame(eng::Context& ctx) {
     auto& scenes = ctx.scenes();
     scenes.Register(kFirstScene, BuildGameScene);
     scenes.Register("health", BuildHealthScene);
-    scenes.Register("ArcadeIdle", [](eng::Scene&) {});
     scenes.AddStartupHook([&scenes] {
         GameObject* host = GameObject::Create("Constant");
         eng::DontDestroyOnLoad(host);
@@ -213,8 +215,11 @@ void InstallGame(eng::Context& ctx) {
     RunnerControl::Install(ctx, MakeRunnerControl());
     InstallContest(ctx);
     InstallContestPanel(ctx);
+    InstallArcade(ctx);
     InstallResultPanels(ctx);
     InstallRosterPanels(ctx);
+    InstallAlbumPanel(ctx);
+    InstallCardFramesPanel(ctx);
     RegisterCharacterTemplates(ctx);
 
     InstallDataDriver(ctx);
