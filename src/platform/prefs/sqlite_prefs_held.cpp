@@ -116,7 +116,7 @@ bool SqlitePrefs::Restore(std::string* error) {
         return false;
     }
     recoveryNote_ = "Restored " + Keys(rows) + " from " + recovery +
-                    ", kept there when the last game could not " + "write its save as it ended (" +
+                    ", kept there when the last game could not write its save as it ended (" +
                     LocalTime(latest) + ")";
     return true;
 }
