@@ -137,10 +137,8 @@ int RunHeadless(const AppOptions& options, const GameDefinition& game, std::istr
 
 int RunHeadlessClient(const AppOptions& options, const GameDefinition& game, const DriverClient& client,
                       std::ostream& out) {
-    return RunWithDriver(options, game, [&](Context&, AutomationDriver& driver) {
-        int status = client(driver, out);
-        return status == 0 && StopRequested() ? 1 : status;
-    });
+    return RunWithDriver(options, game,
+                         [&](Context&, AutomationDriver& driver) { return client(driver, out); });
 }
 
 }  // namespace eng

@@ -44,8 +44,9 @@ int RunHeadless(const AppOptions& options, const GameDefinition& game, std::istr
 // runs its commands with `driver.Execute`, writes what it reports to `out` and answers the exit status.
 using DriverClient = std::function<int(AutomationDriver& driver, std::ostream& out)>;
 
-// Runs the game headless under `client`; the run shuts down and saves as at the end of a script. A stop
-// signal during the client's run ends it with status 1 unless the client answered otherwise.
+// Runs the game headless under `client`; the run shuts down and saves as at the end of a script. The
+// status is the client's: a stop signal ends the driver's frames at once and the client, which sees its
+// commands refused, tells a stop from a fault.
 int RunHeadlessClient(const AppOptions& options, const GameDefinition& game, const DriverClient& client,
                       std::ostream& out);
 

@@ -39,7 +39,6 @@
 #include "shell/panels/game_facade.h"
 #include "shell/panels/mediator_factory.h"
 #include "shell/panels/s_canvas_manager.h"
-#include "shell/panels/view_mediator.h"
 #include "shell/panels/view_name.h"
 #include "shell/startup/card_faces.h"
 #include "shell/startup/health.h"
@@ -160,17 +159,6 @@ void BuildGameScene(eng::Scene&) {
     BuildRunnerScene();
 }
 
-std::vector<std::string> ShownPanels() {
-    std::vector<std::string> out;
-    if (!GameFacade::Exists()) return out;
-    for (const char* panel : ViewName::All) {
-        auto* m = dynamic_cast<ViewMediator*>(
-            GameFacade::Instance().RetrieveMediator(std::string(panel) + "Mediator"));
-        if (m && m->IsShown()) out.emplace_back(panel);
-    }
-    return out;
-}
-
 }  // namespace
 
 void InstallGame(eng::Context& ctx) {
@@ -237,6 +225,11 @@ void InstallGame(eng::Context& ctx) {
                                    throw eng::DriverError("no game scene named " + scene);
                                if (!GameFacade::Exists())
                                    throw eng::DriverError("the game has not started yet");
+                               // The start-up's own scene change is still to come: it would undo a change to
+                               // any scene but the runner's, which it restarts anyway.
+                               if (scene != kFirstScene && GameFacade::IsShown(ViewName::LoadingPanel))
+                                   throw eng::DriverError("the game is still loading; change to " + scene +
+                                                          " once the loading screen has gone");
                                GameFacade::ShowView(ViewName::TransitionPanel, [scene, &scenes] {
                                    if (scene == kFirstScene) {
                                        if (auto* gm = GameManager::Instance()) gm->InitGame();
@@ -247,7 +240,7 @@ void InstallGame(eng::Context& ctx) {
                                answer["scene"] = scene;
                            });
     driver.AddStateField([](nlohmann::ordered_json& state) {
-        state["panels"] = ShownPanels();
+        state["panels"] = GameFacade::ShownViews();
         if (auto* gm = GameManager::Instance()) state["gameState"] = ToString(gm->gameState);
     });
 }
