@@ -64,6 +64,12 @@ TEST_F(UpgradePanel, TheSecondAndThirdButtonsStopAtTheirHighestLevels) {
     panel().OnClick_Upgrade3();  // a call past the limit changes nothing
     EXPECT_EQ(data().GetPlayerData().buff3Lv, 198);
     EXPECT_EQ(data().GetPlayerData().coins, 5000);
+    // The first has no highest level of its own, but stops at the highest a save holds.
+    data().GetPlayerData().buff1Lv = PlayerDataModel::kMaxLevel;
+    Opened();
+    EXPECT_FALSE(Item(1).button->IsInteractable());
+    panel().OnClick_Upgrade1();
+    EXPECT_EQ(data().GetPlayerData().buff1Lv, PlayerDataModel::kMaxLevel);
 }
 
 TEST_F(UpgradePanel, CoinsBuyTheNextLevelAtOnce) {
