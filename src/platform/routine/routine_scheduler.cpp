@@ -90,6 +90,14 @@ bool RoutineScheduler::CanStart(const Component* owner) {
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine || !CanStart(owner)) return {};
+    // The component whose code the routine is: the one whose member it is, else the one starting it.
+    const Component* member = routine.handle_.promise().member;
+    Component* code = member ? const_cast<Component*>(member) : CreatorScope::Current();
+    if (member && !member->IsAlive()) {
+        LogWarning("Routine not started: the component it is a member of is destroyed");
+        return {};
+    }
+    if (!member && !CreatorLink::MayCreate("Routine")) return {};
     auto task = std::make_shared<RoutineTask>();
     task->scheduler = this;
     task->ctx = &ctx_;
@@ -99,6 +107,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     task->frames.push_back(routine.Release());
     task->frames.front().promise().task = task.get();
     task->LinkTo(owner);
+    task->creator.Tie(code);
     tasks_.push_back(task);
     Run(task);
     return RoutineHandle(task);
@@ -108,7 +117,10 @@ void RoutineScheduler::Run(std::shared_ptr<RoutineTask> keep) {
     RoutineTask& t = *keep;
     ++busy_;
     t.executing = true;
-    t.frames.back().resume();
+    {
+        CreatorScope running(t.creator.code());
+        t.frames.back().resume();
+    }
     t.executing = false;
     --busy_;
     Routine::Handle root = t.frames.front();
@@ -138,6 +150,7 @@ void RoutineScheduler::ResumeDue() {
         bool over = false;
         std::exception_ptr failure;
         t->executing = true;  // a predicate may stop routines, this one included
+        CreatorScope running(t->creator.code());
         try {
             over = WaitIsOver(*t, frame, dt, unscaledDt);
         } catch (...) {
@@ -199,6 +212,7 @@ void RoutineScheduler::Finish(RoutineTask& t) {
     t.finished = true;
     ++finished_;
     t.Unlink();
+    t.creator.Unlink();
     // Taken out first: destructors of the routine's locals may start or stop routines.
     auto frames = std::move(t.frames);
     t.frames.clear();

@@ -46,7 +46,7 @@ void ShowPanelCommand::Execute(const eng::hub::Notification& n) {
     facade.RegisterMediator(std::move(mediator));
     PNoticeInfo copy = *info;
     // A panel whose view could not be built leaves the hub again, so a later show tries again.
-    if (!raw->BuildAndShow(copy)) facade.RemoveMediator(mediatorName).reset();
+    if (!raw->BuildAndShow(copy)) facade.RemoveMediator(mediatorName);
 }
 
 void HidePanelCommand::Execute(const eng::hub::Notification& n) {
