@@ -26,6 +26,12 @@ public:
     CreatorScope(const CreatorScope&) = delete;
     CreatorScope& operator=(const CreatorScope&) = delete;
 
+    // Names another component for the rest of the scope: one scope serves a loop over the code of
+    // many components.
+    void Set(Component* creator) {
+        if (ctx_) ctx_->creator_ = creator;
+    }
+
     static Component* Current() {
         auto* ctx = Context::TryCurrent();
         return ctx ? ctx->creator() : nullptr;

@@ -227,9 +227,10 @@ void Engine::Tick(float dt) {
         time.AdvanceFixed();
         time.SetInFixedStep(true);
         RunPhase(Phase::Physics);
+        CreatorScope running(nullptr);
         registry_.ForEach(Registry::kFixedUpdate, [&](Component* c) {
             if (Updates(c)) {
-                CreatorScope running(c);
+                running.Set(c);
                 c->FixedUpdate();
             }
         });
@@ -240,20 +241,26 @@ void Engine::Tick(float dt) {
     time.SetFixedInterpolation(fixedAccumulator_ / GameTime::kFixedDeltaTime);
 
     RunPendingStarts();
-    registry_.ForEach(Registry::kUpdate, [&](Component* c) {
-        if (Updates(c)) {
-            CreatorScope running(c);
-            c->Update();
-        }
-    });
+    {
+        CreatorScope running(nullptr);
+        registry_.ForEach(Registry::kUpdate, [&](Component* c) {
+            if (Updates(c)) {
+                running.Set(c);
+                c->Update();
+            }
+        });
+    }
     RunPhase(Phase::AfterUpdate);
     RunPhase(Phase::Tweens);
-    registry_.ForEach(Registry::kLateUpdate, [&](Component* c) {
-        if (Updates(c)) {
-            CreatorScope running(c);
-            c->LateUpdate();
-        }
-    });
+    {
+        CreatorScope running(nullptr);
+        registry_.ForEach(Registry::kLateUpdate, [&](Component* c) {
+            if (Updates(c)) {
+                running.Set(c);
+                c->LateUpdate();
+            }
+        });
+    }
 
     RunPendingStarts();
     if (!delayedDestroys_.empty()) {

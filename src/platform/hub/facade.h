@@ -80,7 +80,7 @@ private:
     std::vector<std::unique_ptr<Proxy>> proxies_;
     std::vector<MediatorEntry> mediators_;
     std::unordered_map<std::string, std::vector<std::shared_ptr<Observer>>> observers_;
-    // Removed while a send was in progress; freed, oldest first, when the outermost send returns.
+    // Removed while a send was in progress; freed when the outermost send returns.
     std::vector<std::unique_ptr<Mediator>> retired_;
     int sending_ = 0;
     bool initialized_ = false;

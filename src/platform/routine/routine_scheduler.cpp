@@ -118,7 +118,7 @@ void RoutineScheduler::Run(std::shared_ptr<RoutineTask> keep) {
     ++busy_;
     t.executing = true;
     {
-        CreatorScope running(t.creator.code());
+        CreatorScope running(t.code());
         t.frames.back().resume();
     }
     t.executing = false;
@@ -140,9 +140,11 @@ void RoutineScheduler::ResumeDue() {
     const float dt = time.deltaTime(), unscaledDt = time.unscaledDeltaTime();
     // Routines started during the pass are not visited: their waits began this frame.
     const size_t n = tasks_.size();
+    CreatorScope running(nullptr);
     for (size_t i = 0; i < n; ++i) {
         std::shared_ptr<RoutineTask> t = tasks_[i];
         if (t->finished) continue;
+        running.Set(t->code());  // its predicate, and the destructors of its locals when it ends here
         if (t->stopRequested || !t->OwnerActive()) {
             Finish(*t);
             continue;
@@ -150,7 +152,6 @@ void RoutineScheduler::ResumeDue() {
         bool over = false;
         std::exception_ptr failure;
         t->executing = true;  // a predicate may stop routines, this one included
-        CreatorScope running(t->creator.code());
         try {
             over = WaitIsOver(*t, frame, dt, unscaledDt);
         } catch (...) {

@@ -38,6 +38,8 @@ struct RoutineTask : OwnedLink {
         return g->activeInHierarchy() && g->deactivationCount() == deactivations;
     }
     bool Running() const { return !finished && !stopRequested && OwnerActive(); }
+    // The component whose code the routine is (see RoutineScheduler::Start).
+    Component* code() const { return creator.owner() ? static_cast<Component*>(creator.owner()) : owner; }
 
 protected:
     void OnOwnerGone() override;

@@ -113,6 +113,7 @@ public:
         slot->channel = channel;
         slot->LinkTo(owner);
         slot->creator.Tie();
+        slot->code = slot->creator.code();
         channel->slots.push_back(std::move(slot));
     }
     template <class T, class... Args>
@@ -195,6 +196,7 @@ private:
         Listener<Args...> listener;
         Channel<Args...>* channel = nullptr;
         eng::CreatorLink creator{*this};
+        eng::Component* code = nullptr;  // whose code the callback is; gone with the slot's links
         bool gone = false;
         void Drop() {
             Unlink();
@@ -248,11 +250,12 @@ private:
         ++channel->delivering;
         // By index: slots added meanwhile are past `n`, and no slot is freed while a trigger runs.
         const size_t n = channel->slots.size();
+        eng::CreatorScope running(nullptr);
         for (size_t i = 0; i < n; ++i) {
             Slot<Args...>* s = channel->slots[i].get();
             if (s->gone) continue;
             try {
-                eng::CreatorScope running(s->creator.code());
+                running.Set(s->code);
                 s->listener.fn(args...);
             } catch (const std::exception& e) {
                 eng::LogError("Event " + std::string(name) + ": listener failed: " + e.what());
