@@ -13,9 +13,9 @@ namespace eng {
 class Mesh;
 struct SpriteImage;
 
-// What a batch samples: the white texel, a sprite, or the glyph atlas (alpha only).
+// What a batch samples: the white texel, a sprite, the glyph atlas (coverage only) or the outline atlas.
 struct TextureRef {
-    enum class Kind { White, Sprite, Glyphs };
+    enum class Kind { White, Sprite, Glyphs, Outlines };
     Kind kind = Kind::White;
     const SpriteImage* sprite = nullptr;
     bool operator==(const TextureRef&) const = default;

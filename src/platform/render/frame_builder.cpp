@@ -59,12 +59,18 @@ void BillboardAxes(const Matrix4& view, Vector3& right, Vector3& up) {
 }  // namespace
 
 void FrameBuilder::Build(Context& ctx, Vector2 screenSize, DrawList& out) {
-    ++frame_;
-    out.Clear();
-    out.screenSize = screenSize;
-    BuildWorld(ctx, out);
-    BuildUi(ctx, out);
-    DropUnusedLayouts();
+    const uint64_t generation = text_ ? text_->generation() : 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        ++frame_;
+        out.Clear();
+        out.screenSize = screenSize;
+        BuildWorld(ctx, out);
+        BuildUi(ctx, out);
+        DropUnusedLayouts();
+        // A sprite painted with text during the build may have filled the shared glyph atlas, which then
+        // started over under the texts laid out before it: once more, with the glyphs where they are now.
+        if (!text_ || text_->generation() == generation) break;
+    }
 }
 
 uint16_t FrameBuilder::KindOf(Component* c) {
@@ -91,7 +97,7 @@ const TextLayout& FrameBuilder::CachedLayout(const void* owner, const TextLayout
     LayoutEntry& e = layouts_[owner];
     e.frame = frame_;
     const TextLayoutRequest& o = e.request;
-    bool same = e.atlasGeneration == text_->atlas().generation && e.text == r.text &&
+    bool same = e.atlasGeneration == text_->generation() && e.text == r.text &&
                 o.fontSize == r.fontSize && o.pixelScale == r.pixelScale && o.boxSize == r.boxSize &&
                 o.alignment == r.alignment && o.lineSpacing == r.lineSpacing && o.wrap == r.wrap &&
                 o.bestFit == r.bestFit && o.minFontSize == r.minFontSize && o.maxFontSize == r.maxFontSize &&
@@ -102,7 +108,7 @@ const TextLayout& FrameBuilder::CachedLayout(const void* owner, const TextLayout
     e.request.text = e.text;
     e.layout = text_->Layout(e.request);
     // Laying out may have cleared a full atlas; the layout just made is valid in the atlas as it is now.
-    e.atlasGeneration = text_->atlas().generation;
+    e.atlasGeneration = text_->generation();
     return e.layout;
 }
 
@@ -217,18 +223,17 @@ void FrameBuilder::BuildWorld(Context& ctx, DrawList& out) {
                     Vector3 ax = (tm->billboard ? right : t->right()) * scale.x;
                     Vector3 ay = (tm->billboard ? up : t->up()) * scale.y;
                     Vector3 origin = t->position();
-                    auto emit = [&](const std::vector<GlyphQuad>& quads, Color color) {
+                    auto emit = [&](const std::vector<GlyphQuad>& quads, TextureRef atlas, Color color) {
                         for (auto& gq : quads) {
                             Rect r = gq.rect;
                             Vector3 ll = origin + ax * r.x + ay * r.y;
                             const Vector3 corners[4] = {
                                 ll, ll + ax * r.width, ll + ax * r.width + ay * r.height, ll + ay * r.height};
-                            out.world.AddQuad({TextureRef::Kind::Glyphs}, std::nullopt, corners, color,
-                                              gq.uv);
+                            out.world.AddQuad(atlas, std::nullopt, corners, color, gq.uv);
                         }
                     };
-                    emit(layout.outlines, tm->outlineColor);
-                    emit(layout.glyphs, tm->color);
+                    emit(layout.outlines, {TextureRef::Kind::Outlines}, tm->outlineColor);
+                    emit(layout.glyphs, {TextureRef::Kind::Glyphs}, tm->color);
                 }
             }
             return true;
@@ -344,22 +349,22 @@ void FrameBuilder::AddText(Text* text, const std::optional<Rect>& clip, DrawList
     req.outlineWidth = std::max(text->outlineWidth, 0.f);
     const TextLayout& layout = CachedLayout(text, req);
     float groupAlpha = CanvasGroup::EffectiveAlpha(text->gameObject());
-    auto emit = [&](const std::vector<GlyphQuad>& quads, Color color) {
+    auto emit = [&](const std::vector<GlyphQuad>& quads, TextureRef atlas, Color color) {
         for (auto& gq : quads) {
             Vector2 ll = box.min() + Vector2(gq.rect.x, gq.rect.y);
             Vector2 ur = ll + gq.rect.size();
             const Vector3 corners[4] = {
                 Vector3(m * Vector4(ll, 0, 1)), Vector3(m * Vector4(ur.x, ll.y, 0, 1)),
                 Vector3(m * Vector4(ur, 0, 1)), Vector3(m * Vector4(ll.x, ur.y, 0, 1))};
-            out.ui.AddQuad({TextureRef::Kind::Glyphs}, clip, corners, color, gq.uv);
+            out.ui.AddQuad(atlas, clip, corners, color, gq.uv);
         }
     };
     // Every outline of the text before its glyphs, as the outline copies were drawn: a glyph's outline
     // never covers its neighbour's face.
     Color oc = text->outlineColor;
     oc.a *= groupAlpha * text->tint().a;
-    emit(layout.outlines, oc);
-    emit(layout.glyphs, text->EffectiveColor());
+    emit(layout.outlines, {TextureRef::Kind::Outlines}, oc);
+    emit(layout.glyphs, {TextureRef::Kind::Glyphs}, text->EffectiveColor());
 }
 
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "platform/render/gl_renderer.h"
 
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/glcorearb.h>
+#include "platform/render/gl_textures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,18 +117,31 @@ void main() {
     fragColor = vColor;
 })";
 
-// The glyph atlas: r a glyph's coverage, or g and b an outline baked from offset copies of alpha
-// vColor.a stacked over each other (see glyph_outline.h).
+// The glyph atlas: a glyph's coverage. Its uv counts GlyphAtlas::kSize texels; uAtlasScale turns it into the
+// coordinates of the atlas as large as it has grown.
 const char* kFlatGlyphFs = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTex;
+uniform float uAtlasScale;
 out vec4 fragColor;
 void main() {
-    vec4 t = texture(uTex, vUv);
-    float n = 8.0 * t.b / max(t.g, 1.0 / 255.0);
-    float outline = t.g > 0.0 ? 1.0 - pow(max(1.0 - vColor.a * t.g, 1e-6), n) : 0.0;
-    fragColor = vec4(vColor.rgb, max(vColor.a * t.r, outline));
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTex, vUv * uAtlasScale).r);
+})";
+
+// The outline atlas: r and g an outline baked from offset copies of alpha vColor.a stacked over each other
+// (see glyph_outline.h).
+const char* kFlatOutlineFs = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform float uAtlasScale;
+out vec4 fragColor;
+void main() {
+    vec2 t = texture(uTex, vUv * uAtlasScale).rg;
+    float n = 8.0 * t.g / max(t.r, 1.0 / 255.0);
+    float outline = t.r > 0.0 ? 1.0 - pow(max(1.0 - vColor.a * t.r, 1e-6), n) : 0.0;
+    fragColor = vec4(vColor.rgb, outline);
 })";
 
 GLuint Compile(GLenum type, const char* src, std::string& log) {
@@ -179,14 +191,23 @@ struct GLRenderer::Impl {
     };
     MeshProgram mesh[4];
     uint64_t mergedVersion = 0;  // of the batcher's merged stream in the buffers
-    // Flat programs by look: sprite, plain, glyphs.
+    // Flat programs by look: sprite, plain, glyphs, outlines.
     struct FlatProgram {
         GLuint id = 0;
-        GLint uMvp = -1, uTex = -1;
+        GLint uMvp = -1, uTex = -1, uAtlasScale = -1;
     };
-    FlatProgram flat[3];
+    FlatProgram flat[4];
     static int FlatLook(const TextureRef& t) {
-        return t.kind == TextureRef::Kind::Glyphs ? 2 : t.kind == TextureRef::Kind::White ? 1 : 0;
+        switch (t.kind) {
+            case TextureRef::Kind::White:
+                return 1;
+            case TextureRef::Kind::Glyphs:
+                return 2;
+            case TextureRef::Kind::Outlines:
+                return 3;
+            default:
+                return 0;
+        }
     }
     GLuint streamVao = 0, streamVbo = 0, streamEbo = 0;
     GLuint instanceVbo = 0;
@@ -199,9 +220,9 @@ struct GLRenderer::Impl {
     };
     MeshBatcher batcher;
     std::vector<InstanceData> instanceData;
-    GLuint white = 0, glyphs = 0;
-    uint64_t glyphVersion = 0;
-    TextRenderer* text = nullptr;  // the atlas's owner, told when its rows are uploaded
+    std::unique_ptr<GLTextures> textures;
+    TextRenderer* text = nullptr;  // the atlases' owner, told when their rows are uploaded
+    SpriteKit* kit = nullptr;      // the sprites' owner, told when their pixels are uploaded
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         uint64_t version = 0;
@@ -209,15 +230,12 @@ struct GLRenderer::Impl {
         int lastUsed = 0;
     };
     std::unordered_map<uint64_t, GpuMesh> meshes;
-    std::unordered_map<uint64_t, GLuint> textures;
     int frame = 0;
     Rect viewport;
 
     ~Impl() {
         for (auto& [id, m] : meshes) Free(m);
-        for (auto& [id, t] : textures) glDeleteTextures(1, &t);
-        GLuint tex[2] = {white, glyphs};
-        glDeleteTextures(2, tex);
+        textures.reset();
         glDeleteBuffers(1, &streamVbo);
         glDeleteBuffers(1, &streamEbo);
         glDeleteBuffers(1, &instanceVbo);
@@ -234,49 +252,23 @@ struct GLRenderer::Impl {
         glDeleteBuffers(1, &m.ebo);
     }
 
-    static GLuint NewTexture(GLint internal, int w, int h, GLenum format, const void* pixels) {
-        GLuint t = 0;
-        glGenTextures(1, &t);
-        glBindTexture(GL_TEXTURE_2D, t);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        return t;
-    }
-
-    // Only the rows that changed: new glyphs land on one shelf, and the whole atlas is 16 MB.
-    void UploadGlyphRows(const GlyphAtlas& atlas) {
-        glBindTexture(GL_TEXTURE_2D, glyphs);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        if (atlas.dirtyTop < atlas.dirtyBottom)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.dirtyTop, GlyphAtlas::kSize,
-                            atlas.dirtyBottom - atlas.dirtyTop, GL_RGBA, GL_UNSIGNED_BYTE,
-                            &atlas.texels[static_cast<size_t>(atlas.dirtyTop) * GlyphAtlas::kSize * 4]);
-        glyphVersion = atlas.version;
-        if (text) text->AtlasUploaded();
-    }
-
-    GLuint Texture(const TextureRef& ref, const GlyphAtlas* atlas) {
+    // The texture a batch samples; for an atlas, the program in use learns the atlas's scale.
+    GLuint Texture(const TextureRef& ref, int look) {
         switch (ref.kind) {
             case TextureRef::Kind::White:
-                return white;
+                return textures->white();
             case TextureRef::Kind::Glyphs:
-                if (atlas && atlas->version != glyphVersion) UploadGlyphRows(*atlas);
-                return glyphs;
-            case TextureRef::Kind::Sprite: {
-                if (!ref.sprite) return white;
-                auto it = textures.find(ref.sprite->id);
-                if (it != textures.end()) return it->second;
-                GLuint t = NewTexture(GL_RGBA8, ref.sprite->width, ref.sprite->height, GL_RGBA,
-                                      ref.sprite->rgba.data());
-                textures.emplace(ref.sprite->id, t);
+            case TextureRef::Kind::Outlines: {
+                if (!text) return textures->white();
+                float scale = 1;
+                GLuint t = textures->Atlas(*text, ref.kind == TextureRef::Kind::Outlines, scale);
+                glUniform1f(flat[look].uAtlasScale, scale);
                 return t;
             }
+            case TextureRef::Kind::Sprite:
+                return ref.sprite ? textures->Sprite(*ref.sprite, *kit) : textures->white();
         }
-        return white;
+        return textures->white();
     }
 
     GpuMesh& Upload(const Mesh& mesh) {
@@ -335,17 +327,17 @@ struct GLRenderer::Impl {
         attrib(10, 4, offsetof(InstanceData, color));
     }
 
-    void DrawMeshes(const DrawList& f, const GlyphAtlas* atlas);
+    void DrawMeshes(const DrawList& f);
     void UploadFrameMeshes();
 
-    void DrawStream(const TriangleStream& s, const Matrix4& mvp, const GlyphAtlas* atlas) {
+    void DrawStream(const TriangleStream& s, const Matrix4& mvp) {
         if (s.indices.empty()) return;
         for (const FlatProgram& p : flat) {
             glUseProgram(p.id);
             glUniformMatrix4fv(p.uMvp, 1, GL_FALSE, glm::value_ptr(mvp));
             if (p.uTex >= 0) glUniform1i(p.uTex, 0);
         }
-        int look = 2;  // the glyph program is in use
+        int look = 3;  // the outline program is in use
         glBindVertexArray(streamVao);
         glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.vertices.size() * sizeof(Vertex2D)),
@@ -367,7 +359,7 @@ struct GLRenderer::Impl {
                           static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
             }
             if (int l = FlatLook(b.texture); l != look) glUseProgram(flat[look = l].id);
-            if (look != 1) glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
+            if (look != 1) glBindTexture(GL_TEXTURE_2D, Texture(b.texture, look));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
         }
@@ -392,7 +384,7 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
     std::unique_ptr<GLRenderer> r(new GLRenderer(std::move(text)));
     Impl& g = *r->impl_;
     std::string log;
-    const char* flatFs[3] = {kFlatSpriteFs, kFlatPlainFs, kFlatGlyphFs};
+    const char* flatFs[4] = {kFlatSpriteFs, kFlatPlainFs, kFlatGlyphFs, kFlatOutlineFs};
     const char* meshFs[2] = {kMeshPlainFs, kMeshTexturedFs};
     bool linked = true;
     for (int i = 0; i < 4; ++i) {
@@ -406,10 +398,11 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
         m.uTex = glGetUniformLocation(m.id, "uTex");
         linked = linked && m.id != 0;
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         g.flat[i].id = Link(kFlatVs, flatFs[i], log);
         g.flat[i].uMvp = glGetUniformLocation(g.flat[i].id, "uMvp");
         g.flat[i].uTex = glGetUniformLocation(g.flat[i].id, "uTex");
+        g.flat[i].uAtlasScale = glGetUniformLocation(g.flat[i].id, "uAtlasScale");
         linked = linked && g.flat[i].id != 0;
     }
     if (!linked) {
@@ -417,10 +410,9 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
         return nullptr;
     }
 
-    const uint8_t white[4] = {255, 255, 255, 255};
-    g.white = Impl::NewTexture(GL_RGBA8, 1, 1, GL_RGBA, white);
-    g.glyphs = Impl::NewTexture(GL_RGBA8, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RGBA, nullptr);
+    g.textures = std::make_unique<GLTextures>();
     g.text = r->text();
+    g.kit = &r->sprites();
 
     glGenVertexArrays(1, &g.streamVao);
     glGenBuffers(1, &g.streamVbo);
@@ -459,7 +451,7 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
     return r;
 }
 
-void GLRenderer::Impl::DrawMeshes(const DrawList& f, const GlyphAtlas* atlas) {
+void GLRenderer::Impl::DrawMeshes(const DrawList& f) {
     batcher.Build(f, viewport.height);
     if (batcher.batches().empty()) return;
     UploadFrameMeshes();
@@ -475,7 +467,7 @@ void GLRenderer::Impl::DrawMeshes(const DrawList& f, const GlyphAtlas* atlas) {
         const MeshProgram& program = mesh[(b.mesh ? 0 : 2) + (textured ? 1 : 0)];
         glUseProgram(program.id);
         glUniform1i(program.uLit, b.lit ? 1 : 0);
-        if (textured) glBindTexture(GL_TEXTURE_2D, Texture(b.texture, atlas));
+        if (textured) glBindTexture(GL_TEXTURE_2D, Texture(b.texture, 0));
         // An untextured opaque mesh has alpha 1 everywhere: blending it gives what writing it does, and
         // a software rasteriser would read every covered pixel back for nothing.
         if (b.transparent || textured)
@@ -538,7 +530,6 @@ void GLRenderer::Draw(const DrawList& f, const Rect& viewport) {
     Impl& g = *impl_;
     ++g.frame;
     g.viewport = viewport;
-    const GlyphAtlas* atlas = text() ? &text()->atlas() : nullptr;
     auto vx = static_cast<GLint>(viewport.x), vy = static_cast<GLint>(viewport.y);
     auto vw = static_cast<GLsizei>(viewport.width), vh = static_cast<GLsizei>(viewport.height);
     glViewport(vx, vy, vw, vh);
@@ -565,12 +556,12 @@ void GLRenderer::Draw(const DrawList& f, const Rect& viewport) {
             if (m.uTex >= 0) glUniform1i(m.uTex, 0);
         }
         glActiveTexture(GL_TEXTURE0);
-        g.DrawMeshes(f, atlas);
+        g.DrawMeshes(f);
         // A software rasteriser starts filling in the meshes on its worker threads while this thread goes
         // on with the vertices of the quads and the UI.
         glFlush();
         glDepthMask(GL_FALSE);
-        g.DrawStream(f.world, viewProj, atlas);
+        g.DrawStream(f.world, viewProj);
         glDepthMask(GL_TRUE);
         glDisable(GL_DEPTH_TEST);
     }
@@ -581,7 +572,7 @@ void GLRenderer::Draw(const DrawList& f, const Rect& viewport) {
     ortho[2][2] = -1;
     ortho[3][0] = -1;
     ortho[3][1] = -1;
-    g.DrawStream(f.ui, ortho, atlas);
+    g.DrawStream(f.ui, ortho);
     glBindVertexArray(0);
 
     // Meshes no longer drawn for a while are released (meshes built in code come and go).

@@ -3,7 +3,9 @@
 namespace eng {
 
 Renderer::Renderer(std::unique_ptr<TextRenderer> text)
-    : text_(std::move(text)), builder_(sprites_, text_.get()) {}
+    : text_(std::move(text)), builder_(sprites_, text_.get()) {
+    sprites_.ShareFont(text_.get());
+}
 
 Renderer::~Renderer() = default;
 

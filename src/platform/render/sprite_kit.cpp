@@ -310,10 +310,25 @@ const SpriteImage& SpriteKit::Get(const std::string& path) {
 void SpriteKit::SetFontFile(std::string file) {
     fontFile_ = std::move(file);
     font_.reset();
+    sharedFont_ = nullptr;
     fontTried_ = false;
 }
 
+void SpriteKit::ShareFont(TextRenderer* font) {
+    sharedFont_ = font;
+}
+
+void SpriteKit::ReleasePixels(const SpriteImage& image) {
+    if (image.border != Vector4(0)) return;
+    for (auto& [path, cached] : cache_)
+        if (cached.image.get() == &image) {
+            cached.image->rgba = {};
+            return;
+        }
+}
+
 TextRenderer* SpriteKit::Font() {
+    if (sharedFont_) return sharedFont_;
     if (!fontTried_) {
         fontTried_ = true;
         std::string error;

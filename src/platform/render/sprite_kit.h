@@ -44,10 +44,16 @@ public:
     static bool Knows(const std::string& path);
     // A 1 x 1 white image for untextured drawing.
     const SpriteImage& White();
+    // A back end holds the pixels of `image` (one of this kit's): the kit's copy goes, size and borders
+    // stay. Sliced sprites keep theirs, since the frame builder reads their centre piece (PlainCentres).
+    void ReleasePixels(const SpriteImage& image);
 
     // The font file sprite text is written with; empty (the default) finds the system CJK font. Takes
     // effect for sprites drawn from now on.
     void SetFontFile(std::string file);
+    // Sprite text is written with `font` (the renderer's, so one glyph atlas serves the run) until a font
+    // file is set; null goes back to opening a font of the kit's own on first need.
+    void ShareFont(TextRenderer* font);
 
 private:
     struct Cached {
@@ -60,6 +66,7 @@ private:
     std::map<std::string, Cached> cache_;
     std::unique_ptr<SpriteImage> white_;
     std::unique_ptr<TextRenderer> font_;
+    TextRenderer* sharedFont_ = nullptr;
     std::string fontFile_;
     bool fontTried_ = false;
 };

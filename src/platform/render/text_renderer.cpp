@@ -88,27 +88,10 @@ const TextRenderer::SizeMetrics& TextRenderer::Metrics(int px) {
     return metrics_.emplace(px, m).first->second;
 }
 
-void TextRenderer::ClearAtlas() {
-    std::fill(atlas_.texels.begin(), atlas_.texels.end(), 0);
-    glyphs_.clear();
-    outlines_.clear();
-    shelfX_ = shelfY_ = shelfH_ = 0;
-    ++atlas_.version;
-    ++atlas_.generation;
-    atlas_.dirtyTop = 0, atlas_.dirtyBottom = GlyphAtlas::kSize;
-}
-
-bool TextRenderer::Allocate(int w, int h, int& x, int& y) {
-    if (w + 1 > GlyphAtlas::kSize || h + 1 > GlyphAtlas::kSize) return false;
-    if (shelfX_ + w + 1 > GlyphAtlas::kSize) shelfX_ = 0, shelfY_ += shelfH_ + 1, shelfH_ = 0;
-    // Full: start over; the texts drawn this frame lay themselves out again.
-    if (shelfY_ + h + 1 > GlyphAtlas::kSize) ClearAtlas();
-    x = shelfX_, y = shelfY_;
-    shelfX_ += w + 1;
-    shelfH_ = std::max(shelfH_, h);
-    atlas_.dirtyTop = std::min(atlas_.dirtyTop, y);
-    atlas_.dirtyBottom = std::max(atlas_.dirtyBottom, y + h);
-    ++atlas_.version;
+bool TextRenderer::Allocate(GlyphAtlas& atlas, int w, int h, int& x, int& y) {
+    bool cleared = false;
+    if (!atlas.Allocate(w, h, x, y, cleared)) return false;
+    if (cleared) (&atlas == &atlas_ ? glyphs_ : outlines_).clear();
     return true;
 }
 
@@ -141,12 +124,10 @@ const TextRenderer::Glyph* TextRenderer::GetGlyph(char32_t cp, int px) {
                     if (alphaAt(x, y))
                         x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x),
                         y1 = std::max(y1, y);
-            if (x1 >= 0 && Allocate(x1 - x0 + 1, y1 - y0 + 1, g.x, g.y)) {
+            if (x1 >= 0 && Allocate(atlas_, x1 - x0 + 1, y1 - y0 + 1, g.x, g.y)) {
                 g.w = x1 - x0 + 1, g.h = y1 - y0 + 1;
                 for (int y = 0; y < g.h; ++y)
-                    for (int x = 0; x < g.w; ++x)
-                        atlas_.texels[(static_cast<size_t>(g.y + y) * GlyphAtlas::kSize + g.x + x) * 4] =
-                            alphaAt(x0 + x, y0 + y);
+                    for (int x = 0; x < g.w; ++x) *atlas_.At(g.x + x, g.y + y) = alphaAt(x0 + x, y0 + y);
                 g.offsetX = static_cast<float>(std::min(0, minx) + x0);
                 g.offsetY = static_cast<float>(y0);
             }
@@ -170,12 +151,12 @@ const TextRenderer::Glyph* TextRenderer::GetOutline(char32_t cp, int px, int qua
     Glyph o = g;
     o.w = baked.width, o.h = baked.height;
     o.offsetX -= static_cast<float>(baked.pad), o.offsetY -= static_cast<float>(baked.pad);
-    if (!Allocate(o.w, o.h, o.x, o.y)) return nullptr;
+    if (!Allocate(outlineAtlas_, o.w, o.h, o.x, o.y)) return nullptr;
     for (int y = 0; y < o.h; ++y)
         for (int x = 0; x < o.w; ++x) {
-            uint8_t* t = &atlas_.texels[(static_cast<size_t>(o.y + y) * GlyphAtlas::kSize + o.x + x) * 4];
+            uint8_t* t = outlineAtlas_.At(o.x + x, o.y + y);
             const size_t i = static_cast<size_t>(y) * o.w + x;
-            t[1] = baked.strongest[i], t[2] = baked.sum[i];
+            t[0] = baked.strongest[i], t[1] = baked.sum[i];
         }
     return &outlines_.emplace(key, o).first->second;
 }
@@ -278,10 +259,10 @@ TextLayout TextRenderer::LayoutAt(const TextLayoutRequest& r, float fontSize, bo
 }
 
 TextLayout TextRenderer::Layout(const TextLayoutRequest& r) {
-    const uint64_t generation = atlas_.generation;
+    const uint64_t before = generation();
     TextLayout l = LayoutFitted(r);
     // A full atlas was cleared while laying out: the glyphs placed before it moved. Once more, with room.
-    if (atlas_.generation != generation) l = LayoutFitted(r);
+    if (generation() != before) l = LayoutFitted(r);
     return l;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/glyph_atlas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -18,7 +19,7 @@ struct _TTF_Font;
 namespace eng {
 
 // One glyph of laid-out text: where it goes (box units, origin at the box's lower-left corner, y up) and
-// where it is in the atlas (uv, origin top-left).
+// where it is in its atlas (uv in units of GlyphAtlas::kSize texels, origin top-left).
 struct GlyphQuad {
     Rect rect;
     Rect uv;
@@ -42,24 +43,10 @@ struct TextLayoutRequest {
 
 struct TextLayout {
     std::vector<GlyphQuad> glyphs;
-    std::vector<GlyphQuad> outlines;  // drawn before the glyphs; empty without an outline
+    std::vector<GlyphQuad> outlines;  // in the outline atlas, drawn before the glyphs; empty without an outline
     int lines = 0;
     float fontSize = 0;  // the size used (best fit may shrink it)
     Vector2 size{0, 0};  // extent of the text block, box units
-};
-
-// Every rasterised glyph, RGBA texels with rows from the top: r is a glyph's coverage; g and b are a baked
-// outline's strongest and summed coverage (see glyph_outline.h). A glyph's texels have r only, an
-// outline's g and b only, so one shader draws both.
-struct GlyphAtlas {
-    static constexpr int kSize = 2048;
-    std::vector<uint8_t> texels = std::vector<uint8_t>(static_cast<size_t>(kSize) * kSize * 4, 0);
-    uint64_t version = 1;     // changes whenever pixels change
-    uint64_t generation = 1;  // changes when the atlas is cleared (glyphs laid out before moved)
-    // Rows [dirtyTop, dirtyBottom) were written since the back end last uploaded them.
-    int dirtyTop = 0, dirtyBottom = kSize;
-
-    uint8_t coverage(int x, int y) const { return texels[(static_cast<size_t>(y) * kSize + x) * 4]; }
 };
 
 class TextRenderer {
@@ -74,9 +61,14 @@ public:
     static std::unique_ptr<TextRenderer> Open(std::string* error, const std::string& fontFile = {});
 
     TextLayout Layout(const TextLayoutRequest& request);
+    // Glyph coverage in one channel; the outlines' two channels (see glyph_outline.h) in an atlas of their own,
+    // so glyphs take a quarter of the texels a four-channel atlas would.
     const GlyphAtlas& atlas() const { return atlas_; }
-    // The back end has uploaded the atlas's changed rows.
-    void AtlasUploaded() { atlas_.dirtyTop = GlyphAtlas::kSize, atlas_.dirtyBottom = 0; }
+    const GlyphAtlas& outlineAtlas() const { return outlineAtlas_; }
+    // The back end has uploaded an atlas's changed rows.
+    void AtlasUploaded(bool outlines) { (outlines ? outlineAtlas_ : atlas_).Uploaded(); }
+    // Changes when either atlas started over (texts laid out before point at glyphs that are gone).
+    uint64_t generation() const { return atlas_.generation() + outlineAtlas_.generation(); }
     const std::string& fontFile() const { return fontFile_; }
     // Glyphs not in the font that were drawn as "?" (for checks).
     int missingGlyphs() const { return missingGlyphs_; }
@@ -95,12 +87,11 @@ private:
     const Glyph* GetGlyph(char32_t cp, int px);
     // The outline of a glyph at an offset in quarter pixels; null when the glyph has no ink.
     const Glyph* GetOutline(char32_t cp, int px, int quarterOffset, int taps);
-    // A free place for w x h texels (the atlas is cleared when full); false when it can never fit.
-    bool Allocate(int w, int h, int& x, int& y);
+    // A free place for w x h texels in `atlas` (which starts over when full); false when it can never fit.
+    bool Allocate(GlyphAtlas& atlas, int w, int h, int& x, int& y);
     void AddQuad(std::vector<GlyphQuad>& out, const Glyph& g, float x, float yTop, float unit) const;
     const SizeMetrics& Metrics(int px);
     bool SelectSize(int px);
-    void ClearAtlas();
     // Advance of a glyph in pixels, without rasterising it.
     float Advance(char32_t cp, int px);
     // With `rasterise` false only lines and size are computed (no glyphs).
@@ -114,8 +105,7 @@ private:
     std::map<uint64_t, Glyph> outlines_;
     std::map<uint64_t, float> advances_;
     std::map<int, SizeMetrics> metrics_;
-    GlyphAtlas atlas_;
-    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+    GlyphAtlas atlas_{1}, outlineAtlas_{2};
     int missingGlyphs_ = 0;
 };
 

@@ -62,7 +62,8 @@ TEST(GlyphOutlineTest, OutlinedTextGetsOneOutlineQuadPerGlyphAroundIt) {
     TextLayout l = text->Layout(r);
     ASSERT_EQ(l.glyphs.size(), 4u);
     ASSERT_EQ(l.outlines.size(), l.glyphs.size());
-    const GlyphAtlas& atlas = text->atlas();
+    const GlyphAtlas& atlas = text->outlineAtlas();
+    ASSERT_EQ(atlas.channels(), 2);
     for (size_t i = 0; i < l.glyphs.size(); ++i) {
         const Rect &g = l.glyphs[i].rect, &o = l.outlines[i].rect;
         // The outline's box holds the glyph moved by the outline width every way.
@@ -70,19 +71,15 @@ TEST(GlyphOutlineTest, OutlinedTextGetsOneOutlineQuadPerGlyphAroundIt) {
         EXPECT_LE(o.y, g.y - 3);
         EXPECT_GE(o.xMax(), g.xMax() + 3);
         EXPECT_GE(o.yMax(), g.yMax() + 3);
-        // Its texels carry the outline only.
+        // Its texels, in the outline atlas, carry the outline.
         int x0 = static_cast<int>(l.outlines[i].uv.x * GlyphAtlas::kSize);
         int y0 = static_cast<int>(l.outlines[i].uv.y * GlyphAtlas::kSize);
         int w = static_cast<int>(std::lround(l.outlines[i].uv.width * GlyphAtlas::kSize));
         int h = static_cast<int>(std::lround(l.outlines[i].uv.height * GlyphAtlas::kSize));
-        int inked = 0, face = 0;
+        int inked = 0;
         for (int y = y0; y < y0 + h; ++y)
-            for (int x = x0; x < x0 + w; ++x) {
-                const uint8_t* t = &atlas.texels[(static_cast<size_t>(y) * GlyphAtlas::kSize + x) * 4];
-                inked += t[1] > 128, face += t[0] > 0;
-            }
+            for (int x = x0; x < x0 + w; ++x) inked += atlas.At(x, y)[0] > 128;
         EXPECT_GT(inked, 10) << "glyph " << i;
-        EXPECT_EQ(face, 0) << "glyph " << i;
     }
     r.outlineWidth = 0;
     EXPECT_TRUE(text->Layout(r).outlines.empty());

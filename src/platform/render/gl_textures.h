@@ -1,0 +1,59 @@
+#pragma once
+// The textures of the OpenGL back end: the white texel, the two glyph atlases (changed rows uploaded, the
+// texture made anew when its atlas grew) and the sprites. A sprite is uploaded on first use; sprites with
+// equal pixels share one texture, and once a sprite's pixels are on the GPU the kit lets go of its copy
+// (see SpriteKit::ReleasePixels). Made and used with the GL context current.
+#include <cstdint>
+#include <unordered_map>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+namespace eng {
+
+class GlyphAtlas;
+class SpriteKit;
+struct SpriteImage;
+class TextRenderer;
+
+class GLTextures {
+public:
+    GLTextures();
+    ~GLTextures();
+    GLTextures(const GLTextures&) = delete;
+    GLTextures& operator=(const GLTextures&) = delete;
+
+    GLuint white() const { return white_; }
+    // The glyph or outline atlas of `text`, its changed rows uploaded; `scale` is what uv (in units of
+    // GlyphAtlas::kSize) is multiplied by to address the texture.
+    GLuint Atlas(TextRenderer& text, bool outlines, float& scale);
+    // The texture of a sprite the kit drew (`kit` lets go of its pixels once they are uploaded).
+    GLuint Sprite(const SpriteImage& image, SpriteKit& kit);
+    size_t spriteTextures() const { return shared_.size(); }
+
+private:
+    struct AtlasTexture {
+        GLuint id = 0;
+        int size = 0;
+        uint64_t version = 0;
+    };
+    struct Shared {
+        GLuint id = 0;
+        int users = 0;
+    };
+    struct Uploaded {
+        uint64_t imageId = 0;
+        uint64_t pixels = 0;  // the key of its texture in shared_
+    };
+    void Drop(uint64_t pixels);
+
+    GLuint white_ = 0;
+    AtlasTexture atlases_[2];
+    std::unordered_map<const SpriteImage*, Uploaded> sprites_;
+    std::unordered_map<uint64_t, Shared> shared_;  // by a hash of size and pixels
+};
+
+// A texture of w x h texels with 1, 2 or 4 channels, linear filtering, clamped at the edges.
+GLuint NewTexture(int channels, int w, int h, const void* pixels);
+
+}  // namespace eng

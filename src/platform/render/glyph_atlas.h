@@ -1,0 +1,48 @@
+#pragma once
+// Texels of rasterised glyphs packed on shelves, rows from the top, with one channel (a glyph's coverage)
+// or two (a baked outline, see glyph_outline.h). It starts small and doubles as glyphs arrive, every texel
+// keeping its place; full at the largest size it starts over. Places are given in texels and read as uv in
+// units of kSize texels whatever the size, so a grown atlas leaves every laid-out text valid (the back end
+// scales the coordinates to the texture it has).
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class GlyphAtlas {
+public:
+    static constexpr int kSize = 2048;  // the largest size, and the unit of uv
+    static constexpr int kStartSize = 256;
+
+    explicit GlyphAtlas(int channels, int startSize = kStartSize);
+
+    int channels() const { return channels_; }
+    int size() const { return size_; }
+    const std::vector<uint8_t>& texels() const { return texels_; }
+    uint8_t* At(int x, int y) { return &texels_[(static_cast<size_t>(y) * size_ + x) * channels_]; }
+    const uint8_t* At(int x, int y) const { return &texels_[(static_cast<size_t>(y) * size_ + x) * channels_]; }
+    uint8_t coverage(int x, int y) const { return *At(x, y); }
+
+    // A free place for w x h texels (marked as written); false when it can never fit. `cleared` tells that
+    // the atlas started over to make room: everything placed before is gone.
+    bool Allocate(int w, int h, int& x, int& y, bool& cleared);
+
+    uint64_t version() const { return version_; }        // changes whenever texels change
+    uint64_t generation() const { return generation_; }  // changes when the atlas starts over
+    // Rows [dirtyTop, dirtyBottom) were written since the back end last uploaded them.
+    int dirtyTop() const { return dirtyTop_; }
+    int dirtyBottom() const { return dirtyBottom_; }
+    void Uploaded() { dirtyTop_ = size_, dirtyBottom_ = 0; }
+
+private:
+    void Grow();
+    void Clear();
+
+    int channels_, size_;
+    std::vector<uint8_t> texels_;
+    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+    uint64_t version_ = 1, generation_ = 1;
+    int dirtyTop_ = 0, dirtyBottom_;
+};
+
+}  // namespace eng
