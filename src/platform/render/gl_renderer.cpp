@@ -1,5 +1,6 @@
 #include "platform/render/gl_renderer.h"
 
+#include "platform/render/gl_stream_buffer.h"
 #include "platform/render/gl_textures.h"
 
 #include <algorithm>
@@ -117,8 +118,8 @@ void main() {
     fragColor = vColor;
 })";
 
-// The glyph atlas: a glyph's coverage. Its uv counts GlyphAtlas::kSize texels; uAtlasScale turns it into the
-// coordinates of the atlas as large as it has grown.
+// The glyph atlas: a glyph's coverage. Its v counts GlyphAtlas::kSize rows; uAtlasScale turns it into the
+// coordinates of the atlas as high as it has grown.
 const char* kFlatGlyphFs = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
@@ -126,7 +127,7 @@ uniform sampler2D uTex;
 uniform float uAtlasScale;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uTex, vUv * uAtlasScale).r);
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTex, vec2(vUv.x, vUv.y * uAtlasScale)).r);
 })";
 
 // The outline atlas: r and g an outline baked from offset copies of alpha vColor.a stacked over each other
@@ -138,7 +139,7 @@ uniform sampler2D uTex;
 uniform float uAtlasScale;
 out vec4 fragColor;
 void main() {
-    vec2 t = texture(uTex, vUv * uAtlasScale).rg;
+    vec2 t = texture(uTex, vec2(vUv.x, vUv.y * uAtlasScale)).rg;
     float n = 8.0 * t.g / max(t.r, 1.0 / 255.0);
     float outline = t.r > 0.0 ? 1.0 - pow(max(1.0 - vColor.a * t.r, 1e-6), n) : 0.0;
     fragColor = vec4(vColor.rgb, outline);
@@ -209,8 +210,14 @@ struct GLRenderer::Impl {
                 return 0;
         }
     }
-    GLuint streamVao = 0, streamVbo = 0, streamEbo = 0;
-    GLuint instanceVbo = 0;
+    // The world's quads and the UI, each in buffers of its own: the UI's are written while the world's may
+    // still be read.
+    struct Stream {
+        GLuint vao = 0;
+        GLStreamBuffer vertices, indices;
+    };
+    Stream streams[2];
+    GLStreamBuffer instanceVbo;
     GLuint mergedVao = 0, mergedVbo = 0, mergedEbo = 0;
     // What one instance of a mesh reads, as the vertex arrays lay it out.
     struct InstanceData {
@@ -236,13 +243,14 @@ struct GLRenderer::Impl {
     ~Impl() {
         for (auto& [id, m] : meshes) Free(m);
         textures.reset();
-        glDeleteBuffers(1, &streamVbo);
-        glDeleteBuffers(1, &streamEbo);
-        glDeleteBuffers(1, &instanceVbo);
+        for (Stream& st : streams) {
+            st.vertices.Delete(), st.indices.Delete();
+            glDeleteVertexArrays(1, &st.vao);
+        }
+        instanceVbo.Delete();
         glDeleteBuffers(1, &mergedVbo);
         glDeleteBuffers(1, &mergedEbo);
         glDeleteVertexArrays(1, &mergedVao);
-        glDeleteVertexArrays(1, &streamVao);
         for (const MeshProgram& p : mesh) glDeleteProgram(p.id);
         for (const FlatProgram& p : flat) glDeleteProgram(p.id);
     }
@@ -311,7 +319,7 @@ struct GLRenderer::Impl {
     // Points the per-instance attributes of a mesh's vertex array at `first` in the instance buffer.
     void BindInstances(GLuint vao, size_t first) {
         glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo.id);
         const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
         const size_t base = first * sizeof(InstanceData);
         auto attrib = [&](GLuint loc, GLint size, size_t offset) {
@@ -330,7 +338,7 @@ struct GLRenderer::Impl {
     void DrawMeshes(const DrawList& f);
     void UploadFrameMeshes();
 
-    void DrawStream(const TriangleStream& s, const Matrix4& mvp) {
+    void DrawStream(const TriangleStream& s, Stream& buffers, const Matrix4& mvp) {
         if (s.indices.empty()) return;
         for (const FlatProgram& p : flat) {
             glUseProgram(p.id);
@@ -338,13 +346,9 @@ struct GLRenderer::Impl {
             if (p.uTex >= 0) glUniform1i(p.uTex, 0);
         }
         int look = 3;  // the outline program is in use
-        glBindVertexArray(streamVao);
-        glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.vertices.size() * sizeof(Vertex2D)),
-                     s.vertices.data(), GL_STREAM_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamEbo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.indices.size() * sizeof(uint32_t)),
-                     s.indices.data(), GL_STREAM_DRAW);
+        glBindVertexArray(buffers.vao);
+        buffers.vertices.Fill(GL_ARRAY_BUFFER, s.vertices.size() * sizeof(Vertex2D), s.vertices.data());
+        buffers.indices.Fill(GL_ELEMENT_ARRAY_BUFFER, s.indices.size() * sizeof(uint32_t), s.indices.data());
         glActiveTexture(GL_TEXTURE0);
         for (const Batch& b : s.batches) {
             if (b.indexCount == 0) continue;
@@ -414,10 +418,7 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
     g.text = r->text();
     g.kit = &r->sprites();
 
-    glGenVertexArrays(1, &g.streamVao);
-    glGenBuffers(1, &g.streamVbo);
-    glGenBuffers(1, &g.streamEbo);
-    glGenBuffers(1, &g.instanceVbo);
+    g.instanceVbo.Create();
     glGenVertexArrays(1, &g.mergedVao);
     glGenBuffers(1, &g.mergedVbo);
     glGenBuffers(1, &g.mergedEbo);
@@ -435,18 +436,23 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
         attrib(2, 2, offsetof(WorldVertex, uv));
         attrib(10, 4, offsetof(WorldVertex, color));
     }
-    glBindVertexArray(g.streamVao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.streamVbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.streamEbo);
-    const GLsizei stride = sizeof(Vertex2D);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex2D, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex2D, color)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    for (Impl::Stream& st : g.streams) {
+        glGenVertexArrays(1, &st.vao);
+        st.vertices.Create(), st.indices.Create();
+        glBindVertexArray(st.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, st.vertices.id);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, st.indices.id);
+        const GLsizei stride = sizeof(Vertex2D);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    }
     glBindVertexArray(0);
     return r;
 }
@@ -503,9 +509,7 @@ void GLRenderer::Impl::UploadFrameMeshes() {
         data[i].color[0] = in.color.r, data[i].color[1] = in.color.g, data[i].color[2] = in.color.b,
         data[i].color[3] = in.color.a;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(InstanceData)), data.data(),
-                 GL_STREAM_DRAW);
+    instanceVbo.Fill(GL_ARRAY_BUFFER, data.size() * sizeof(InstanceData), data.data());
     // A merged stream equal to the last frame's is in the buffers already.
     if (batcher.indices().empty() || batcher.mergedVersion() == mergedVersion) return;
     mergedVersion = batcher.mergedVersion();
@@ -561,7 +565,7 @@ void GLRenderer::Draw(const DrawList& f, const Rect& viewport) {
         // on with the vertices of the quads and the UI.
         glFlush();
         glDepthMask(GL_FALSE);
-        g.DrawStream(f.world, viewProj);
+        g.DrawStream(f.world, g.streams[0], viewProj);
         glDepthMask(GL_TRUE);
         glDisable(GL_DEPTH_TEST);
     }
@@ -572,7 +576,7 @@ void GLRenderer::Draw(const DrawList& f, const Rect& viewport) {
     ortho[2][2] = -1;
     ortho[3][0] = -1;
     ortho[3][1] = -1;
-    g.DrawStream(f.ui, ortho);
+    g.DrawStream(f.ui, g.streams[1], ortho);
     glBindVertexArray(0);
 
     // Meshes no longer drawn for a while are released (meshes built in code come and go).

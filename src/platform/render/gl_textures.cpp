@@ -47,19 +47,19 @@ GLTextures::~GLTextures() {
 GLuint GLTextures::Atlas(TextRenderer& text, bool outlines, float& scale) {
     const GlyphAtlas& atlas = outlines ? text.outlineAtlas() : text.atlas();
     AtlasTexture& t = atlases_[outlines ? 1 : 0];
-    scale = static_cast<float>(GlyphAtlas::kSize) / static_cast<float>(atlas.size());
+    scale = static_cast<float>(GlyphAtlas::kSize) / static_cast<float>(atlas.height());
     if (t.id && t.version == atlas.version()) return t.id;
-    if (t.size != atlas.size()) {
-        // Grown (or new): the texture is made anew at the atlas's size with all its texels.
+    if (t.height != atlas.height()) {
+        // Grown (or new): the texture is made anew at the atlas's height with all its texels.
         glDeleteTextures(1, &t.id);
-        t.id = NewTexture(atlas.channels(), atlas.size(), atlas.size(), atlas.texels().data());
-        t.size = atlas.size();
+        t.id = NewTexture(atlas.channels(), atlas.width(), atlas.height(), atlas.texels().data());
+        t.height = atlas.height();
     } else if (atlas.dirtyTop() < atlas.dirtyBottom()) {
         // Only the rows that changed: new glyphs land on one shelf.
         static constexpr GLenum kFormat[] = {GL_RED, GL_RG};
         glBindTexture(GL_TEXTURE_2D, t.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.dirtyTop(), atlas.size(),
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.dirtyTop(), atlas.width(),
                         atlas.dirtyBottom() - atlas.dirtyTop(), kFormat[atlas.channels() - 1], GL_UNSIGNED_BYTE,
                         atlas.At(0, atlas.dirtyTop()));
     }

@@ -24,8 +24,8 @@ public:
     GLTextures& operator=(const GLTextures&) = delete;
 
     GLuint white() const { return white_; }
-    // The glyph or outline atlas of `text`, its changed rows uploaded; `scale` is what uv (in units of
-    // GlyphAtlas::kSize) is multiplied by to address the texture.
+    // The glyph or outline atlas of `text`, its changed rows uploaded; `scale` is what v (in units of
+    // GlyphAtlas::kSize rows) is multiplied by to address the texture.
     GLuint Atlas(TextRenderer& text, bool outlines, float& scale);
     // The texture of a sprite the kit drew (`kit` lets go of its pixels once they are uploaded).
     GLuint Sprite(const SpriteImage& image, SpriteKit& kit);
@@ -34,7 +34,7 @@ public:
 private:
     struct AtlasTexture {
         GLuint id = 0;
-        int size = 0;
+        int height = 0;
         uint64_t version = 0;
     };
     struct Shared {

@@ -1,9 +1,9 @@
 #pragma once
 // Texels of rasterised glyphs packed on shelves, rows from the top, with one channel (a glyph's coverage)
-// or two (a baked outline, see glyph_outline.h). It starts small and doubles as glyphs arrive, every texel
-// keeping its place; full at the largest size it starts over. Places are given in texels and read as uv in
-// units of kSize texels whatever the size, so a grown atlas leaves every laid-out text valid (the back end
-// scales the coordinates to the texture it has).
+// or two (a baked outline, see glyph_outline.h). It is always kSize texels wide and starts a few shelves
+// high; it doubles its height as glyphs arrive, every texel keeping its place, and full at kSize rows it
+// starts over. Places are read as uv in units of kSize texels whatever the height, so a grown atlas leaves
+// every laid-out text valid (the back end scales v to the rows the texture has).
 #include <cstdint>
 #include <vector>
 
@@ -11,16 +11,17 @@ namespace eng {
 
 class GlyphAtlas {
 public:
-    static constexpr int kSize = 2048;  // the largest size, and the unit of uv
-    static constexpr int kStartSize = 256;
+    static constexpr int kSize = 2048;  // the width, the largest height, and the unit of uv
+    static constexpr int kStartHeight = 64;
 
-    explicit GlyphAtlas(int channels, int startSize = kStartSize);
+    explicit GlyphAtlas(int channels, int startHeight = kStartHeight);
 
     int channels() const { return channels_; }
-    int size() const { return size_; }
+    int width() const { return kSize; }
+    int height() const { return height_; }
     const std::vector<uint8_t>& texels() const { return texels_; }
-    uint8_t* At(int x, int y) { return &texels_[(static_cast<size_t>(y) * size_ + x) * channels_]; }
-    const uint8_t* At(int x, int y) const { return &texels_[(static_cast<size_t>(y) * size_ + x) * channels_]; }
+    uint8_t* At(int x, int y) { return &texels_[(static_cast<size_t>(y) * kSize + x) * channels_]; }
+    const uint8_t* At(int x, int y) const { return &texels_[(static_cast<size_t>(y) * kSize + x) * channels_]; }
     uint8_t coverage(int x, int y) const { return *At(x, y); }
 
     // A free place for w x h texels (marked as written); false when it can never fit. `cleared` tells that
@@ -32,13 +33,12 @@ public:
     // Rows [dirtyTop, dirtyBottom) were written since the back end last uploaded them.
     int dirtyTop() const { return dirtyTop_; }
     int dirtyBottom() const { return dirtyBottom_; }
-    void Uploaded() { dirtyTop_ = size_, dirtyBottom_ = 0; }
+    void Uploaded() { dirtyTop_ = height_, dirtyBottom_ = 0; }
 
 private:
-    void Grow();
     void Clear();
 
-    int channels_, size_;
+    int channels_, height_;
     std::vector<uint8_t> texels_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     uint64_t version_ = 1, generation_ = 1;
