@@ -62,6 +62,7 @@ void BM_WindowScenes(benchmark::State& state) {
     for (auto _ : state) {
         crtest::GLWindow window("bench", 540, 960);
         if (!window.ok()) return state.SkipWithError(window.error().c_str());
+        window.renderer().SetPaintBudget(eng::Renderer::kWindowPaintBudgetMs);  // as the game's window does
         eng::Context ctx;
         ctx.log().SetEcho(false);
         ctx.SeedRandom(5);
@@ -100,8 +101,12 @@ void BM_WindowScenes(benchmark::State& state) {
             state.counters[name + "MedianMs"] = sorted.empty() ? 0 : sorted[sorted.size() / 2];
             state.counters[name + "LongestMs"] = sorted.empty() ? 0 : sorted.back();
             state.counters[name + "MiB"] = ResidentMiB("VmRSS:");
-            if (const char* dir = std::getenv("CARDRUNNER_BENCH_SHOTS"))
+            if (const char* dir = std::getenv("CARDRUNNER_BENCH_SHOTS")) {
+                window.renderer().SetPaintBudget(eng::Renderer::kNoPaintBudget);  // as the screenshot command
+                window.Draw(ctx);
                 window.SavePng(std::string(dir) + "/" + name + ".png", nullptr);
+                window.renderer().SetPaintBudget(eng::Renderer::kWindowPaintBudgetMs);
+            }
             if (print)
                 for (size_t i = 0; i < ms.size(); ++i) std::fprintf(stderr, "%s %zu: %.2f ms\n", scene.name, i, ms[i]);
         }

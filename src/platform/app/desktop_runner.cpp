@@ -66,6 +66,8 @@ public:
         std::string glError;
         renderer = GLRenderer::Create(std::move(text), &glError);
         if (!renderer) return Fail(error, glError);
+        // New sprites are painted a few a frame, so no frame of the game is held for long.
+        renderer->SetPaintBudget(Renderer::kWindowPaintBudgetMs);
         SDL_DisplayMode mode;
         if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
             refreshRate = mode.refresh_rate;
@@ -156,7 +158,10 @@ public:
     }
 
     void Screenshot(Context& ctx, const std::string& file) {
+        // A screenshot shows every sprite of the frame, however many are new.
+        renderer->SetPaintBudget(Renderer::kNoPaintBudget);
         Draw(ctx);
+        renderer->SetPaintBudget(Renderer::kWindowPaintBudgetMs);
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
         if (!renderer->ReadPixels(rgba, w, h)) throw DriverError("the renderer has no pixels to save");

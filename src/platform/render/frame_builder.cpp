@@ -120,7 +120,9 @@ void FrameBuilder::DropUnusedLayouts() {
 
 TextureRef FrameBuilder::SpriteFor(Image* image) {
     if (image->sprite.empty()) return {};
-    const SpriteImage& s = sprites_.Get(image->sprite);
+    const SpriteImage* painted = sprites_.Ready(image->sprite);
+    if (!painted) return {TextureRef::Kind::Sprite, nullptr};
+    const SpriteImage& s = *painted;
     // The kit is the sprite loader: it reports the size and slice borders the image lays itself out with.
     if (!s.placeholder && image->spriteSize == Vector2(0)) {
         image->spriteSize = {static_cast<float>(s.width), static_cast<float>(s.height)};
@@ -140,7 +142,7 @@ void FrameBuilder::BuildWorld(Context& ctx, DrawList& out) {
     BillboardAxes(out.view, right, up);
 
     bool lightFound = false;
-    const TextureRef soft{TextureRef::Kind::Sprite, &sprites_.Get("Fx/Particle")};
+    const TextureRef soft{TextureRef::Kind::Sprite, sprites_.Ready("Fx/Particle")};
     std::vector<GameObject*> roots;
     for (Scene* s : ctx.scenes().loadedScenes())
         for (GameObject* root : s->GetRootGameObjects()) roots.push_back(root);
@@ -175,10 +177,12 @@ void FrameBuilder::BuildWorld(Context& ctx, DrawList& out) {
                     d.color = mat ? mat->color() : Color::White();
                     d.lit = mat ? mat->lit : true;
                     d.transparent = mat && (mat->transparent || d.color.a < 1);
+                    // A texture still to be painted: the mesh waits for it.
                     if (mat && !mat->texture.empty())
-                        d.texture = {TextureRef::Kind::Sprite, &sprites_.Get(mat->texture)};
+                        d.texture = {TextureRef::Kind::Sprite, sprites_.Ready(mat->texture)};
+                    if (d.texture.kind == TextureRef::Kind::Sprite && !d.texture.sprite) continue;
                     out.meshes.push_back(d);
-                    if (mr->contactShadow) {
+                    if (mr->contactShadow && soft.sprite) {
                         auto [mn, mx] = mr->mesh->Bounds();
                         Vector3 scale = t->lossyScale();
                         Vector3 pos = t->position();
@@ -193,7 +197,8 @@ void FrameBuilder::BuildWorld(Context& ctx, DrawList& out) {
                 } else if (kind & kSpriteRenderer) {
                     auto* sr = static_cast<SpriteRenderer*>(c);
                     if (sr->sprite.empty() || sr->color.a <= 0) continue;
-                    TextureRef tex{TextureRef::Kind::Sprite, &sprites_.Get(sr->sprite)};
+                    TextureRef tex{TextureRef::Kind::Sprite, sprites_.Ready(sr->sprite)};
+                    if (!tex.sprite) continue;
                     Vector3 scale = t->lossyScale();
                     Vector3 ax = (sr->billboard ? right : t->right()) * (sr->size.x * 0.5f * scale.x);
                     Vector3 ay = (sr->billboard ? up : t->up()) * (sr->size.y * 0.5f * scale.y);
@@ -202,7 +207,8 @@ void FrameBuilder::BuildWorld(Context& ctx, DrawList& out) {
                 } else if (kind & kParticles) {
                     auto* pe = static_cast<ParticleEffect*>(c);
                     if (pe->particles().empty()) continue;
-                    TextureRef tex{TextureRef::Kind::Sprite, &sprites_.Get(pe->sprite)};
+                    TextureRef tex{TextureRef::Kind::Sprite, sprites_.Ready(pe->sprite)};
+                    if (!tex.sprite) continue;
                     for (const Particle& p : pe->particles()) {
                         float s = pe->SizeOf(p) * 0.5f;
                         quad(tex, p.position, right * s, up * s, pe->ColorOf(p));
@@ -283,6 +289,8 @@ void FrameBuilder::AddGraphic(Graphic* graphic, uint16_t kind, const std::option
     if (!rt) return;
     TextureRef tex;
     if (kind & kImage) tex = SpriteFor(static_cast<Image*>(graphic));
+    // An image whose sprite is still to be painted shows from the frame it is.
+    if (tex.kind == TextureRef::Kind::Sprite && !tex.sprite) return;
     UIMesh mesh;
     graphic->PopulateMesh(mesh);
     if (mesh.indices.empty()) return;

@@ -17,6 +17,15 @@ class Context;
 
 class Renderer {
 public:
+    // Milliseconds of a played window's frame, from the start of Render, within which sprites are painted
+    // (the sprite kit's budget): the first that shows is painted past it, one asked for ahead
+    // (SpriteWarmup) is not. Without a budget (the default, for screenshots and tools that draw one frame)
+    // every sprite is painted in the frame that shows it.
+    static constexpr double kWindowPaintBudgetMs = 8;
+    static constexpr double kNoPaintBudget = 1e9;
+    void SetPaintBudget(double ms) { paintBudgetMs_ = ms; }
+    double paintBudget() const { return paintBudgetMs_; }
+
     explicit Renderer(std::unique_ptr<TextRenderer> text);
     virtual ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -40,6 +49,7 @@ private:
     std::unique_ptr<TextRenderer> text_;
     FrameBuilder builder_;
     DrawList frame_;
+    double paintBudgetMs_ = kNoPaintBudget;
 };
 
 class NullRenderer : public Renderer {

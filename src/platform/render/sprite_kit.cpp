@@ -307,6 +307,47 @@ const SpriteImage& SpriteKit::Get(const std::string& path) {
     return *cache_.emplace(path, Cached{std::move(img), revision}).first->second.image;
 }
 
+const SpriteImage* SpriteKit::Lookup(const std::string& path, bool& current) {
+    auto it = cache_.find(path);
+    if (it == cache_.end()) return nullptr;
+    const SpritePainter* painter = RegisteredPainter(Split(path).folder);
+    current = it->second.revision == (painter && painter->revision ? painter->revision(Split(path).name) : 0);
+    return it->second.image.get();
+}
+
+void SpriteKit::BeginFrame(double budgetMs) {
+    budgetEnd_ = std::chrono::steady_clock::now() +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                     std::chrono::duration<double, std::milli>(budgetMs));
+    paintedThisFrame_ = false;
+}
+
+bool SpriteKit::InBudget() {
+    const bool in = !paintedThisFrame_ || std::chrono::steady_clock::now() < budgetEnd_;
+    paintedThisFrame_ = true;
+    return in;
+}
+
+const SpriteImage* SpriteKit::Ready(const std::string& path) {
+    bool current = false;
+    const SpriteImage* cached = Lookup(path, current);
+    if (cached && current) return cached;
+    return InBudget() ? &Get(path) : cached;
+}
+
+void SpriteKit::PaintAhead(std::deque<std::string>& queue) {
+    while (!queue.empty()) {
+        bool current = false;
+        if (!Lookup(queue.front(), current) || !current) {
+            // What the frame shows came first: nothing is painted ahead past the budget.
+            if (std::chrono::steady_clock::now() >= budgetEnd_) return;
+            paintedThisFrame_ = true;
+            Get(queue.front());
+        }
+        queue.pop_front();
+    }
+}
+
 void SpriteKit::SetFontFile(std::string file) {
     fontFile_ = std::move(file);
     font_.reset();

@@ -4,7 +4,9 @@
 // painters the context registered by path prefix (SpritePainters) paint the rest, before the kit's own.
 // Unknown paths give a visible placeholder (magenta checks) and one log line per path. Text on sprites
 // comes from the CJK system font.
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +42,15 @@ public:
     // painter reports a new revision for it since it was drawn is drawn again into the same image (new
     // `id`), so references to it stay valid.
     const SpriteImage& Get(const std::string& path);
+    // Frames draw with a painting budget, so a screen showing many new sprites at once never holds a
+    // frame for long: `Ready` paints a sprite not drawn yet while the frame's budget lasts (the frame's first
+    // always is) and answers null for later ones, which are painted in the next frames. A sprite whose
+    // painter has a new revision keeps its old pixels until it can be drawn again.
+    void BeginFrame(double budgetMs);
+    const SpriteImage* Ready(const std::string& path);
+    // Paints sprites of `queue` from its front while the frame's budget lasts (none past it); painted ones
+    // leave it.
+    void PaintAhead(std::deque<std::string>& queue);
     // Whether `path` names a sprite the kit draws (no placeholder, nothing logged).
     static bool Knows(const std::string& path);
     // A 1 x 1 white image for untextured drawing.
@@ -60,6 +71,9 @@ private:
         std::unique_ptr<SpriteImage> image;
         uint64_t revision = 0;  // the painter's, when it was drawn
     };
+    // The cached image of `path` and whether it is as its painter draws it now; null when never drawn.
+    const SpriteImage* Lookup(const std::string& path, bool& current);
+    bool InBudget();
     // Opened when a painter first asks for it; a failure is logged once and sprites are drawn without text.
     TextRenderer* Font();
 
@@ -69,6 +83,8 @@ private:
     TextRenderer* sharedFont_ = nullptr;
     std::string fontFile_;
     bool fontTried_ = false;
+    std::chrono::steady_clock::time_point budgetEnd_ = std::chrono::steady_clock::time_point::max();
+    bool paintedThisFrame_ = false;
 };
 
 }  // namespace eng

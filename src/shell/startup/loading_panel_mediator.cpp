@@ -1,8 +1,12 @@
 #include "shell/startup/loading_panel_mediator.h"
 
+#include "platform/core/core.h"
+#include "platform/render/sprite_warmup.h"
+#include "platform/routine/routine.h"
 #include "shell/panels/p_notice.h"
 #include "shell/panels/view_name.h"
 #include "shell/startup/loading_panel_view.h"
+#include "shell/startup/startup_sprites.h"
 
 namespace cr {
 
@@ -20,7 +24,31 @@ std::vector<std::string> LoadingPanelMediator::ListNotificationInterests() const
 }
 
 void LoadingPanelMediator::RegisterListenEvent() {
-    listenEvents[PNotice::GAME_INIT_COMPETE] = [this](const std::any&) { Hide(nullptr); };
+    listenEvents[PNotice::GAME_INIT_COMPETE] = [this](const std::any&) { HideOncePainted(); };
+}
+
+namespace {
+
+// Frames the panel waits at most for the scene's sprites, so a slow machine never keeps it up for long.
+constexpr int kMaxWarmFrames = 90;
+
+eng::Routine HideWhenPainted(LoadingPanelView*, LoadingPanelMediator* mediator, size_t rest) {
+    auto& warmup = eng::Context::Current().Service<eng::SpriteWarmup>();
+    for (int frame = 0; warmup.pending() > rest && frame < kMaxWarmFrames; ++frame) co_await eng::NextFrame{};
+    mediator->Hide(nullptr);
+}
+
+}  // namespace
+
+void LoadingPanelMediator::HideOncePainted() {
+    // The scene just built is painted under the panel first; without a renderer nothing is painted and the
+    // panel goes at once.
+    auto& warmup = eng::Context::Current().Service<eng::SpriteWarmup>();
+    LoadingPanelView* view = View();
+    if (!warmup.painted() || !view || !IsShown()) return Hide(nullptr);
+    const size_t rest = warmup.pending();
+    warmup.RequestSceneSprites(eng::Context::Current());
+    eng::StartRoutine(view, HideWhenPainted(view, this, rest));
 }
 
 void LoadingPanelMediator::ResetGems() {
@@ -48,7 +76,10 @@ void LoadingPanelMediator::BuildIndicator() {
 
 void LoadingPanelMediator::Show(PNoticeInfo info) {
     ResetGems();
-    if (!built_) BuildIndicator();
+    if (!built_) {
+        BuildIndicator();
+        eng::Context::Current().Service<eng::SpriteWarmup>().Request(StartupSprites());
+    }
     loadAni.Play();
     ViewMediator::Show(std::move(info));
 }

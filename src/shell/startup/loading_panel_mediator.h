@@ -1,5 +1,7 @@
 #pragma once
-// Drives the loading panel: plays the gem indicator while shown, hides on "gameInitCompete".
+// Drives the loading panel: plays the gem indicator while shown and has the first screens' sprites painted
+// ahead meanwhile; on "gameInitCompete" it hides once the scene just built has its sprites (at once where
+// nothing paints them).
 #include "platform/tween/tween.h"
 #include "shell/panels/view_mediator.h"
 
@@ -23,6 +25,7 @@ public:
 private:
     LoadingPanelView* View() const;
     void ResetGems();
+    void HideOncePainted();
     void BuildIndicator();
     bool built_ = false;
 };
