@@ -91,6 +91,8 @@ void ArcCardDraw::TakeDraw() {
     drawing_ = true;
     data.SaveArcData();
     GameFacade::Send(PNotice::UPDATE_ARCDATA_INFO);
+    // The stock shown follows at once; the buttons wait for the end of the reveal.
+    UpdateState();
 }
 
 void ArcCardDraw::SetClosing(bool on) {

@@ -53,6 +53,10 @@ void BuildRewards(ArcCardDraw* d, eng::Transform* w) {
     d->rewarded = ui::AddImage(dim, "", Color(0.03f, 0.04f, 0.1f, 0.6f), true);
     GameObject* content = ui::Box("RewardContent", dim->transform(), {0.5f, 0.5f}, {0, 40}, {1000, 1100});
     d->rewardContent = content->transform();
+    // A lit stage behind the cards, so that they stand out from the window under the dim.
+    GameObject* stage = ui::Box("Stage", content->transform(), {0.5f, 0.5f}, {0, 50}, {980, 780});
+    ui::AddImage(stage, "UI/Panel", Color(0.16f, 0.11f, 0.32f));
+    ui::AddImage(ui::Box("Glow", stage->transform(), {0.5f, 0.5f}, {0, 0}, {900, 700}), "Fx/Particle", Color(1, 0.85f, 0.4f, 0.45f));
     GameObject* ribbon = ui::Box("Title", content->transform(), {0.5f, 0.5f}, {0, 450}, {560, 140});
     ui::AddImage(ribbon, "Button/Orange");
     ui::Label("Text", ribbon->transform(), "恭喜获得", 68, Color::White(), 5);

@@ -29,7 +29,7 @@ std::shared_ptr<eng::AnimationClip> OpenClip() {
     clip->ScaleKey("Body", 0, Vector3(1)).ScaleKey("Body", 0.45f, {1.08f, 0.9f, 1});
     clip->ScaleKey("Body", 0.6f, {0.95f, 1.08f, 1}).ScaleKey("Body", 0.75f, Vector3(1));
     clip->PositionKey("Lid", 0, kLid).PositionKey("Lid", 0.5f, kLid + Vector3(0, -12, 0));
-    clip->PositionKey("Lid", 0.68f, kLid + Vector3(-60, 150, 0)).PositionKey("Lid", 1.1f, kLid + Vector3(-80, 120, 0));
+    clip->PositionKey("Lid", 0.68f, kLid + Vector3(-55, 105, 0)).PositionKey("Lid", 1.1f, kLid + Vector3(-75, 80, 0));
     clip->EulerKey("Lid", 0, {0, 0, 0}).EulerKey("Lid", 0.5f, {0, 0, 0});
     clip->EulerKey("Lid", 0.68f, {0, 0, 40}).EulerKey("Lid", 1.1f, {0, 0, 28});
     clip->ScaleKey("Glow", 0, Vector3(0.55f)).ScaleKey("Glow", 0.5f, Vector3(0.4f));
