@@ -12,10 +12,10 @@ struct ContestRecord {
     std::string result;  // "WIN", "FAIL" or "TIE" as the contest names it
     int cardsTaken = 0;  // cards the bot won from the opponent
     int cardsLost = 0;   // cards the opponent took from the bot's collection
-    int fee = 0;         // coins paid at the contest spot to enter
     int coins = 0;       // coins credited
     int collection = 0;  // cards the bot owned as the contest opened
     bool video = false;  // it took a reward by video
+    int fee = 0;         // coins paid at the contest spot to enter
 };
 
 // "contest 1 (tier 2): WIN, cards +1 -0, coins +10, fee 30"

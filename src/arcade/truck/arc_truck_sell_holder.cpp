@@ -8,7 +8,6 @@
 #include "arcade/truck/arc_sell_rules.h"
 #include "arcade/truck/arc_truck_drive.h"
 #include "data/data_manager.h"
-#include "data/saturate.h"
 #include "platform/tween/tween.h"
 #include "services/pools/arc_coin_pool.h"
 #include "shell/panels/game_facade.h"
@@ -100,7 +99,7 @@ void ArcTruckSellHolder::OnDestroy() {
     long long left = static_cast<long long>(coins.size()) + unbuilt_;
     for (auto& c : flying_)
         if (!c || !pool || c->transform()->parent() != pool->transform()) ++left;
-    data->arcData.truckCoinsNum = SatAdd(data->arcData.truckCoinsNum, left, 0, ArcDataModel::kMaxCount);
+    data->arcData.Raise(data->arcData.truckCoinsNum, left);
 }
 
 std::string ArcTruckSellHolder::DescribeJson() const {
