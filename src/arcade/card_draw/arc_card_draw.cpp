@@ -1,5 +1,5 @@
-// The card draw's idle side: the opening reset, the refresh by stock, the level picker, the information
-// card, and taking the props of a draw.
+// The card draw's idle side: the opening reset, the refresh by stock, the level picker, and taking the
+// props of a draw.
 #include "arcade/card_draw/arc_card_draw.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/p_notice.h"
+#include "shell/widgets/ref_ops.h"
 
 namespace cr {
 
@@ -20,10 +21,6 @@ namespace {
 
 int* StockOf(ArcDataModel& arc, int lv) {
     return lv == 1 ? &arc.prop_Lv1 : lv == 2 ? &arc.prop_Lv2 : lv == 3 ? &arc.prop_Lv3 : nullptr;
-}
-
-void Enable(const eng::Ref<eng::Button>& b, bool on) {
-    if (auto* button = b.get()) button->interactable = on;
 }
 
 }  // namespace
@@ -35,7 +32,7 @@ void ArcCardDraw::OnShow() {
     HideCardRewards();
     // A draw that a hidden panel cut short left its buttons off; a new visit starts idle.
     SetClosing(true);
-    Enable(btn_Change, true);
+    SetInteractable(btn_Change, true);
     UpdateState();
     const bool step2 = ArcadeIdleManager::ArcGuideRuns() && GuideManager::GuideIndex() == 2;
     if (step2) ShowInfo();
@@ -52,8 +49,8 @@ void ArcCardDraw::UpdateState() {
         t->SetText(std::to_string(prop_Lv) + "级道具\n拥有 " + std::to_string(prop_Count) + " 个");
     if (auto* t = oddsText.get()) t->SetText("卡牌等级概率  " + arc::OddsText(prop_Lv));
     if (drawing_ || revealing_) return;
-    Enable(btn_Once, prop_Count > 0);
-    Enable(btn_Ten, prop_Count > 1);
+    SetInteractable(btn_Once, prop_Count > 0);
+    SetInteractable(btn_Ten, prop_Count > 1);
 }
 
 void ArcCardDraw::OnClick_ChangeBtn() {
@@ -79,10 +76,10 @@ void ArcCardDraw::OnClick_TenBtn() {
 }
 
 void ArcCardDraw::TakeDraw() {
-    Enable(btn_Change, false);
+    SetInteractable(btn_Change, false);
     SetClosing(false);
-    Enable(btn_Once, false);
-    Enable(btn_Ten, false);
+    SetInteractable(btn_Once, false);
+    SetInteractable(btn_Ten, false);
     auto& data = DataManager::Instance();
     int* stock = StockOf(data.arcData, prop_Lv);
     // The count was read at the last refresh; never more than the stock holds now.
@@ -96,41 +93,8 @@ void ArcCardDraw::TakeDraw() {
 }
 
 void ArcCardDraw::SetClosing(bool on) {
-    Enable(btn_Cancel, on);
-    Enable(btn_Close, on);
-}
-
-void ArcCardDraw::OnClick_InfoBtn() {
-    PlaySfx("Click");
-    ShowInfo();
-}
-
-void ArcCardDraw::ShowInfo() {
-    eng::Image* dim = info.get();
-    eng::Transform* content = infoContent.get();
-    if (!dim || !content) return;
-    eng::Tweens::Kill(dim->gameObject());
-    dim->gameObject()->SetActive(true);
-    dim->SetAlpha(0);
-    eng::DOFade(dim, 0.5f, 0.35f);
-    content->SetLocalScale(eng::Vector3(0));
-    Enable(infoCloseBtn, false);
-    eng::Tweens::DOScale(content, 1, 0.35f).OnComplete([this] { Enable(infoCloseBtn, true); });
-}
-
-void ArcCardDraw::OnClick_InfoCloseBtn() {
-    PlaySfx("Click");
-    eng::Image* dim = info.get();
-    eng::Transform* content = infoContent.get();
-    if (!dim || !content) return;
-    Enable(infoCloseBtn, false);
-    eng::DOFade(dim, 0, 0.25f);
-    eng::Tweens::DOScale(content, 0, 0.25f).OnComplete([dim] { dim->gameObject()->SetActive(false); });
-}
-
-void ArcCardDraw::ShowOnly(const eng::Ref<eng::GameObject>& hand) {
-    for (auto* h : {&guided_1, &guided_2, &guided_3})
-        if (auto* g = h->get()) g->SetActive(h->get() == hand.get() && hand);
+    SetInteractable(btn_Cancel, on);
+    SetInteractable(btn_Close, on);
 }
 
 std::string ArcCardDraw::DescribeJson() const {

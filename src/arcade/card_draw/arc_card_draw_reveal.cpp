@@ -9,6 +9,7 @@
 #include "data/data_manager.h"
 #include "services/guide/guide_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/widgets/ref_ops.h"
 
 namespace cr {
 
@@ -68,7 +69,7 @@ void ArcCardDraw::ShowCardRewards() {
 void ArcCardDraw::EndReveal() {
     revealing_ = false;
     SetClosing(true);
-    if (auto* b = btn_Change.get()) b->interactable = true;
+    SetInteractable(btn_Change, true);
     UpdateState();
     if (GuideAtStep3()) ShowOnly(guided_2);
 }

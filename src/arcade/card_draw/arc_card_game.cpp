@@ -9,6 +9,7 @@
 #include "shell/bus/event_name.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/view_name.h"
+#include "shell/widgets/ref_ops.h"
 
 namespace cr {
 
@@ -25,15 +26,15 @@ std::string Shortfall(const std::vector<std::string>& why) {
 
 void ArcCardGame::OnShow() {
     UpdateState();
-    if (auto* g = guided.get()) g->SetActive(false);
+    SetActive(guided, false);
     eng::Image* dim = descMask.get();
     eng::Transform* content = descContent.get();
     if (!dim || !content) return;
     dim->gameObject()->SetActive(false);
     if (!ArcadeIdleManager::ArcGuideRuns()) return;
     descIndex = 0;
-    if (auto* t = descText.get()) t->SetText("");
-    if (auto* b = nextBtn.get()) b->gameObject()->SetActive(false);
+    SetText(descText, "");
+    SetActive(nextBtn, false);
     eng::Tweens::Kill(dim->gameObject());
     dim->SetAlpha(0);
     content->SetLocalScale(eng::Vector3(0));
@@ -51,14 +52,14 @@ void ArcCardGame::UpdateState() {
     for (int tier = 1; tier <= arc::kContestTiers; ++tier) {
         const auto why = arc::ContestRefusal(tier, coins, cards);
         const size_t i = static_cast<size_t>(tier - 1);
-        if (auto* b = mode[i].get()) b->interactable = why.empty();
-        if (auto* lock = lockMark[i].get()) lock->SetActive(!why.empty());
+        SetInteractable(mode[i], why.empty());
+        SetActive(lockMark[i], !why.empty());
         if (auto* t = needText[i].get()) {
             t->SetText(why.empty() ? "需" + std::to_string(arc::ContestCardsAbove(tier) + 1) + "张以上卡牌" : Shortfall(why));
             t->SetColor(why.empty() ? kNeed : kShort);
         }
     }
-    if (auto* t = ownText.get()) t->SetText("我的卡牌 " + std::to_string(cards) + " 张    金币 " + std::to_string(coins));
+    SetText(ownText, "我的卡牌 " + std::to_string(cards) + " 张    金币 " + std::to_string(coins));
 }
 
 void ArcCardGame::OnClick_ModeBtn(int tier) {
@@ -82,22 +83,22 @@ void ArcCardGame::OnClick_ModeBtn(int tier) {
 
 void ArcCardGame::ShowLine() {
     if (descIndex >= static_cast<int>(descStrs.size())) return;
-    if (auto* t = descText.get()) t->SetText(descStrs[static_cast<size_t>(descIndex)]);
-    if (auto* b = nextBtn.get()) b->gameObject()->SetActive(true);
+    SetText(descText, descStrs[static_cast<size_t>(descIndex)]);
+    SetActive(nextBtn, true);
 }
 
 void ArcCardGame::OnClick_DescNextBtn() {
     PlaySfx("Click");
     ++descIndex;
     if (descIndex < static_cast<int>(descStrs.size())) return ShowLine();
-    if (auto* b = nextBtn.get()) b->gameObject()->SetActive(false);
+    SetActive(nextBtn, false);
     eng::Image* dim = descMask.get();
     eng::Transform* content = descContent.get();
     if (!dim || !content) return;
     eng::DOFade(dim, 0, 0.35f);
     eng::Tweens::DOScale(content, 0, 0.35f).SetEase(eng::Ease::InBack).OnComplete([this, dim] {
         dim->gameObject()->SetActive(false);
-        if (auto* g = guided.get()) g->SetActive(true);
+        SetActive(guided, true);
     });
 }
 

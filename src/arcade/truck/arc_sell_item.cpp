@@ -10,6 +10,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/p_notice.h"
+#include "shell/widgets/ref_ops.h"
 
 namespace cr {
 
@@ -17,10 +18,6 @@ namespace {
 
 int* StockOf(ArcDataModel& arc, int lv) {
     return lv == 1 ? &arc.prop_Lv1 : lv == 2 ? &arc.prop_Lv2 : lv == 3 ? &arc.prop_Lv3 : nullptr;
-}
-
-void Enable(const eng::Ref<eng::Button>& b, bool on) {
-    if (auto* button = b.get()) button->interactable = on;
 }
 
 }  // namespace
@@ -39,13 +36,13 @@ void ArcSellItem::UpdateInfo(bool updateProb) {
         propCount = stock ? *stock : 0;
     }
     const int each = arc::SaleCoins(1, sellPrice, sellLv);
-    if (auto* t = text_PropCoins.get()) t->SetText(std::to_string(arc::SaleCoins(sellCount, sellPrice, sellLv)));
-    if (auto* t = text_PropCount.get()) t->SetText(std::to_string(sellCount));
-    if (auto* t = text_Stock.get()) t->SetText("库存 " + std::to_string(propCount) + "   单价 " + std::to_string(each));
+    SetText(text_PropCoins, std::to_string(arc::SaleCoins(sellCount, sellPrice, sellLv)));
+    SetText(text_PropCount, std::to_string(sellCount));
+    SetText(text_Stock, "库存 " + std::to_string(propCount) + "   单价 " + std::to_string(each));
     const bool any = propCount > 0;
-    Enable(btn_Right, any && sellCount < propCount);
-    Enable(btn_Left, any && sellCount > 0);
-    Enable(btn_Sell, any && sellCount > 0);
+    SetInteractable(btn_Right, any && sellCount < propCount);
+    SetInteractable(btn_Left, any && sellCount > 0);
+    SetInteractable(btn_Sell, any && sellCount > 0);
 }
 
 void ArcSellItem::OnClick_LeftBtn() {
