@@ -42,7 +42,7 @@ void BuildInfo(ArcCardDraw* d, eng::Transform* w) {
         GameObject* row = ui::Box("Odds" + std::to_string(lv), card->transform(), {0.5f, 0.5f}, {0, 90 - 105.f * (lv - 1)}, {720, 90});
         ui::AddImage(row, "UI/Panel", pal::kWell);
         ui::Picture("Icon", row->transform(), {-310, 0}, {70, 70}, "ArcIcons/Prop" + std::to_string(lv), Color::White());
-        ui::TextAt("Text", row->transform(), {40, 0}, {600, 60}, OddsText(lv), 34, pal::kBrownInk);
+        ui::TextAt("Text", row->transform(), {40, 0}, {620, 60}, OddsText(lv), 30, pal::kBrownInk);
     }
     d->infoCloseBtn = ui::LabelButton("InfoCloseBtn", card->transform(), {0, -290}, {340, 120}, "Green", "知道了", {}, false);
     dim->SetActive(false);
