@@ -17,6 +17,15 @@ int ArcDataModel::ArcPlayerCap() const {
     return SatAdd(playerCapLv, arcPlayerCapBase);
 }
 
+int& ArcDataModel::UpgradeLv(int type) {
+    return type == 2 ? playerCapLv : type == 3 ? playerSellLv : playerSpeedLv;
+}
+
+int ArcDataModel::UpgradePrice(int type, int level) {
+    const long long base = type == 2 ? 150 : type == 3 ? 20 : 50;
+    return Saturate(base * (static_cast<long long>(level) + 1));
+}
+
 void ArcDataModel::Repair(json::Issues& issues, const std::string& path) {
     Fields(*this, [&](const char* name, auto& field) {
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) {
