@@ -3,6 +3,7 @@
 #include "arcade/arcade_idle_manager.h"
 #include "arcade/unlock/arc_un_lock_manager.h"
 #include "data/data_manager.h"
+#include "platform/tween/tween.h"
 #include "services/pools/collect_point_pool.h"
 
 namespace cr {

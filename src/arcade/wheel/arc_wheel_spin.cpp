@@ -5,6 +5,7 @@
 #include "arcade/arcade_idle_manager.h"
 #include "arcade/unlock/arc_un_lock_manager.h"
 #include "data/data_manager.h"
+#include "platform/tween/tween.h"
 #include "shell/bus/event_name.h"
 #include "shell/host/constant.h"
 
