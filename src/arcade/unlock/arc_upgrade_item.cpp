@@ -4,7 +4,6 @@
 
 #include "arcade/arcade_idle_manager.h"
 #include "data/data_manager.h"
-#include "data/saturate.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/host/constant.h"
 #include "shell/panels/game_facade.h"
@@ -48,8 +47,7 @@ void ArcUpgradeItem::LevelUp() {
         if (auto* avatar = manager->playerController.get())
             if (auto* sparkle = avatar->magicEnchantYellow.get()) sparkle->Restart();
     auto& data = DataManager::Instance();
-    int& lv = data.arcData.UpgradeLv(type);
-    lv = SatAdd(lv, 1, 0, ArcDataModel::kMaxLevel);
+    data.arcData.Raise(data.arcData.UpgradeLv(type), 1);
     // Stored with the coins it cost, so a game closed now keeps what it paid for.
     data.SaveArcData();
     // The coins changed for the other upgrades too.

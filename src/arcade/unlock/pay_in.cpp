@@ -2,7 +2,6 @@
 
 #include "arcade/arcade_idle_manager.h"
 #include "data/data_manager.h"
-#include "data/saturate.h"
 #include "platform/tween/tween.h"
 #include "services/pools/arc_coin_pool.h"
 #include "shell/panels/game_facade.h"
@@ -15,7 +14,7 @@ bool PayOneCoin(int& paid, eng::Transform* zone) {
     auto& data = DataManager::Instance();
     // The coin goes into the zone's count and that count is stored before the coin leaves the player's
     // purse, so a game killed between the two saves never loses a paid coin.
-    paid = SatAdd(paid, 1, 0, ArcDataModel::kMaxCount);
+    data.arcData.Raise(paid, 1);
     data.SaveArcData();
     data.UpdataCoins(-1);
     GameFacade::Send(PNotice::UPDATE_ARCDATA_INFO);

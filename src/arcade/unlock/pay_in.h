@@ -7,7 +7,7 @@
 
 namespace cr::arc {
 
-// False when the player has no coin to pay; `paid` is the record's count of coins paid into the zone.
+// False when the player has no coin to pay; `paid` is the arcade record's count of coins paid into the zone.
 bool PayOneCoin(int& paid, eng::Transform* zone);
 // A coin of the pool jumps from above the avatar into the zone and goes back to the pool as it lands.
 void FlyCoinInto(eng::Transform* zone);

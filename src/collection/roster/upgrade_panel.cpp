@@ -58,7 +58,8 @@ void UpgradeItemHandler::OnClick_Reward() {
 
 void UpgradeItemHandler::LevelUp() {
     PlaySfx("GetCardAndLevelUp");
-    DataManager::ArcData().UpgradeLv(type) += 1;
+    auto& arc = DataManager::ArcData();
+    arc.Raise(arc.UpgradeLv(type), 1);
     Refresh();
     GameFacade::Send(PNotice::UPDATE_ARCDATA_INFO);
 }

@@ -34,6 +34,10 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     return text;
 }
 
+// Deeper than any asset needs. Copying or printing a value recurses once per level, so a file nested a
+// hundred thousand deep would overflow the stack wherever the game copied it.
+constexpr int kMaxJsonDepth = 64;
+
 std::string LastSegment(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -98,13 +102,24 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
     fs::path file;
     auto text = Load(path, {".json", "", ".txt"}, &file);
     if (!text) return std::nullopt;
+    bool tooDeep = false;
+    // The parser itself does not recurse; once a level too many opens, the rest is dropped as it is read.
+    auto depth = [&tooDeep](int level, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && level >= kMaxJsonDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
     try {
-        return nlohmann::json::parse(*text);
+        auto j = nlohmann::json::parse(*text, depth);
+        if (!tooDeep) return j;
+        LogError("Malformed JSON asset: " + path + " (" + file.string() + "): nested deeper than " +
+                 std::to_string(kMaxJsonDepth) + " levels");
     } catch (const nlohmann::json::parse_error& e) {
         // The library's message names the line and column.
         LogError("Malformed JSON asset: " + path + " (" + file.string() + "): " + e.what());
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder, RootFactory rootFactory) {

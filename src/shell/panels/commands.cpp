@@ -5,6 +5,7 @@
 #include "shell/panels/game_facade.h"
 #include "shell/panels/mediator_factory.h"
 #include "shell/panels/p_notice_info.h"
+#include "shell/panels/panel_scope.h"
 #include "shell/panels/player_data_proxy.h"
 #include "shell/panels/view_mediator.h"
 
@@ -29,6 +30,7 @@ void ShowPanelCommand::Execute(const eng::hub::Notification& n) {
     auto& facade = GameFacade::Instance();
     std::string mediatorName = info->megName + "Mediator";
     if (auto* existing = dynamic_cast<ViewMediator*>(facade.RetrieveMediator(mediatorName))) {
+        if (existing->BelongsToScene()) PanelScope::Adopt(info->megName);
         if (existing->IsBuilding())
             existing->QueueShow(*info);
         else
@@ -46,7 +48,10 @@ void ShowPanelCommand::Execute(const eng::hub::Notification& n) {
     facade.RegisterMediator(std::move(mediator));
     PNoticeInfo copy = *info;
     // A panel whose view could not be built leaves the hub again, so a later show tries again.
-    if (!raw->BuildAndShow(copy)) facade.RemoveMediator(mediatorName).reset();
+    if (!raw->BuildAndShow(copy))
+        facade.RemoveMediator(mediatorName).reset();
+    else if (raw->BelongsToScene())
+        PanelScope::Adopt(copy.megName);
 }
 
 void HidePanelCommand::Execute(const eng::hub::Notification& n) {
