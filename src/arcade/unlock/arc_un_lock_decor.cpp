@@ -68,7 +68,7 @@ void ArcUnLockManager::DecorLeftTick() {
     }
     if (arc.decorLeftCoinNum < price) return;
     arc.decorLeftCoinNum = 0;
-    arc.decorLeftLv += 1;
+    arc.Raise(arc.decorLeftLv, 1);
     DataManager::Instance().SaveArcData();
     if (arc.decorLeftLv < static_cast<int>(decorLeftLAP.list.size()))
         arc::ShowRemaining(decorLeftUnLockCoinNum.get(), DecorPrice(arc.decorLeftLv));
