@@ -59,8 +59,10 @@ eng::TextMesh* FlatLabel(eng::Transform* parent, const std::string& text, Vector
 PayInTile BuildPayInTile(eng::Transform* parent, const std::string& name, Vector3 pos, eng::Vector2 size) {
     PayInTile tile;
     eng::GameObject* root = Tile(parent, name, pos, size, Rgb(255, 176, 40), &tile.zone);
-    FlatSprite(root->transform(), "Icons/Coin", {-size.x * 0.24f, 0.22f, 0}, size.y * 0.42f);
-    tile.label = FlatLabel(root->transform(), "0", {size.x * 0.14f, 0.225f, 0}, size.y * 0.38f, Rgb(150, 80, 20));
+    // On the tile's near half, where the avatar paying in the middle of it does not stand in front of them.
+    const float z = -size.y * 0.2f;
+    FlatSprite(root->transform(), "Icons/Coin", {-size.x * 0.24f, 0.22f, z}, size.y * 0.42f);
+    tile.label = FlatLabel(root->transform(), "0", {size.x * 0.14f, 0.225f, z}, size.y * 0.38f, Rgb(150, 80, 20));
     return tile;
 }
 

@@ -55,8 +55,10 @@ void Scooter(ArcUnLockManager* u, eng::Transform* plot) {
     eng::GameObject* root = props::Group("ScooterRoot", plot);
     u->scooterRoot = root;
     eng::GameObject* turntable = props::Group("Turntable", root->transform(), {{0, 0.16f, 0.5f}});
-    Part(PrimitiveType::Cylinder, "Disc", Rgb(255, 250, 240), turntable->transform(), {{0, 0.02f, 0}, {1.2f, 0.03f, 1.2f}});
+    Part(PrimitiveType::Cylinder, "Stand", Rgb(60, 170, 210), turntable->transform(), {{0, 0.04f, 0}, {1.2f, 0.04f, 1.2f}}, true);
+    Part(PrimitiveType::Cylinder, "Disc", Rgb(255, 214, 90), turntable->transform(), {{0, 0.09f, 0}, {1.05f, 0.02f, 1.05f}});
     eng::GameObject* model = BuildScooterModel(turntable->transform());
+    model->transform()->SetLocalPosition({0, 0.1f, 0});
     model->SetActive(true);
     eng::Tweens::DOLocalRotate(turntable->transform(), {0, 360, 0}, 8, eng::RotateMode::FastBeyond360)
         .SetEase(eng::Ease::Linear)
