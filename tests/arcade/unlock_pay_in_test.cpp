@@ -1,7 +1,10 @@
 // The unlock zones played in this process: the wheel, a decoration piece and the scooter paid one coin a
 // tick, left half paid and finished on the next visit, never taking a coin the player does not have; a
 // wheel paid in full but left before it turned; the bands opening in unlock order.
+#include "arcade/arcade_yard.h"
+#include "arcade/unlock/unlock_yard.h"
 #include "platform/prefs/prefs.h"
+#include "platform/resources/resources.h"
 #include "services/guide/guide_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -168,6 +171,39 @@ TEST_F(UnlockZones, TheBandsOpenInUnlockOrderAndTheGuideKeepsTheRestShut) {
         EventManager::Instance().EventTrigger(EventName::UnLockMonsterBand);
         EXPECT_EQ(inits[1], 1);
         EXPECT_TRUE(u.connectBandHandler.band->activeSelf());
+        Leave();
+    }
+}
+
+TEST_F(UnlockZones, TheSceneSetsTheBandsUpInUnlockOrderFromTheRecord) {
+    // Stand-in bands filled into their slots while the yard is built, as the bands' own builders do.
+    std::vector<std::string> calls;
+    ctx.Service<eng::Resources>().RegisterTemplate("Arc/ArcadeIdle", [&calls](eng::GameObject* root) {
+        arc::BuildYard(root);
+        ArcUnLockManager* u = arc::UnlockManagerOf(root);
+        ArcBandSlot* slots[] = {&u->cardBandHandler, &u->monsterBandHandler, &u->connectBandHandler};
+        for (int i = 0; i < 3; ++i) {
+            eng::GameObject* band = eng::GameObject::Create("StandInBand" + std::to_string(i), root->transform());
+            *slots[i] = {band, [&calls, i] { calls.push_back("init" + std::to_string(i)); }};
+        }
+    });
+    const struct {
+        bool cardLocked, monsterLocked;
+        std::vector<std::string> inits;
+        bool monsterShown, connectShown;
+    } cases[] = {{true, true, {"init0"}, false, false},
+                 {false, true, {"init0", "init1"}, true, false},
+                 {false, false, {"init0", "init1", "init2"}, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cardLocked << c.monsterLocked);
+        calls.clear();
+        Enter([&](ArcDataModel& arc) {
+            arc.cardBandOnLock = c.cardLocked;
+            arc.monsterBandOnLock = c.monsterLocked;
+        });
+        EXPECT_EQ(calls, c.inits);
+        EXPECT_EQ(Unlocks().monsterBandHandler.band->activeSelf(), c.monsterShown);
+        EXPECT_EQ(Unlocks().connectBandHandler.band->activeSelf(), c.connectShown);
         Leave();
     }
 }

@@ -70,9 +70,14 @@ void Scooter(ArcUnLockManager* u, eng::Transform* plot) {
 
 }  // namespace
 
+ArcUnLockManager* UnlockManagerOf(eng::GameObject* yardRoot) {
+    if (eng::Transform* t = yardRoot->transform()->Find("UnLock"))
+        if (auto* u = t->gameObject()->GetComponent<ArcUnLockManager>()) return u;
+    return eng::GameObject::Create("UnLock", yardRoot->transform())->AddComponent<ArcUnLockManager>();
+}
+
 void BuildUnlocks(eng::GameObject* yardRoot) {
-    eng::GameObject* g = eng::GameObject::Create("UnLock", yardRoot->transform());
-    auto* u = g->AddComponent<ArcUnLockManager>();
+    ArcUnLockManager* u = UnlockManagerOf(yardRoot);
     if (auto* plot = Plot(yardRoot, "DecorLeft")) Decoration(u, plot);
     if (auto* plot = Plot(yardRoot, "FortuneWheel")) Wheel(u, plot);
     if (auto* plot = Plot(yardRoot, "Scooter")) Scooter(u, plot);

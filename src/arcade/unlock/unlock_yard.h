@@ -4,10 +4,17 @@
 // scooter on display, and the spots of the upgrade corner, the card draw and the contest.
 #include "arcade/arcade_yard.h"
 
+namespace cr {
+class ArcUnLockManager;
+}
+
 namespace cr::arc {
 
-// Built after everything else of the yard, so that the bands have done their own wiring when the manager
-// sets them up.
+// The yard's unlock manager, made at the first call. A band's builder fills its slot through it while the
+// yard is built (`UnlockManagerOf(root)->cardBandHandler = {band, init}`); the manager's object comes after
+// the yard's plots, so the bands have done their own wiring when it sets them up.
+ArcUnLockManager* UnlockManagerOf(eng::GameObject* yardRoot);
+// The manager's zones, spots and wares on the plots; built once the rest of the yard stands.
 void BuildUnlocks(eng::GameObject* yardRoot);
 void BuildDecorPieces(eng::Transform* decorRoot);
 
