@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/context.h"
+#include "platform/core/creator_scope.h"
 #include "platform/core/game_object.h"
 
 namespace eng {
@@ -162,7 +163,12 @@ GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
     GameObject* root = GameObject::CreateWith(name, std::move(transform), parent);
     Ref<GameObject> rootRef = root;
     root->BeginBuild();
-    if (t.builder) t.builder(root);
+    if (t.builder) {
+        // The builder is the template's code, not the caller's: what it starts belongs to the objects it
+        // names (their tweens, their buttons' listeners), and lives as long as they do.
+        OwnerOnly templateCode;
+        t.builder(root);
+    }
     if (!rootRef) {
         if (parent && !parentRef)
             LogError("Cannot instantiate " + path + ": its parent was destroyed while it was built");

@@ -27,6 +27,9 @@ void ShowPanelCommand::Execute(const eng::hub::Notification& n) {
         eng::LogWarning("showPanel without a panel notice");
         return;
     }
+    // A panel's motion belongs to the panel, not to whichever component asked for it: a card or a
+    // scene that goes away while the panel opens or folds must not leave it half open for ever.
+    eng::OwnerOnly panelsOwnTheirMotion;
     auto& facade = GameFacade::Instance();
     std::string mediatorName = info->megName + "Mediator";
     if (auto* existing = dynamic_cast<ViewMediator*>(facade.RetrieveMediator(mediatorName))) {
@@ -49,7 +52,7 @@ void ShowPanelCommand::Execute(const eng::hub::Notification& n) {
     PNoticeInfo copy = *info;
     // A panel whose view could not be built leaves the hub again, so a later show tries again.
     if (!raw->BuildAndShow(copy))
-        facade.RemoveMediator(mediatorName).reset();
+        facade.RemoveMediator(mediatorName);
     else if (raw->BelongsToScene())
         PanelScope::Adopt(copy.megName);
 }
@@ -57,6 +60,7 @@ void ShowPanelCommand::Execute(const eng::hub::Notification& n) {
 void HidePanelCommand::Execute(const eng::hub::Notification& n) {
     const PNoticeInfo* info = NoticeOf(n);
     if (!info) return;
+    eng::OwnerOnly panelsOwnTheirMotion;
     auto* mediator =
         dynamic_cast<ViewMediator*>(GameFacade::Instance().RetrieveMediator(info->megName + "Mediator"));
     if (mediator) mediator->Hide(info->callback);
