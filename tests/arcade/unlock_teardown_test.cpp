@@ -2,6 +2,7 @@
 // wheel in each phase of a spin with pieces still falling onto its pile, and a video watched after the
 // visit ended. Nothing of the old scene runs afterwards (the sanitizer build catches a callback on a freed
 // object), no coin is lost between purse and zone, and the next visit starts from the record.
+#include "services/pools/arc_coin_pool.h"
 #include "unlock_fixture.h"
 
 using namespace cr;
@@ -20,9 +21,15 @@ TEST_F(UnlockTeardown, LeavingMidPaymentKeepsEveryCoinEitherInThePurseOrInTheZon
         });
         StandIn(Unlocks().decorLeftUnLockTrigger);
         ASSERT_GE(WaitFor([&] { return data().arcData.decorLeftCoinNum == 2; }, 1), 0);
+        ASSERT_GT(ArcCoinPool::Instance()->transform()->childCount() - static_cast<int>(ArcCoinPool::Instance()->queued()), 0)
+            << "coins in flight into the zone";
         ctx.scenes().LoadScene(leaveTo);
         Wait(1.5f);
         EXPECT_EQ(DataManager::GetCoins() + data().arcData.decorLeftCoinNum, 5);
+        // The flights outlive the zone they were flying into: every coin lands back in the pool.
+        for (int i = 0; i < ArcCoinPool::Instance()->transform()->childCount(); ++i)
+            EXPECT_FALSE(ArcCoinPool::Instance()->transform()->GetChild(i)->gameObject()->activeSelf()) << i;
+        EXPECT_EQ(static_cast<int>(ArcCoinPool::Instance()->queued()), ArcCoinPool::Instance()->transform()->childCount());
         if (std::string(leaveTo) == "Game") EnterOpen(DataManager::GetCoins());
         ASSERT_NE(ArcUnLockManager::Instance(), nullptr);
         const int paid = data().arcData.decorLeftCoinNum;

@@ -2,6 +2,7 @@
 
 #include "arcade/arcade_idle_manager.h"
 #include "data/data_manager.h"
+#include "platform/core/creator_scope.h"
 #include "platform/tween/tween.h"
 #include "services/pools/arc_coin_pool.h"
 #include "shell/panels/game_facade.h"
@@ -32,6 +33,9 @@ void FlyCoinInto(eng::Transform* zone) {
     coin->transform()->SetPosition(avatar->transform()->position() + eng::Vector3(0, 0.6f, 0));
     coin->SetActive(true);
     eng::Ref<eng::GameObject> flying = coin;
+    // The coin belongs to the pool, which outlives the scene: a visit ending mid-flight still lands it
+    // back in the pool rather than leaving it hanging in the air.
+    eng::OwnerOnly theCoinsOwn;
     eng::Tweens::DOJump(coin->transform(), zone->position(), 0.5f, 1, 0.5f).OnComplete([flying] {
         if (!flying) return;
         flying->SetActive(false);
