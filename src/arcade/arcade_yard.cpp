@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "arcade/arcade_idle_manager.h"
+#include "arcade/unlock/unlock_yard.h"
 #include "platform/render/light.h"
 #include "platform/render/text_mesh.h"
 #include "platform/resources/resources.h"
@@ -106,6 +107,7 @@ void BuildYard(eng::GameObject* root) {
     BuildPile(manager, root->transform(), layout);
     BuildUpgradeCorner(manager, root->transform(), layout);
     BuildAvatar(manager, root->transform(), layout);
+    BuildUnlocks(root);
 }
 
 }  // namespace cr::arc

@@ -58,6 +58,8 @@ void BuildUpgradeCorner(ArcadeIdleManager* manager, eng::Transform* parent, cons
 void BuildAvatar(ArcadeIdleManager* manager, eng::Transform* parent, const YardLayout& layout);
 // A trigger volume with its relay on `g`, reacting to whoever enters it.
 ColliderEvent* Zone(eng::GameObject* g, eng::Vector3 centre, eng::Vector3 size);
+// The scooter model, hidden: the avatar's ride and the one on display until it is bought.
+eng::GameObject* BuildScooterModel(eng::Transform* parent);
 // A billboard label in the world.
 void Sign(eng::Transform* parent, const std::string& text, eng::Vector3 pos, float size, eng::Color color);
 

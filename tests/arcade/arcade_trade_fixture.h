@@ -7,6 +7,7 @@
 #include "arcade/truck/arc_sell_panel.h"
 #include "arcade/truck/arc_truck_drive.h"
 #include "arcade/truck/arc_truck_sell_holder.h"
+#include "arcade/unlock/arc_un_lock_manager.h"
 #include "arcade_fixture.h"
 
 namespace cr::test {
@@ -17,10 +18,10 @@ struct ArcadeTrade : ArcadeGame {
     std::vector<ArcSellItem*> SellRows() { return arc::SellItemsOf(Panel()); }
     ArcCardDraw& CardDraw() { return *CardDrawOf(Panel()); }
     ArcCardGame& CardGame() { return *CardGameOf(Panel()); }
-    // The zone of a stand on its pad ("CardDraw", "CardGame").
-    eng::Vector3 StandZone(const char* pad) {
-        eng::Transform* spot = Manager()->transform()->Find("Spots")->Find(pad)->Find(pad);
-        return spot->Find("Zone")->position();
+    // The unlock manager's spot on a stand's pad ("CardDraw", "CardGame").
+    eng::Vector3 StandZone(const std::string& pad) {
+        ArcUnLockManager& u = *ArcUnLockManager::Instance();
+        return (pad == "CardDraw" ? u.cardDrawTrigger : u.cardGameTrigger)->transform()->position();
     }
     // Onto a zone's near half (the stands have solid middles); the zone reacts from the next fixed step.
     void StepOn(eng::Vector3 zone, float inFront = 0) {

@@ -21,20 +21,11 @@ std::string WinLevel() {
            "RewardMask/RewardContent/RewardCancel\nwait 1\nclick " + kSuccess + "Window/SkipBtn\nwait 6\nstate\n";
 }
 
-// Steers the avatar onto the main pile with the joystick, as a thumb would, and stands there.
+// Steers the avatar onto the main pile with the joystick and stands there.
 json WalkToPile(LivePlay& play) {
-    json s = play.Then("state\n");
-    for (int i = 0; i < 60; ++i) {
-        const json& a = s["arcade"];
-        const double dx = double(a["pileAt"][0]) - double(a["avatar"]["position"][0]);
-        const double dz = double(a["pileAt"][2]) - double(a["avatar"]["position"][2]);
-        if (std::hypot(dx, dz) < 0.4) break;
-        // The stick's up walks along the tilted camera's forward: slower on the ground, so it pushes more.
-        const double len = std::hypot(dx, dz * 1.5);
-        s = play.Then("joystick " + std::to_string(dx / len) + " " + std::to_string(dz * 1.5 / len) +
-                      "\nwait 0.05\nstate\n");
-    }
-    return play.Then("joystick 0 0\nwait 1\nstate\n");
+    const json pile = play.Then("state\n")["arcade"]["pileAt"];
+    WalkTo(play, pile[0], pile[2]);
+    return play.Then("wait 1\nstate\n");
 }
 
 TEST(ArcadeScenario, ANewPlayerReachesTheArcadeCarriesPointsAndGoesOnToTheNextLevel) {

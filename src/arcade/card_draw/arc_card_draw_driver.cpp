@@ -7,6 +7,7 @@
 #include "arcade/card_draw/arc_card_draw.h"
 #include "arcade/card_draw/arc_card_draw_install.h"
 #include "arcade/card_draw/arc_card_game.h"
+#include "arcade/unlock/arc_un_lock_manager.h"
 #include "data/data_manager.h"
 #include "platform/app/driver_extensions.h"
 
@@ -16,18 +17,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The stand's zone on its pad: Spots/<pad>/<pad>/Zone under the yard.
-const eng::Collider* StandZone(const char* pad) {
-    auto* manager = ArcadeIdleManager::Instance();
-    eng::Transform* spots = manager ? manager->transform()->Find("Spots") : nullptr;
-    eng::Transform* p = spots ? spots->Find(pad) : nullptr;
-    eng::Transform* stand = p ? p->Find(pad) : nullptr;
-    eng::Transform* zone = stand ? stand->Find("Zone") : nullptr;
+// The spot that opens the sub-panel: the unlock manager's.
+const eng::Collider* SpotOf(eng::Ref<ColliderEvent> ArcUnLockManager::*spot) {
+    auto* unlock = ArcUnLockManager::Instance();
+    ColliderEvent* zone = unlock ? (unlock->*spot).get() : nullptr;
     return zone ? zone->gameObject()->GetComponent<eng::Collider>() : nullptr;
 }
 
 Json DrawState(const ArcCardDraw* d) {
-    Json j = arc::ZoneJson(StandZone("CardDraw"));
+    Json j = arc::ZoneJson(SpotOf(&ArcUnLockManager::cardDrawTrigger));
     if (j.is_null()) j = Json::object();
     if (!d) return j;
     j["propLv"] = d->prop_Lv;
@@ -44,7 +42,7 @@ Json DrawState(const ArcCardDraw* d) {
 }
 
 Json GameState(const ArcCardGame* g) {
-    Json j = arc::ZoneJson(StandZone("CardGame"));
+    Json j = arc::ZoneJson(SpotOf(&ArcUnLockManager::cardGameTrigger));
     if (j.is_null()) j = Json::object();
     auto* data = DataManager::TryInstance();
     if (!data) return j;

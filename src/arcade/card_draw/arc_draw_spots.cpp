@@ -1,12 +1,9 @@
 #include "arcade/card_draw/arc_draw_spots.h"
 
-#include "arcade/arcade_idle_manager.h"
 #include "arcade/arcade_yard.h"
 #include "platform/physics/physics.h"
 #include "platform/tween/tween.h"
 #include "services/props/prop_kit.h"
-#include "shell/panels/game_facade.h"
-#include "shell/panels/p_notice.h"
 
 namespace cr::arc {
 
@@ -16,15 +13,6 @@ using eng::PrimitiveType;
 using eng::Vector3;
 using props::Part;
 using props::Rgb;
-
-// The pad's trigger: the avatar stepping on sends `notice` (the panel opens the sub-panel).
-void SpotZone(eng::GameObject* root, Vector3 size, const char* notice) {
-    eng::GameObject* g = props::Group("Zone", root->transform());
-    ColliderEvent* zone = Zone(g, {0, 0.8f, 0}, size);
-    zone->AddTriggerEnter(g, [notice](eng::Collider* other) {
-        if (ArcadeIdleManager::IsPlayer(other)) GameFacade::Send(notice);
-    });
-}
 
 void Solid(eng::GameObject* g, Vector3 centre, Vector3 size) {
     auto* box = g->AddComponent<eng::BoxCollider>();
@@ -61,7 +49,6 @@ void BuildCardDrawSpot(eng::GameObject* root) {
     FloatingCard(t, {0, 1.95f, 0.1f}, Rgb(255, 115, 180), 1);
     FloatingCard(t, {0.55f, 1.75f, 0.1f}, Rgb(248, 246, 240), 2);
     Solid(root, {0, 0.7f, 0.1f}, {1.3f, 1.4f, 1.3f});
-    SpotZone(root, {2.8f, 1.6f, 2.6f}, PNotice::SHOW_CARDDRAW);
 }
 
 void BuildCardGameSpot(eng::GameObject* root) {
@@ -82,7 +69,6 @@ void BuildCardGameSpot(eng::GameObject* root) {
     Part(PrimitiveType::Box, "Pennant", Rgb(70, 200, 140), t, {{1.15f, 1.95f, 0.9f}, {0.6f, 0.34f, 0.02f}});
     Sign(t, "VS", {1.15f, 1.95f, 0.86f}, 0.22f, eng::Color::White());
     Solid(root, {0, 0.45f, 0.1f}, {2.6f, 0.9f, 1.0f});
-    SpotZone(root, {3.2f, 1.6f, 2.6f}, PNotice::SHOW_CARDGAME);
 }
 
 }  // namespace cr::arc
