@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "arcade/arcade_idle_manager.h"
+#include "arcade/bands/bands_install.h"
 #include "platform/render/light.h"
 #include "platform/render/text_mesh.h"
 #include "platform/resources/resources.h"
@@ -87,6 +88,7 @@ void BuildYard(eng::GameObject* root) {
     BuildSurroundings(root->transform(), layout);
     eng::GameObject* spots = eng::GameObject::Create("Spots", root->transform());
     for (const YardSpot& spot : layout.spots) BuildPad(spots->transform(), spot);
+    BuildBands(spots->transform());
     BuildPile(manager, root->transform(), layout);
     BuildUpgradeCorner(manager, root->transform(), layout);
     BuildAvatar(manager, root->transform(), layout);

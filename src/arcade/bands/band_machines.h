@@ -1,0 +1,35 @@
+#pragma once
+// The three bands built onto their plots of the yard ("Spots/CardBand", "Spots/MonsterBand",
+// "Spots/ConnectBand"): each a machine on its animated model with its trays, zones and markers, and the
+// pay-in zone shown while it is locked. A plot's local axes are the world's: the camera looks along +z, so
+// the machines stand at the back of their plots and what the player walks onto lies in front.
+#include "arcade/bands/band_parts.h"
+
+namespace cr {
+
+class ArcBand;
+class ArcBandCardHandler;
+class ArcBandMonsterHandler;
+class ArcBandConnectHandler;
+
+namespace band {
+
+// What every band has: its own object, the animated model with the relay and the look, the part of the
+// model that the clips move, and the pay-in zone.
+struct Skeleton {
+    eng::GameObject* band;
+    eng::GameObject* model;
+    eng::Transform* body;
+    BandLook* look;
+    PayZone pay;
+};
+Skeleton BuildSkeleton(eng::Transform* pad, const char* controller, Vector3 payAt, eng::Vector2 paySize);
+// Hands the skeleton's parts to the band's handler.
+void Attach(ArcBand* handler, const Skeleton& s);
+
+ArcBandCardHandler* BuildCardBand(eng::Transform* pad);
+ArcBandMonsterHandler* BuildMonsterBand(eng::Transform* pad);
+ArcBandConnectHandler* BuildConnectBand(eng::Transform* pad);
+
+}  // namespace band
+}  // namespace cr

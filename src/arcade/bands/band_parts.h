@@ -1,0 +1,45 @@
+#pragma once
+// The pieces the three band machines are built from: the pay-in zone with its price, trays with their
+// zones, the pulsing markers on the ground, floating icons, belts with running stripes, gears and lamps.
+#include <string>
+
+#include "arcade/bands/band_look.h"
+#include "platform/render/text_mesh.h"
+#include "services/props/prop_kit.h"
+#include "shell/widgets/collider_event.h"
+
+namespace cr::band {
+
+using eng::Vector3;
+
+// Height of a plot's top face, where trays and zones stand.
+inline constexpr float kPlotTop = 0.165f;
+
+// A trigger volume on `g` reacting to whoever enters it (the handlers check for the avatar).
+ColliderEvent* Zone(eng::GameObject* g, Vector3 centre, Vector3 size);
+// A solid box the avatar cannot walk through.
+void Solid(eng::Transform* parent, Vector3 centre, Vector3 size);
+
+// The pay-in zone of a locked band: a golden square on the plot, a spinning coin and the coins still to pay.
+struct PayZone {
+    ColliderEvent* zone;
+    eng::TextMesh* label;
+};
+PayZone BuildPayZone(eng::Transform* parent, Vector3 at, eng::Vector2 size);
+
+// A low tray on the plot at `at` with its zone around it; answers the zone's object.
+eng::GameObject* Tray(const std::string& name, eng::Transform* parent, Vector3 at, eng::Color color, float size = 0.95f);
+// A flat ring on the ground that pulses; `baseScale` times `spriteSize` is its size at rest.
+eng::Transform* Marker(eng::Transform* parent, Vector3 at, eng::Color color, float spriteSize, float baseScale);
+// A picture floating and bobbing over a tray, facing the camera.
+void FloatIcon(eng::Transform* parent, const std::string& sprite, Vector3 at);
+// A belt along the local x of `belt`, `length` long: its running stripes join the look.
+void Belt(BandLook* look, eng::Transform* belt, float length, float width);
+// A gear turning about the local x of its group.
+void Gear(BandLook* look, eng::Transform* parent, Vector3 at, float radius, eng::Color color, float speed);
+// A glowing lamp (unlit) that the look lights while the band works.
+void Lamp(BandLook* look, eng::Transform* parent, Vector3 at, float size);
+// Sparks at the machine's heart while it works.
+void Sparks(BandLook* look, eng::Transform* parent, Vector3 at, eng::Color color);
+
+}  // namespace cr::band
