@@ -45,12 +45,13 @@ void ArcBand::PayInTick() {
     *r.paid += 1;
     auto& data = DataManager::Instance();
     data.UpdataCoins(-1);
-    // The coin is stored as taken at once; so is what it paid for, or a killed game would lose it.
-    data.SaveArcData();
     GameFacade::Send(PNotice::UPDATE_ARCDATA_INFO);
     SetLabel();
     if (auto* zone = unLockCollider.get()) band::FlyCoin(zone->transform()->position());
     if (*r.paid >= r.price) OnPaidInFull();
+    // The coin is stored as taken at once; so is what it paid for (with the band it bought), or a game
+    // killed now would have lost the coin.
+    data.SaveArcData();
 }
 
 void ArcBand::OutputTick() {
