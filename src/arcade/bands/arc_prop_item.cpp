@@ -39,7 +39,9 @@ ArcBandConnectHandler* AvatarBand() {
 void ArcPropItem::OnShow() {
     placeCount = 1;
     UpdateInfo(true);
-    if (auto* hand = guided.get()) hand->SetActive(ArcadeIdleManager::ArcGuideRuns());
+    const bool guide = ArcadeIdleManager::ArcGuideRuns();
+    if (auto* hand = guided.get()) hand->SetActive(guide);
+    if (auto* h = hint.get()) h->SetActive(!guide);
 }
 
 void ArcPropItem::UpdateInfo(bool updateProp) {

@@ -25,6 +25,8 @@ public:
     eng::Ref<eng::Text> text_Stock;
     eng::Ref<eng::Button> btn_Left, btn_Right, btn_Place;
     eng::Ref<eng::GameObject> guided;
+    // What the row is for; the guide hand's bubble takes its place.
+    eng::Ref<eng::GameObject> hint;
     int propCount = 0;
     int placeCount = 1;
 };

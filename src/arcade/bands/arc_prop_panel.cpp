@@ -22,20 +22,22 @@ using Items = std::vector<eng::Ref<ArcPropItem>>;
 ArcPropItem* BuildItem(eng::Transform* group, int lv) {
     auto* item = group->gameObject()->AddComponent<ArcPropItem>();
     item->lv = lv;
-    GameObject* well = ui::Box("Well", group, {0.5f, 0.5f}, {0, 120}, {560, 300});
+    item->hint = ui::TextAt("Hint", group, {0, 250}, {760, 70}, lv == 1 ? "把1级道具放进合成工坊" : "把2级道具放进合成工坊",
+                            44, pal::kBrownInk)
+                     ->gameObject();
+    GameObject* well = ui::Box("Well", group, {0.5f, 0.5f}, {0, 70}, {560, 230});
     ui::AddImage(well, "UI/Panel", pal::kWell);
-    ui::Picture("Icon", well->transform(), {0, 30}, {210, 210}, "ArcIcons/Prop" + std::to_string(lv),
+    ui::Picture("Icon", well->transform(), {0, 22}, {170, 170}, "ArcIcons/Prop" + std::to_string(lv),
                 eng::Color::White());
-    item->text_Stock = ui::TextAt("Stock", well->transform(), {0, -112}, {500, 64}, "库存：0", 46, pal::kBrownInk);
-    ui::TextAt("Hint", group, {0, 320}, {760, 70}, lv == 1 ? "把1级道具放进合成工坊" : "把2级道具放进合成工坊", 44,
-               pal::kBrownInk);
-    GameObject* count = ui::Box("Count", group, {0.5f, 0.5f}, {0, -110}, {200, 110});
+    item->text_Stock = ui::TextAt("Stock", well->transform(), {0, -88}, {500, 56}, "库存：0", 42, pal::kBrownInk);
+    GameObject* count = ui::Box("Count", group, {0.5f, 0.5f}, {0, -120}, {200, 110});
     ui::AddImage(count, "UI/Panel", pal::kPanelDark);
     item->text_PlaceCuont = ui::AddLabel(count, "1", 64, pal::kGoldText, 3);
-    item->btn_Left = ui::LabelButton("LeftBtn", group, {-200, -110}, {130, 110}, "Orange", "-", {}, false);
-    item->btn_Right = ui::LabelButton("RightBtn", group, {200, -110}, {130, 110}, "Orange", "+", {}, false);
-    item->btn_Place = ui::LabelButton("PlaceBtn", group, {0, -255}, {380, 130}, "Green", "放入", {}, false);
-    item->guided = ui::Pointer("Guided", group, {0.5f, 0.5f}, {120, -275}, "点这里放入道具", {0, -150});
+    item->btn_Left = ui::LabelButton("LeftBtn", group, {-200, -120}, {130, 110}, "Orange", "-", {}, false);
+    item->btn_Right = ui::LabelButton("RightBtn", group, {200, -120}, {130, 110}, "Orange", "+", {}, false);
+    item->btn_Place = ui::LabelButton("PlaceBtn", group, {0, -262}, {380, 130}, "Green", "放入", {}, false);
+    // The tutorial's hand on the place button, its bubble where the hint was.
+    item->guided = ui::Pointer("Guided", group, {0.5f, 0.5f}, {150, -262}, "点这里放入道具", {-150, 512});
     item->btn_Left->onClick.AddListener(item, [item] { item->OnClick_LeftBtn(); });
     item->btn_Right->onClick.AddListener(item, [item] { item->OnClick_RightBtn(); });
     item->btn_Place->onClick.AddListener(item, [item] { item->OnClick_PlaceBtn(); });

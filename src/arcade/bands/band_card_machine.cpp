@@ -19,14 +19,15 @@ void Housing(const Skeleton& s) {
     Part(PrimitiveType::Box, "Roof", Rgb(250, 150, 60), b, {{0.3f, 1.12f, 0.85f}, {2.45f, 0.08f, 1.12f}});
     Part(PrimitiveType::Box, "RoofStripe", Rgb(255, 236, 200), b, {{0.3f, 1.165f, 0.4f}, {2.45f, 0.02f, 0.16f}});
     Part(PrimitiveType::Box, "Front", Rgb(255, 236, 200), b, {{0.3f, 0.62f, 0.34f}, {2.1f, 0.7f, 0.02f}});
-    Part(PrimitiveType::Cylinder, "Window", Rgb(140, 225, 255), b, {{0.95f, 0.7f, 0.32f}, {0.42f, 0.02f, 0.42f}, {90, 0, 0}});
+    Glow(s.look, Part(PrimitiveType::Cylinder, "Window", Rgb(110, 170, 200), b, {{0.95f, 0.7f, 0.32f}, {0.42f, 0.02f, 0.42f}, {90, 0, 0}}),
+         Rgb(110, 170, 200), Rgb(170, 250, 255));
     Part(PrimitiveType::Box, "Emblem", eng::Color::White(), b, {{-0.3f, 0.68f, 0.325f}, {0.34f, 0.46f, 0.02f}});
     Part(PrimitiveType::Box, "EmblemMark", Rgb(255, 170, 60), b, {{-0.3f, 0.68f, 0.31f}, {0.14f, 0.14f, 0.02f}, {0, 0, 45}});
     Part(PrimitiveType::Cylinder, "Chimney", Rgb(90, 90, 104), b, {{1.0f, 1.35f, 1.1f}, {0.22f, 0.22f, 0.22f}});
     Part(PrimitiveType::Cylinder, "ChimneyCap", Rgb(240, 140, 50), b, {{1.0f, 1.58f, 1.1f}, {0.3f, 0.04f, 0.3f}});
     Gear(s.look, b, {1.47f, 0.62f, 0.85f}, 0.28f, Rgb(255, 200, 60), 200);
     Gear(s.look, b, {1.47f, 0.98f, 0.55f}, 0.15f, Rgb(250, 120, 80), -340);
-    Lamp(s.look, b, {0.3f, 1.32f, 0.85f}, 0.26f);
+    Lamp(s.look, b, {0.3f, 1.36f, 0.85f}, 0.34f, Rgb(150, 125, 90), Rgb(255, 240, 110));
 }
 
 void PressAndHopper(const Skeleton& s) {
@@ -52,8 +53,6 @@ void PressAndHopper(const Skeleton& s) {
 
 ArcBandCardHandler* BuildCardBand(eng::Transform* pad) {
     Skeleton s = BuildSkeleton(pad, band_anim::kCardBand, {0, 0, -0.3f}, {2.4f, 2.2f});
-    s.look->lampOff = Rgb(140, 120, 90);
-    s.look->lampOn = Rgb(255, 236, 120);
     Housing(s);
     PressAndHopper(s);
     eng::Transform* m = s.model->transform();

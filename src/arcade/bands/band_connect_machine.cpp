@@ -29,7 +29,7 @@ void Core(const Skeleton& s) {
         Part(PrimitiveType::Sphere, "Knob", Rgb(255, 240, 160), b, {at + Vector3(0, 1.3f, 0), Vector3(0.16f)});
     }
     eng::Transform* core = props::Group("Core", b, {{0, kCoreY, kCoreZ}})->transform();
-    Lamp(s.look, core, {0, 0, 0}, 0.55f);
+    Lamp(s.look, core, {0, 0, 0}, 0.55f, Rgb(200, 130, 200), Rgb(255, 225, 255));
     eng::Transform* orbit = props::Group("Orbit", b, {{0, kCoreY, kCoreZ}})->transform();
     for (int i = 0; i < 6; ++i) {
         const float a = static_cast<float>(i) * 60.f * 3.14159265f / 180.f;
@@ -68,8 +68,6 @@ std::vector<eng::Ref<eng::Transform>> Path(eng::Transform* m, const char* name, 
 
 ArcBandConnectHandler* BuildConnectBand(eng::Transform* pad) {
     Skeleton s = BuildSkeleton(pad, band_anim::kConnectBand, {0, 0, -0.4f}, {2.6f, 2.0f});
-    s.look->lampOff = Rgb(200, 130, 200);
-    s.look->lampOn = Rgb(255, 225, 255);
     Core(s);
     Chute(s, {-1.55f, 0.45f, -0.3f}, {-0.45f, 1.3f, 0.45f});
     Chute(s, {1.55f, 0.45f, -0.3f}, {0.45f, 1.3f, 0.45f});

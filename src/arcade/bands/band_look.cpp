@@ -27,10 +27,10 @@ void BandLook::Update() {
     // An idle machine is left as it is, so that its look stays batched.
     if (glow == lastGlow_ && !working) return;
     lastGlow_ = glow;
-    const eng::Color c{lampOff.r + (lampOn.r - lampOff.r) * glow, lampOff.g + (lampOn.g - lampOff.g) * glow,
-                       lampOff.b + (lampOn.b - lampOff.b) * glow, 1};
-    for (const auto& ref : lamps)
-        if (auto* lamp = ref.get()) lamp->material()->SetColor(c);
+    for (const Light& l : lamps)
+        if (auto* lamp = l.r.get())
+            lamp->material()->SetColor({l.off.r + (l.on.r - l.off.r) * glow, l.off.g + (l.on.g - l.off.g) * glow,
+                                        l.off.b + (l.on.b - l.off.b) * glow, 1});
     if (auto* fx = sparks.get()) {
         if (working && !fx->isPlaying()) fx->Play();
         if (!working && fx->isPlaying()) fx->Stop();

@@ -28,8 +28,12 @@ public:
     std::vector<Stripe> stripes;
     float beltSpeed = 0.7f;
     std::vector<Spinner> spinners;
-    std::vector<eng::Ref<eng::MeshRenderer>> lamps;
-    eng::Color lampOff{0.4f, 0.4f, 0.45f, 1}, lampOn{1, 0.9f, 0.4f, 1};
+    // Unlit parts that light up from their colour at rest to their colour at work.
+    struct Light {
+        eng::Ref<eng::MeshRenderer> r;
+        eng::Color off, on;
+    };
+    std::vector<Light> lamps;
     eng::Ref<eng::ParticleEffect> sparks;
 
     // 0 at rest, 1 at full work.

@@ -4,7 +4,6 @@
 #include "arcade/bands/arc_band_monster_handler.h"
 #include "arcade/bands/band_animations.h"
 #include "arcade/bands/band_machines.h"
-#include "platform/render/mesh_renderer.h"
 
 namespace cr::band {
 
@@ -20,10 +19,8 @@ void Dome(const Skeleton& s) {
     Part(PrimitiveType::Box, "Housing", Rgb(56, 104, 220), b, {{0.35f, 0.5f, 0.9f}, {2.2f, 0.7f, 1.0f}}, true);
     Part(PrimitiveType::Box, "Trim", Rgb(120, 172, 255), b, {{0.35f, 0.88f, 0.9f}, {2.3f, 0.07f, 1.1f}});
     eng::Transform* dome = props::Group("Dome", b, {{kDomeX, kDomeY, kDomeZ}})->transform();
-    eng::GameObject* glass = Part(PrimitiveType::Sphere, "Glass", s.look->lampOff, dome, {{0, 0.05f, 0}, {1.05f, 0.85f, 1.0f}});
-    auto* r = glass->GetComponent<eng::MeshRenderer>();
-    r->material()->lit = false;
-    s.look->lamps.emplace_back(r);
+    Glow(s.look, Part(PrimitiveType::Sphere, "Glass", eng::Color::White(), dome, {{0, 0.05f, 0}, {1.05f, 0.85f, 1.0f}}),
+         Rgb(120, 170, 215), Rgb(175, 245, 255));
     for (float x : {-0.2f, 0.2f}) {
         Part(PrimitiveType::Sphere, "Eye", eng::Color::White(), dome, {{x, 0.15f, -0.38f}, Vector3(0.24f)});
         Part(PrimitiveType::Sphere, "Pupil", Rgb(30, 30, 50), dome, {{x, 0.15f, -0.49f}, Vector3(0.11f)});
@@ -41,10 +38,8 @@ void ScannerAndTower(const Skeleton& s) {
     Part(PrimitiveType::Box, "Bar", Rgb(200, 205, 215), b, {{kScannerX, 1.45f, 0}, {0.86f, 0.1f, 0.14f}});
     eng::Transform* scanner = props::Group("Scanner", b, {{kScannerX, kScannerUp, 0}})->transform();
     Part(PrimitiveType::Box, "Head", Rgb(40, 60, 110), scanner, {{0, 0, 0}, {0.5f, 0.12f, 0.5f}});
-    eng::GameObject* plate = Part(PrimitiveType::Box, "Beam", s.look->lampOff, scanner, {{0, -0.07f, 0}, {0.42f, 0.03f, 0.42f}});
-    auto* r = plate->GetComponent<eng::MeshRenderer>();
-    r->material()->lit = false;
-    s.look->lamps.emplace_back(r);
+    Glow(s.look, Part(PrimitiveType::Box, "Beam", eng::Color::White(), scanner, {{0, -0.07f, 0}, {0.42f, 0.03f, 0.42f}}),
+         Rgb(60, 90, 140), Rgb(120, 255, 230));
     Part(PrimitiveType::Box, "Tower", Rgb(110, 140, 200), b, {{-1.3f, 0.7f, 0.35f}, {0.42f, 0.8f, 0.42f}}, true);
     Part(PrimitiveType::Cylinder, "Funnel", Rgb(170, 176, 192), b, {{-1.3f, 1.14f, 0.35f}, {0.58f, 0.1f, 0.58f}});
     Part(PrimitiveType::Cylinder, "Mouth", Rgb(40, 50, 80), b, {{-1.3f, 1.2f, 0.35f}, {0.44f, 0.02f, 0.44f}});
@@ -58,8 +53,6 @@ void ScannerAndTower(const Skeleton& s) {
 
 ArcBandMonsterHandler* BuildMonsterBand(eng::Transform* pad) {
     Skeleton s = BuildSkeleton(pad, band_anim::kMonsterBand, {0, 0, -0.3f}, {2.4f, 2.2f});
-    s.look->lampOff = Rgb(120, 170, 215);
-    s.look->lampOn = Rgb(175, 245, 255);
     Dome(s);
     ScannerAndTower(s);
     eng::Transform* m = s.model->transform();

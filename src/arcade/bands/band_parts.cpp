@@ -114,12 +114,17 @@ void Gear(BandLook* look, eng::Transform* parent, Vector3 at, float radius, eng:
     if (look) look->spinners.push_back({t, {speed, 0, 0}});
 }
 
-void Lamp(BandLook* look, eng::Transform* parent, Vector3 at, float size) {
-    Part(PrimitiveType::Cylinder, "LampBase", Rgb(90, 90, 104), parent, {at - Vector3(0, size * 0.45f, 0), {size * 0.8f, 0.05f, size * 0.8f}});
-    eng::GameObject* lamp = Part(PrimitiveType::Sphere, "Lamp", look ? look->lampOff : eng::Color::White(), parent, {at, Vector3(size)});
-    auto* r = lamp->GetComponent<eng::MeshRenderer>();
+void Glow(BandLook* look, eng::GameObject* part, eng::Color off, eng::Color on) {
+    auto* r = part->GetComponent<eng::MeshRenderer>();
     r->material()->lit = false;
-    if (look) look->lamps.emplace_back(r);
+    r->material()->SetColor(off);
+    if (look) look->lamps.push_back({r, off, on});
+}
+
+void Lamp(BandLook* look, eng::Transform* parent, Vector3 at, float size, eng::Color off, eng::Color on) {
+    Part(PrimitiveType::Cylinder, "LampBase", Rgb(90, 90, 104), parent,
+         {at - Vector3(0, size * 0.45f, 0), {size * 0.8f, 0.05f, size * 0.8f}});
+    Glow(look, Part(PrimitiveType::Sphere, "Lamp", off, parent, {at, Vector3(size)}), off, on);
 }
 
 void Sparks(BandLook* look, eng::Transform* parent, Vector3 at, eng::Color color) {
@@ -129,11 +134,11 @@ void Sparks(BandLook* look, eng::Transform* parent, Vector3 at, eng::Color color
     fx->playOnAwake = false;
     fx->startColor = color;
     fx->endColor = {color.r, color.g, color.b, 0};
-    fx->startSize = 0.18f;
-    fx->endSize = 0.04f;
-    fx->lifetime = 0.6f;
-    fx->radius = 0.35f;
-    fx->emissionRate = 14;
+    fx->startSize = 0.28f;
+    fx->endSize = 0.06f;
+    fx->lifetime = 0.7f;
+    fx->radius = 0.4f;
+    fx->emissionRate = 22;
     fx->gravity = -0.6f;
     if (look) look->sparks = fx;
 }

@@ -37,8 +37,10 @@ void FloatIcon(eng::Transform* parent, const std::string& sprite, Vector3 at);
 void Belt(BandLook* look, eng::Transform* belt, float length, float width);
 // A gear turning about the local x of its group.
 void Gear(BandLook* look, eng::Transform* parent, Vector3 at, float radius, eng::Color color, float speed);
-// A glowing lamp (unlit) that the look lights while the band works.
-void Lamp(BandLook* look, eng::Transform* parent, Vector3 at, float size);
+// A glowing lamp on its base that the look lights while the band works.
+void Lamp(BandLook* look, eng::Transform* parent, Vector3 at, float size, eng::Color off, eng::Color on);
+// Makes a part unlit and lets the look light it from `off` to `on` while the band works.
+void Glow(BandLook* look, eng::GameObject* part, eng::Color off, eng::Color on);
 // Sparks at the machine's heart while it works.
 void Sparks(BandLook* look, eng::Transform* parent, Vector3 at, eng::Color color);
 

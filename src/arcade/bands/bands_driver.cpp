@@ -37,8 +37,8 @@ Json Common(const ArcBand& b) {
 }
 
 template <class T>
-T* BandAt(eng::Transform* yard, const char* plot) {
-    eng::Transform* t = yard->Find(std::string("Spots/") + plot + "/Band");
+T* BandAt(eng::Transform* yard, const char* path) {
+    eng::Transform* t = yard->Find(path);
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
 
@@ -70,9 +70,9 @@ void InstallBandsDriver(eng::Context& ctx) {
         if (!manager) return;
         eng::Transform* yard = manager->transform();
         Json bands = Json::object();
-        if (auto* b = BandAt<ArcBandCardHandler>(yard, "CardBand")) bands["card"] = CubeBand(*b);
-        if (auto* b = BandAt<ArcBandMonsterHandler>(yard, "MonsterBand")) bands["monster"] = CubeBand(*b);
-        if (auto* b = BandAt<ArcBandConnectHandler>(yard, "ConnectBand")) bands["connect"] = ConnectBand(*b);
+        if (auto* b = BandAt<ArcBandCardHandler>(yard, "Spots/CardBand/Band")) bands["card"] = CubeBand(*b);
+        if (auto* b = BandAt<ArcBandMonsterHandler>(yard, "Spots/MonsterBand/Band")) bands["monster"] = CubeBand(*b);
+        if (auto* b = BandAt<ArcBandConnectHandler>(yard, "Spots/ConnectBand/Band")) bands["connect"] = ConnectBand(*b);
         state["arcade"]["bands"] = std::move(bands);
     });
 }
