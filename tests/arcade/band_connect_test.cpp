@@ -56,7 +56,8 @@ TEST_F(ConnectBand, ASideOpensThePropPanelForItsLevelAndTheItemCountsWithinTheSt
     StandIn(band.cardStackCollector.get());
     Wait(0.1f);
     ASSERT_TRUE(Panel().propLv2->activeSelf());
-    EXPECT_FALSE(Item(2).btn_Left->interactable || Item(2).btn_Right->interactable || Item(2).btn_Place->interactable);
+    EXPECT_FALSE(Item(2).btn_Left->interactable || Item(2).btn_Right->interactable ||
+                 Item(2).btn_Place->interactable);
     EXPECT_EQ(Item(2).placeCount, 1) << "back to one at every opening";
 }
 
@@ -79,7 +80,8 @@ TEST_F(ConnectBand, OneOfEachLevelMakesALevelThreePropAndTheSpareWaits) {
     EXPECT_FALSE(Panel().propPanel.IsOpen()) << "the press closed the panel";
     ASSERT_GE(WaitFor([&] { return band.monsters.size() == 3; }, 2), 0);
     Wait(1.1f);
-    EXPECT_EQ(LoggedCount("原料不足，无法工作0  3"), 3) << "each landing checks, and the level-2 side is empty";
+    EXPECT_EQ(LoggedCount("原料不足，无法工作0  3"), 3)
+        << "each landing checks, and the level-2 side is empty";
     EXPECT_FALSE(band.onWork);
     PlaceOn(2, 1);
     ASSERT_GE(WaitFor([&] { return band.onWork; }, 3), 0);

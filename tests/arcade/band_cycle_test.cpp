@@ -85,7 +85,8 @@ TEST_F(Bands, EachCollectPointMakesOneProductOneCycleAtATime) {
     }
     Wait(1);
     const eng::Vector3 base = card.stackPoint->position();
-    EXPECT_NEAR(card.cards.Objects()[2]->transform()->position().y - base.y, 0.14f, 1e-3f) << "0.07 a product";
+    EXPECT_NEAR(card.cards.Objects()[2]->transform()->position().y - base.y, 0.14f, 1e-3f)
+        << "0.07 a product";
 }
 
 TEST_F(Bands, ThePilesHaveNoBoundButTheAvatarCarriesOnlyItsCapacity) {
@@ -97,8 +98,8 @@ TEST_F(Bands, ThePilesHaveNoBoundButTheAvatarCarriesOnlyItsCapacity) {
     ArcBandCardHandler& card = Card();
     EXPECT_EQ(card.cards.size(), 50u);
     EXPECT_EQ(data().arcData.cardBandProductNum, 0) << "the count lies on the pile now";
-    EXPECT_NEAR(card.cards.Objects()[49]->transform()->position().y - card.stackPoint->position().y, 0.07f * 49,
-                1e-3f);
+    EXPECT_NEAR(card.cards.Objects()[49]->transform()->position().y - card.stackPoint->position().y,
+                0.07f * 49, 1e-3f);
     StandOnPile();
     ASSERT_GE(WaitFor([&] { return Avatar().CarriedCount() == 6; }, 2), 0);
     Wait(0.5f);

@@ -72,15 +72,16 @@ struct BandGame : ArcadeGame {
     void Listen(std::initializer_list<const char*> names) {
         for (const char* name : names)
             EventManager::Instance().AddEventListener<>(
-                name, Listener<>::Bound(&ctx.root(), name, [this, key = std::string(name)] { ++raised[key]; }));
+                name,
+                Listener<>::Bound(&ctx.root(), name, [this, key = std::string(name)] { ++raised[key]; }));
     }
     // The mission tasks raised from now on, by task.
     void ListenTasks() {
         static const int key = 0;
         EventManager::Instance().AddEventListener<std::string, int>(
-            EventName::AchieveTask, Listener<std::string, int>::Bound(&ctx.root(), &key, [this](const std::string& task, int n) {
-                tasks[task] += n;
-            }));
+            EventName::AchieveTask,
+            Listener<std::string, int>::Bound(&ctx.root(), &key,
+                                              [this](const std::string& task, int n) { tasks[task] += n; }));
     }
     bool Logged(const std::string& line) {
         for (const eng::LogLine& l : ctx.log().lines())

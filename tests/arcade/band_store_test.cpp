@@ -30,7 +30,8 @@ TEST_F(BandStore, WhatABandHoldsWhenTheSceneEndsLiesOnItsPileAtTheNextVisit) {
     ctx.scenes().LoadScene("Game");
     Wait(0.2f);
     ASSERT_EQ(data().arcData.monsterBandProductNum.size(), 3u);
-    for (const SCarryObject& item : data().arcData.monsterBandProductNum) EXPECT_EQ(item.monsterName, "Purplemonster");
+    for (const SCarryObject& item : data().arcData.monsterBandProductNum)
+        EXPECT_EQ(item.monsterName, "Purplemonster");
     EXPECT_EQ(data().arcData.cardBandProductNum, 4) << "the card band's pile, untouched, went back too";
     // The connect band: two level-1 props and one level-2 prop waiting.
     Enter([](ArcDataModel& arc) { arc.prop_Lv1 = arc.prop_Lv2 = 5; });
@@ -58,7 +59,8 @@ TEST_F(BandStore, WhatABandHoldsWhenTheSceneEndsLiesOnItsPileAtTheNextVisit) {
 
 TEST_F(BandStore, LeavingInTheMiddleOfACycleLosesNothing) {
     const char* targets[] = {"Game", "ArcadeIdle", "CardGame"};
-    // Seconds after the first piece is dropped: landing, feeding, on the belt, onto the pile, the second cycle.
+    // Seconds after the first piece is dropped: landing, feeding, on the belt, onto the pile, the second
+    // cycle.
     const float moments[] = {0.5f, 1.6f, 2.6f, 4.2f, 5.6f, 7.3f};
     for (size_t i = 0; i < std::size(moments); ++i) {
         SCOPED_TRACE(moments[i]);
@@ -117,7 +119,8 @@ TEST_F(BandStore, LeavingWhileProductsFlyOntoTheAvatarOrPropsOntoASideLosesNothi
         ctx.scenes().LoadScene("ArcadeIdle");
         Wait(1.5f);
         const ArcDataModel& arc = data().arcData;
-        const int joined = static_cast<int>(arc.connectBandProduct.size()) + static_cast<int>(Connect().connects.size());
+        const int joined =
+            static_cast<int>(arc.connectBandProduct.size()) + static_cast<int>(Connect().connects.size());
         EXPECT_EQ(arc.prop_Lv1 + static_cast<int>(Connect().monsters.size()) + joined, 4);
         EXPECT_EQ(arc.prop_Lv2 + static_cast<int>(Connect().cards.size()) + joined, 4);
         if (leaveAfter > 3) {

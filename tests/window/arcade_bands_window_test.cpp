@@ -35,13 +35,14 @@ protected:
 
 TEST_F(ArcadeBandsWindow, TheCardBandMakesACardFromTheCollectPointsCarriedToIt) {
     // To the main pile, on to the band's input, then down in front of the band, one step of zoom closer.
-    const std::string script = "wait 6\nset player.coins 10\nset arc.oriPointNum 6\nset arc.cardBandOnLock false\n"
-                               "set arc.cardBandProductNum 3\ntransition ArcadeIdle\nwait 2\n"
-                               "joystick -1 0\nwait 0.71\njoystick 0 1\nwait 0.8\njoystick 0 0\nwait 1.5\n"
-                               "joystick 1 0\nwait 1.2\njoystick 0 1\nwait 0.14\njoystick 0 0\nwait 1.2\n"
-                               "joystick 1 0\nwait 0.27\njoystick 0 -1\nwait 0.69\njoystick 0 0\n"
-                               "click Canvas/1/ArcadeIdlePanel/ZoomBtn\nwait 2.4\nstate\nscreenshot " +
-                               Path("band.png") + "\nquit\n";
+    const std::string script =
+        "wait 6\nset player.coins 10\nset arc.oriPointNum 6\nset arc.cardBandOnLock false\n"
+        "set arc.cardBandProductNum 3\ntransition ArcadeIdle\nwait 2\n"
+        "joystick -1 0\nwait 0.71\njoystick 0 1\nwait 0.8\njoystick 0 0\nwait 1.5\n"
+        "joystick 1 0\nwait 1.2\njoystick 0 1\nwait 0.14\njoystick 0 0\nwait 1.2\n"
+        "joystick 1 0\nwait 0.27\njoystick 0 -1\nwait 0.69\njoystick 0 0\n"
+        "click Canvas/1/ArcadeIdlePanel/ZoomBtn\nwait 2.4\nstate\nscreenshot " +
+        Path("band.png") + "\nquit\n";
     ASSERT_EQ(Run(script), 0) << Read("err.txt");
     const std::string out = Read("out.txt");
     EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;

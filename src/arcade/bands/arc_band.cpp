@@ -39,6 +39,13 @@ void ArcBand::ShowLocked(bool locked) {
     if (locked) SetLabel();
 }
 
+bool ArcBand::ShowBand() {
+    gameObject()->SetActive(true);
+    const bool locked = *Fields().onLock;
+    ShowLocked(locked);
+    return !locked;
+}
+
 void ArcBand::PayInTick() {
     const Record r = Fields();
     if (DataManager::GetCoins() <= 0 || *r.paid >= r.price) return;
@@ -83,8 +90,8 @@ namespace band {
 
 void FlyCoin(eng::Vector3 target) {
     auto* pool = ArcCoinPool::Instance();
-    ArcPlayerController* player = ArcadeIdleManager::Instance() ? ArcadeIdleManager::Instance()->playerController.get()
-                                                               : nullptr;
+    ArcPlayerController* player =
+        ArcadeIdleManager::Instance() ? ArcadeIdleManager::Instance()->playerController.get() : nullptr;
     if (!pool || !player) return;
     eng::GameObject* coin = pool->Get();
     if (!coin) return;

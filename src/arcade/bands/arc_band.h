@@ -23,6 +23,8 @@ public:
     int PriceLeft() const;
     // Shows the band locked (the pay-in zone with its label, no model) or bought (the model, no zone).
     void ShowLocked(bool locked);
+    // Shows the band's own object as the record has it; true when it is bought.
+    bool ShowBand();
 
     eng::Ref<eng::Animator> model;
     eng::Ref<ColliderEvent> unLockCollider;

@@ -29,13 +29,8 @@ const char* ArcBandCardHandler::TaskName() const {
 }
 
 void ArcBandCardHandler::InitCardBand() {
-    gameObject()->SetActive(true);
+    if (!ShowBand()) return;
     ArcDataModel& arc = DataManager::ArcData();
-    if (arc.cardBandOnLock) {
-        ShowLocked(true);
-        return;
-    }
-    ShowLocked(false);
     const int built = std::min(arc.cardBandProductNum, kMaxBuilt);
     eng::Transform* base = stackPoint.get();
     for (int k = 0; base && k < built; ++k)
@@ -50,11 +45,7 @@ void ArcBandCardHandler::InitCardBand() {
 }
 
 void ArcBandCardHandler::OnPaidInFull() {
-    eng::LogInfo("解锁！");
-    EventManager::Instance().EventTrigger(EventName::UnLockCardBand);
-    ShowLocked(false);
-    if (auto* m = bandCard.get()) m->Play("Upgrade", 0, 0);
-    DataManager::ArcData().cardBandOnLock = false;
+    OpenWithUpgrade(EventName::UnLockCardBand);
 }
 
 void ArcBandCardHandler::OnPieceLanded() {

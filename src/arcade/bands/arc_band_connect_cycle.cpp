@@ -25,8 +25,8 @@ void ArcBandConnectHandler::Place(int lv, int count) {
     if (!parent) return;
     const SCarryObject item{COT::Card, lv, lv == 1 ? 10 : 15};
     for (int i = 0; i < count; ++i) {
-        CarryObject* prop =
-            ArcProbCard::Make(lv == 1 ? "CardBk/CardBk_White" : "CardBk/CardBk_Blue", item, holder ? holder->transform() : nullptr);
+        CarryObject* prop = ArcProbCard::Make(lv == 1 ? "CardBk/CardBk_White" : "CardBk/CardBk_Blue", item,
+                                              holder ? holder->transform() : nullptr);
         if (!prop) return;
         eng::Transform* t = prop->transform();
         t->SetLocalPosition({0, 0, 0});
@@ -76,8 +76,8 @@ void ArcBandConnectHandler::TakePair() {
     joining_ = monsters.stored().back();
     curCard = cards.Pop();
     curMonster = monsters.Pop();
-    const std::pair<CarryObject*, const std::vector<eng::Vector3>*> feeds[] = {{curCard.get(), &cardPath},
-                                                                              {curMonster.get(), &monsterPath}};
+    const std::pair<CarryObject*, const std::vector<eng::Vector3>*> feeds[] = {
+        {curCard.get(), &cardPath}, {curMonster.get(), &monsterPath}};
     for (auto [prop, path] : feeds) {
         if (!prop) continue;
         eng::Transform* t = prop->transform();

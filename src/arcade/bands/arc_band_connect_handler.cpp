@@ -22,7 +22,8 @@ ArcBand::Record ArcBandConnectHandler::Fields() const {
 
 void ArcBandConnectHandler::Awake() {
     ArcBand::Awake();
-    const std::pair<ColliderEvent*, int> sides[] = {{cardStackCollector.get(), 2}, {monsterStackCollector.get(), 1}};
+    const std::pair<ColliderEvent*, int> sides[] = {{cardStackCollector.get(), 2},
+                                                    {monsterStackCollector.get(), 1}};
     for (auto [side, lv] : sides)
         if (side)
             side->AddTriggerEnter(this, [this, lv](eng::Collider* other) {
@@ -34,7 +35,10 @@ void ArcBandConnectHandler::Awake() {
     const std::pair<eng::Transform*, float> pulses[] = {{cardCollectSprite.get(), 0.8f},
                                                         {monsterCollectSprite.get(), 0.15f}};
     for (auto [marker, to] : pulses)
-        if (marker) eng::Tweens::DOScale(marker, to, 0.5f).SetEase(eng::Ease::Linear).SetLoops(-1, eng::LoopType::Yoyo);
+        if (marker)
+            eng::Tweens::DOScale(marker, to, 0.5f)
+                .SetEase(eng::Ease::Linear)
+                .SetLoops(-1, eng::LoopType::Yoyo);
     if (auto* r = relay.get()) {
         r->startProduce = [this] { TakePair(); };
         r->createProduceItem = [this] { MakeProduct(); };
@@ -80,8 +84,7 @@ void ArcBandConnectHandler::Restore() {
 }
 
 void ArcBandConnectHandler::InitConnectBand() {
-    gameObject()->SetActive(true);
-    ShowLocked(DataManager::ArcData().connectBandOnLock);
+    ShowBand();
     auto read = [](const std::vector<eng::Ref<eng::Transform>>& from, std::vector<eng::Vector3>& to) {
         to.clear();
         for (const auto& point : from)

@@ -4,7 +4,6 @@
 #include "data/config.h"
 #include "data/data_manager.h"
 #include "platform/tween/tween.h"
-#include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 
 namespace cr {
@@ -23,13 +22,8 @@ const char* ArcBandMonsterHandler::TaskName() const {
 }
 
 void ArcBandMonsterHandler::InitMonsterBand() {
-    gameObject()->SetActive(true);
+    if (!ShowBand()) return;
     ArcDataModel& arc = DataManager::ArcData();
-    if (arc.monsterBandOnLock) {
-        ShowLocked(true);
-        return;
-    }
-    ShowLocked(false);
     eng::Transform* idle = cardIdle.get();
     eng::Transform* base = stackPoint.get();
     if (!idle || !base) return;
@@ -50,11 +44,7 @@ void ArcBandMonsterHandler::InitMonsterBand() {
 }
 
 void ArcBandMonsterHandler::OnPaidInFull() {
-    eng::LogInfo("解锁！");
-    EventManager::Instance().EventTrigger(EventName::UnLockMonsterBand);
-    ShowLocked(false);
-    if (auto* m = bandMonster.get()) m->Play("Upgrade", 0, 0);
-    DataManager::ArcData().monsterBandOnLock = false;
+    OpenWithUpgrade(EventName::UnLockMonsterBand);
 }
 
 void ArcBandMonsterHandler::CreateProduct() {
@@ -73,7 +63,8 @@ void ArcBandMonsterHandler::CreateProduct() {
 }
 
 void ArcBandMonsterHandler::OnDestroy() {
-    if (auto* data = DataManager::TryInstance()) band::StoreMonsterBand(Contents(), data->arcData.monsterBandProductNum);
+    if (auto* data = DataManager::TryInstance())
+        band::StoreMonsterBand(Contents(), data->arcData.monsterBandProductNum);
 }
 
 }  // namespace cr

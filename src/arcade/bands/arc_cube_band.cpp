@@ -6,6 +6,7 @@
 #include "platform/tween/tween.h"
 #include "services/pools/collect_point_pool.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/bus/event_manager.h"
 
 namespace cr {
 
@@ -13,11 +14,21 @@ void ArcCubeBand::Awake() {
     ArcBand::Awake();
     ArcadeIdleManager::WireTickZone(stackCollector.get(), this, &colTrig, [this] { InputTick(); });
     if (auto* marker = collectSprite.get())
-        eng::Tweens::DOScale(marker, 0.15f, 0.5f).SetEase(eng::Ease::Linear).SetLoops(-1, eng::LoopType::Yoyo);
+        eng::Tweens::DOScale(marker, 0.15f, 0.5f)
+            .SetEase(eng::Ease::Linear)
+            .SetLoops(-1, eng::LoopType::Yoyo);
     if (auto* r = relay.get()) {
         r->createProduceItem = [this] { CreateProduct(); };
         r->finishProduce = [this] { FinishProduce(); };
     }
+}
+
+void ArcCubeBand::OpenWithUpgrade(const char* unLockEvent) {
+    eng::LogInfo("解锁！");
+    EventManager::Instance().EventTrigger(unLockEvent);
+    ShowLocked(false);
+    if (auto* m = model.get()) m->Play("Upgrade", 0, 0);
+    *Fields().onLock = false;
 }
 
 void ArcCubeBand::InputTick() {
@@ -36,7 +47,8 @@ void ArcCubeBand::InputTick() {
     ++incoming_;
     eng::Ref<CarryObject> landed = piece;
     auto seq = eng::Tweens::Sequence(this);
-    seq.Append(eng::Tweens::DOLocalMove(t, place.position, 1)).Join(eng::Tweens::DOLocalRotate(t, {0, 0, 0}, 1));
+    seq.Append(eng::Tweens::DOLocalMove(t, place.position, 1))
+        .Join(eng::Tweens::DOLocalRotate(t, {0, 0, 0}, 1));
     seq.AppendCallback([this, landed] {
         --incoming_;
         if (!landed) return;

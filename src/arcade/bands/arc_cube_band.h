@@ -32,6 +32,8 @@ protected:
     virtual const char* TaskName() const = 0;
 
     void Awake() override;
+    // The last coin paid: the band says so with `unLockEvent`, shows its machine springing up and is bought.
+    void OpenWithUpgrade(const char* unLockEvent);
     // A product made at the mouth, with the band's values, scale 0.3 and rotation (90, 0, 30), or null.
     CarryObject* MakeProduct(const char* back, const SCarryObject& item, eng::Vector3 at);
     // The product reached the end of the belt: it joins the pile and jumps onto it.

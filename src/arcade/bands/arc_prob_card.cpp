@@ -22,8 +22,8 @@ eng::Color EdgeOf(int lv) {
     return lv == 1 ? Rgb(226, 228, 236) : lv == 2 ? Rgb(60, 120, 230) : Rgb(250, 190, 60);
 }
 
-eng::SpriteRenderer* Face(const char* name, eng::Transform* parent, const std::string& sprite, eng::Vector2 size,
-                          Vector3 at) {
+eng::SpriteRenderer* Face(const char* name, eng::Transform* parent, const std::string& sprite,
+                          eng::Vector2 size, Vector3 at) {
     eng::GameObject* g = props::Group(name, parent, {at});
     auto* s = g->AddComponent<eng::SpriteRenderer>();
     s->sprite = sprite;
@@ -34,8 +34,10 @@ eng::SpriteRenderer* Face(const char* name, eng::Transform* parent, const std::s
 void BuildProb(eng::GameObject* root) {
     auto* card = root->AddComponent<ArcProbCard>();
     eng::Transform* t = root->transform();
-    card->body = props::Part(PrimitiveType::Box, "Body", EdgeOf(1), t, {{0, 0, 0}, {kWidth, kHeight, kThick}});
-    card->back = Face("Back", t, "CardBk/CardBk_White", {kWidth - 0.1f, kHeight - 0.1f}, {0, 0, -kThick * 0.5f - 0.01f});
+    card->body =
+        props::Part(PrimitiveType::Box, "Body", EdgeOf(1), t, {{0, 0, 0}, {kWidth, kHeight, kThick}});
+    card->back = Face("Back", t, "CardBk/CardBk_White", {kWidth - 0.1f, kHeight - 0.1f},
+                      {0, 0, -kThick * 0.5f - 0.01f});
     card->sign = Face("Sign", t, "CardSign/Lv1", {0.49f, 0.42f}, {0, -0.45f, -kThick * 0.5f - 0.02f});
 }
 
@@ -45,8 +47,9 @@ void ArcProbCard::Awake() {
     // The idle sway of a card, as on the road, until the arcade lays it down.
     wingSeq = eng::Tweens::Sequence(gameObject());
     for (float step : {-5.f, 5.f, 5.f, -5.f})
-        wingSeq.Append(eng::Tweens::DOLocalRotate(transform(), {0, step, 0}, 0.5f, eng::RotateMode::LocalAxisAdd)
-                           .SetEase(eng::Ease::Linear));
+        wingSeq.Append(
+            eng::Tweens::DOLocalRotate(transform(), {0, step, 0}, 0.5f, eng::RotateMode::LocalAxisAdd)
+                .SetEase(eng::Ease::Linear));
     wingSeq.SetLoops(-1, eng::LoopType::Restart);
 }
 
@@ -65,7 +68,8 @@ void ArcProbCard::SetLevel(int lv) {
         if (auto* r = b->GetComponent<eng::MeshRenderer>()) r->material()->SetColor(EdgeOf(lv));
 }
 
-CarryObject* ArcProbCard::Make(const std::string& backSprite, const SCarryObject& item, eng::Transform* parent) {
+CarryObject* ArcProbCard::Make(const std::string& backSprite, const SCarryObject& item,
+                               eng::Transform* parent) {
     eng::GameObject* g = eng::Context::Current().Service<eng::Resources>().Instantiate("Card/Prob", parent);
     if (!g) return nullptr;
     if (auto* card = g->GetComponent<ArcProbCard>()) {

@@ -15,8 +15,8 @@ public:
     ArcProbCard() { NoFrameUpdates(); }
     const char* TypeName() const override { return "ArcProbCard"; }
 
-    // A card from "Card/Prob" under `parent` (a scene root when null) with the back `sprite`, lying still, and
-    // the carried-item values of `item`.
+    // A card from "Card/Prob" under `parent` (a scene root when null) with the back `sprite`, lying still,
+    // and the carried-item values of `item`.
     static CarryObject* Make(const std::string& backSprite, const SCarryObject& item, eng::Transform* parent);
 
     void SetBack(const std::string& sprite);

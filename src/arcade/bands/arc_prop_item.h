@@ -12,7 +12,8 @@ public:
     const char* TypeName() const override { return "ArcPropItem"; }
     std::string DescribeJson() const override;
 
-    // Each time the sub-panel opens: the count back to 1, the stock re-read, the guide hand while a guide runs.
+    // Each time the sub-panel opens: the count back to 1, the stock re-read, the guide hand while a guide
+    // runs.
     void OnShow();
     // Redraws the count and the buttons; with `updateProp` the stock is read first.
     void UpdateInfo(bool updateProp);

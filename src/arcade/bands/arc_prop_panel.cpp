@@ -22,14 +22,15 @@ using Items = std::vector<eng::Ref<ArcPropItem>>;
 ArcPropItem* BuildItem(eng::Transform* group, int lv) {
     auto* item = group->gameObject()->AddComponent<ArcPropItem>();
     item->lv = lv;
-    item->hint = ui::TextAt("Hint", group, {0, 250}, {760, 70}, lv == 1 ? "把1级道具放进合成工坊" : "把2级道具放进合成工坊",
-                            44, pal::kBrownInk)
+    item->hint = ui::TextAt("Hint", group, {0, 250}, {760, 70},
+                            lv == 1 ? "把1级道具放进合成工坊" : "把2级道具放进合成工坊", 44, pal::kBrownInk)
                      ->gameObject();
     GameObject* well = ui::Box("Well", group, {0.5f, 0.5f}, {0, 70}, {560, 230});
     ui::AddImage(well, "UI/Panel", pal::kWell);
     ui::Picture("Icon", well->transform(), {0, 22}, {170, 170}, "ArcIcons/Prop" + std::to_string(lv),
                 eng::Color::White());
-    item->text_Stock = ui::TextAt("Stock", well->transform(), {0, -88}, {500, 56}, "库存：0", 42, pal::kBrownInk);
+    item->text_Stock =
+        ui::TextAt("Stock", well->transform(), {0, -88}, {500, 56}, "库存：0", 42, pal::kBrownInk);
     GameObject* count = ui::Box("Count", group, {0.5f, 0.5f}, {0, -120}, {200, 110});
     ui::AddImage(count, "UI/Panel", pal::kPanelDark);
     item->text_PlaceCuont = ui::AddLabel(count, "1", 64, pal::kGoldText, 3);

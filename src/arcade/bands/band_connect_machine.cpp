@@ -18,15 +18,19 @@ using props::Rgb;
 void Core(const Skeleton& s) {
     using namespace band_anim;
     eng::Transform* b = s.body;
-    Part(PrimitiveType::Cylinder, "Base", Rgb(225, 80, 190), b, {{0, 0.3f, kCoreZ}, {1.6f, 0.15f, 1.6f}}, true);
+    Part(PrimitiveType::Cylinder, "Base", Rgb(225, 80, 190), b, {{0, 0.3f, kCoreZ}, {1.6f, 0.15f, 1.6f}},
+         true);
     Part(PrimitiveType::Cylinder, "Trim", Rgb(255, 214, 90), b, {{0, 0.46f, kCoreZ}, {1.3f, 0.03f, 1.3f}});
-    Part(PrimitiveType::Cylinder, "Pedestal", Rgb(250, 200, 240), b, {{0, 0.6f, kCoreZ}, {0.5f, 0.12f, 0.5f}});
+    Part(PrimitiveType::Cylinder, "Pedestal", Rgb(250, 200, 240), b,
+         {{0, 0.6f, kCoreZ}, {0.5f, 0.12f, 0.5f}});
     // Three golden posts around the core, low enough to leave it in sight.
     for (int i = 0; i < 3; ++i) {
         const float a = (static_cast<float>(i) * 120.f + 90.f) * 3.14159265f / 180.f;
         const Vector3 at{std::cos(a) * 0.7f, 0, kCoreZ + std::sin(a) * 0.7f};
-        Part(PrimitiveType::Cylinder, "Post", Rgb(255, 214, 90), b, {at + Vector3(0, 0.85f, 0), {0.07f, 0.4f, 0.07f}});
-        Part(PrimitiveType::Sphere, "Knob", Rgb(255, 240, 160), b, {at + Vector3(0, 1.3f, 0), Vector3(0.16f)});
+        Part(PrimitiveType::Cylinder, "Post", Rgb(255, 214, 90), b,
+             {at + Vector3(0, 0.85f, 0), {0.07f, 0.4f, 0.07f}});
+        Part(PrimitiveType::Sphere, "Knob", Rgb(255, 240, 160), b,
+             {at + Vector3(0, 1.3f, 0), Vector3(0.16f)});
     }
     eng::Transform* core = props::Group("Core", b, {{0, kCoreY, kCoreZ}})->transform();
     Lamp(s.look, core, {0, 0, 0}, 0.55f, Rgb(200, 130, 200), Rgb(255, 225, 255));
@@ -46,12 +50,14 @@ void Chute(const Skeleton& s, Vector3 from, Vector3 to) {
     const Vector3 d = to - from;
     const float yaw = std::atan2(-d.z, d.x) * 57.29578f;
     const float pitch = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 57.29578f;
-    eng::Transform* belt = props::Group("Chute", s.body, {(from + to) * 0.5f, Vector3(1), {0, yaw, pitch}})->transform();
+    eng::Transform* belt =
+        props::Group("Chute", s.body, {(from + to) * 0.5f, Vector3(1), {0, yaw, pitch}})->transform();
     Belt(s.look, belt, glm::length(d), 0.36f);
 }
 
 // A side: its tray with the zone, the parent its props lie on, its pulsing marker and its icon.
-eng::GameObject* Side(eng::Transform* m, const char* name, float x, eng::Color color, const std::string& icon) {
+eng::GameObject* Side(eng::Transform* m, const char* name, float x, eng::Color color,
+                      const std::string& icon) {
     eng::GameObject* tray = Tray(name, m, {x, 0, -0.6f}, color);
     FloatIcon(tray->transform(), icon, {0, 1.45f, 0});
     return tray;
@@ -59,7 +65,8 @@ eng::GameObject* Side(eng::Transform* m, const char* name, float x, eng::Color c
 
 std::vector<eng::Ref<eng::Transform>> Path(eng::Transform* m, const char* name, float side) {
     std::vector<eng::Ref<eng::Transform>> path;
-    const Vector3 points[] = {{side * 1.6f, 0.65f, -0.4f}, {side * 0.5f, 1.45f, 0.45f}, {0, 1.2f, band_anim::kCoreZ}};
+    const Vector3 points[] = {
+        {side * 1.6f, 0.65f, -0.4f}, {side * 0.5f, 1.45f, 0.45f}, {0, 1.2f, band_anim::kCoreZ}};
     for (const Vector3& p : points) path.emplace_back(props::Group(name, m, {p})->transform());
     return path;
 }
@@ -72,24 +79,24 @@ ArcBandConnectHandler* BuildConnectBand(eng::Transform* pad) {
     Chute(s, {-1.55f, 0.45f, -0.3f}, {-0.45f, 1.3f, 0.45f});
     Chute(s, {1.55f, 0.45f, -0.3f}, {0.45f, 1.3f, 0.45f});
     eng::Transform* m = s.model->transform();
-    Solid(m, {0, 0.8f, 0.6f}, {2.0f, 1.6f, 1.5f});
+    Solid("Solid", m, {0, 0.8f, 0.6f}, {2.0f, 1.6f, 1.5f});
     auto* h = s.band->AddComponent<ArcBandConnectHandler>();
     Attach(h, s);
     eng::GameObject* left = Side(m, "MonsterStackCollector", -1.75f, Rgb(236, 236, 246), "ArcIcons/Prop1");
     h->monsterStackCollector = Zone(left, {0, 0.8f, 0}, {1.3f, 1.6f, 1.3f});
-    h->monsterParent = props::Group("MonsterParent", left->transform(), {{0, kPlotTop + 0.085f, 0.25f}})->transform();
-    h->monsterCollectSprite = Marker(left->transform(), {0, kPlotTop + 0.012f, 0}, Rgb(255, 196, 60), 10, 0.12f);
+    h->monsterParent =
+        props::Group("MonsterParent", left->transform(), {{0, kPlotTop + 0.085f, 0.25f}})->transform();
+    h->monsterCollectSprite =
+        Marker(left->transform(), {0, kPlotTop + 0.012f, 0}, Rgb(255, 196, 60), 10, 0.12f);
     eng::GameObject* right = Side(m, "CardStackCollector", 1.75f, Rgb(150, 190, 255), "ArcIcons/Prop2");
     h->cardStackCollector = Zone(right, {0, 0.8f, 0}, {1.3f, 1.6f, 1.3f});
-    h->cardParent = props::Group("CardParent", right->transform(), {{0, kPlotTop + 0.085f, 0.25f}})->transform();
+    h->cardParent =
+        props::Group("CardParent", right->transform(), {{0, kPlotTop + 0.085f, 0.25f}})->transform();
     h->cardCollectSprite = Marker(right->transform(), {0, kPlotTop + 0.012f, 0}, Rgb(120, 170, 255), 2, 0.6f);
     h->monsterMovePath = Path(m, "MonsterPath", -1);
     h->cardMovePath = Path(m, "CardPath", 1);
     h->cardIdle = props::Group("CardIdle", m, {{0, 0.45f, -0.3f}})->transform();
-    eng::GameObject* output = Tray("MoneyStackPoint", m, {0, 0, -1.35f}, Rgb(250, 210, 120));
-    h->moneyStackPoint = Zone(output, {0, 0.8f, 0}, {1.3f, 1.6f, 1.2f});
-    h->stackPoint = props::Group("StackPoint", output->transform(), {{0, kPlotTop + 0.09f, 0}})->transform();
-    FloatIcon(output->transform(), "ArcIcons/Prop3", {0, 1.45f, 0});
+    OutputTray(h, m, {0, 0, -1.35f}, Rgb(250, 210, 120), {1.3f, 1.6f, 1.2f}, "ArcIcons/Prop3");
     return h;
 }
 

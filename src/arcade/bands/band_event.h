@@ -19,7 +19,8 @@ public:
     void ReplaceWithRealItem() { Run(replaceWithRealItem); }
     void FinishProduce() { Run(finishProduce); }
 
-    std::function<void()> startProduce, createProduceItem, changeMonsterMat, replaceWithRealItem, finishProduce;
+    std::function<void()> startProduce, createProduceItem, changeMonsterMat, replaceWithRealItem,
+        finishProduce;
 
 protected:
     // Binds the markers of the animator on this object (its model is built before the relay wakes).

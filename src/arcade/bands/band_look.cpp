@@ -29,7 +29,8 @@ void BandLook::Update() {
     lastGlow_ = glow;
     for (const Light& l : lamps)
         if (auto* lamp = l.r.get())
-            lamp->material()->SetColor({l.off.r + (l.on.r - l.off.r) * glow, l.off.g + (l.on.g - l.off.g) * glow,
+            lamp->material()->SetColor({l.off.r + (l.on.r - l.off.r) * glow,
+                                        l.off.g + (l.on.g - l.off.g) * glow,
                                         l.off.b + (l.on.b - l.off.b) * glow, 1});
     if (auto* fx = sparks.get()) {
         if (working && !fx->isPlaying()) fx->Play();

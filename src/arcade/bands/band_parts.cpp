@@ -15,32 +15,24 @@ using props::Part;
 using props::Rgb;
 }  // namespace
 
-ColliderEvent* Zone(eng::GameObject* g, Vector3 centre, Vector3 size) {
-    auto* box = g->AddComponent<eng::BoxCollider>();
-    box->isTrigger = true;
-    box->center = centre;
-    box->size = size;
-    return g->AddComponent<ColliderEvent>();
-}
-
-void Solid(eng::Transform* parent, Vector3 centre, Vector3 size) {
-    eng::GameObject* g = props::Group("Solid", parent, {centre});
-    g->AddComponent<eng::BoxCollider>()->size = size;
-}
-
 PayZone BuildPayZone(eng::Transform* parent, Vector3 at, eng::Vector2 size) {
     eng::GameObject* g = props::Group("UnLock", parent, {at});
     eng::Transform* t = g->transform();
     const eng::Color gold = Rgb(255, 196, 40), cream = Rgb(255, 238, 160);
-    Part(PrimitiveType::Box, "Floor", cream, t, {{0, kPlotTop + 0.015f, 0}, {size.x - 0.1f, 0.03f, size.y - 0.1f}});
+    Part(PrimitiveType::Box, "Floor", cream, t,
+         {{0, kPlotTop + 0.015f, 0}, {size.x - 0.1f, 0.03f, size.y - 0.1f}});
     for (float s : {-1.f, 1.f}) {
-        Part(PrimitiveType::Box, "Edge", gold, t, {{0, kPlotTop + 0.04f, s * size.y * 0.5f}, {size.x, 0.05f, 0.12f}});
-        Part(PrimitiveType::Box, "Edge", gold, t, {{s * size.x * 0.5f, kPlotTop + 0.04f, 0}, {0.12f, 0.05f, size.y}});
+        Part(PrimitiveType::Box, "Edge", gold, t,
+             {{0, kPlotTop + 0.04f, s * size.y * 0.5f}, {size.x, 0.05f, 0.12f}});
+        Part(PrimitiveType::Box, "Edge", gold, t,
+             {{s * size.x * 0.5f, kPlotTop + 0.04f, 0}, {0.12f, 0.05f, size.y}});
     }
     // A big coin standing on its rim, turning, with the price over it.
     eng::GameObject* coin = props::Group("Coin", t, {{0, 0.85f, 0}});
-    Part(PrimitiveType::Cylinder, "Rim", Rgb(230, 160, 30), coin->transform(), {{0, 0, 0}, {0.75f, 0.06f, 0.75f}, {90, 0, 0}}, true);
-    Part(PrimitiveType::Cylinder, "Face", Rgb(255, 214, 70), coin->transform(), {{0, 0, 0}, {0.58f, 0.08f, 0.58f}, {90, 0, 0}});
+    Part(PrimitiveType::Cylinder, "Rim", Rgb(230, 160, 30), coin->transform(),
+         {{0, 0, 0}, {0.75f, 0.06f, 0.75f}, {90, 0, 0}}, true);
+    Part(PrimitiveType::Cylinder, "Face", Rgb(255, 214, 70), coin->transform(),
+         {{0, 0, 0}, {0.58f, 0.08f, 0.58f}, {90, 0, 0}});
     Part(PrimitiveType::Box, "Mark", Rgb(230, 160, 30), coin->transform(), {{0, 0, 0}, {0.1f, 0.32f, 0.1f}});
     eng::Tweens::DOLocalRotate(coin->transform(), {0, 360, 0}, 2.4f, eng::RotateMode::LocalAxisAdd)
         .SetEase(eng::Ease::Linear)
@@ -55,19 +47,23 @@ PayZone BuildPayZone(eng::Transform* parent, Vector3 at, eng::Vector2 size) {
     return {Zone(g, {0, 0.8f, 0}, {size.x, 1.6f, size.y}), label};
 }
 
-eng::GameObject* Tray(const std::string& name, eng::Transform* parent, Vector3 at, eng::Color color, float size) {
+eng::GameObject* Tray(const std::string& name, eng::Transform* parent, Vector3 at, eng::Color color,
+                      float size) {
     eng::GameObject* g = props::Group(name, parent, {at});
     eng::Transform* t = g->transform();
     Part(PrimitiveType::Box, "Tray", color, t, {{0, kPlotTop + 0.03f, 0}, {size, 0.06f, size}}, true);
     const eng::Color rim{color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, 1};
     for (float s : {-1.f, 1.f}) {
-        Part(PrimitiveType::Box, "Rim", rim, t, {{0, kPlotTop + 0.08f, s * size * 0.5f}, {size + 0.06f, 0.06f, 0.06f}});
-        Part(PrimitiveType::Box, "Rim", rim, t, {{s * size * 0.5f, kPlotTop + 0.08f, 0}, {0.06f, 0.06f, size}});
+        Part(PrimitiveType::Box, "Rim", rim, t,
+             {{0, kPlotTop + 0.08f, s * size * 0.5f}, {size + 0.06f, 0.06f, 0.06f}});
+        Part(PrimitiveType::Box, "Rim", rim, t,
+             {{s * size * 0.5f, kPlotTop + 0.08f, 0}, {0.06f, 0.06f, size}});
     }
     return g;
 }
 
-eng::Transform* Marker(eng::Transform* parent, Vector3 at, eng::Color color, float spriteSize, float baseScale) {
+eng::Transform* Marker(eng::Transform* parent, Vector3 at, eng::Color color, float spriteSize,
+                       float baseScale) {
     eng::GameObject* g = props::Group("CollectSprite", parent, {at, Vector3(baseScale), {90, 0, 0}});
     auto* s = g->AddComponent<eng::SpriteRenderer>();
     s->sprite = "Fx/Ring";
@@ -82,20 +78,31 @@ void FloatIcon(eng::Transform* parent, const std::string& sprite, Vector3 at) {
     s->sprite = sprite;
     s->size = {0.62f, 0.62f};
     s->billboard = true;
-    eng::Tweens::DOLocalMoveY(g->transform(), at.y + 0.15f, 0.8f).SetEase(eng::Ease::InOutSine).SetLoops(-1, eng::LoopType::Yoyo);
+    eng::Tweens::DOLocalMoveY(g->transform(), at.y + 0.15f, 0.8f)
+        .SetEase(eng::Ease::InOutSine)
+        .SetLoops(-1, eng::LoopType::Yoyo);
+}
+
+void Arch(eng::Transform* parent, float x) {
+    for (float post : {x - 0.38f, x + 0.38f})
+        Part(PrimitiveType::Box, "Post", Rgb(200, 205, 215), parent,
+             {{post, 0.95f, 0}, {0.08f, 1.0f, 0.08f}});
+    Part(PrimitiveType::Box, "Bar", Rgb(200, 205, 215), parent, {{x, 1.45f, 0}, {0.86f, 0.1f, 0.14f}});
 }
 
 void Belt(BandLook* look, eng::Transform* belt, float length, float width) {
     Part(PrimitiveType::Box, "Base", Rgb(66, 68, 82), belt, {{0, 0, 0}, {length, 0.1f, width}}, true);
     for (float s : {-1.f, 1.f})
-        Part(PrimitiveType::Box, "Rail", Rgb(255, 200, 60), belt, {{0, 0.03f, s * (width * 0.5f + 0.03f)}, {length, 0.08f, 0.06f}});
+        Part(PrimitiveType::Box, "Rail", Rgb(255, 200, 60), belt,
+             {{0, 0.03f, s * (width * 0.5f + 0.03f)}, {length, 0.08f, 0.06f}});
     for (float x : {-length * 0.5f, length * 0.5f})
-        Part(PrimitiveType::Cylinder, "Roller", Rgb(150, 155, 170), belt, {{x, 0, 0}, {0.14f, width * 0.5f, 0.14f}, {90, 0, 0}});
+        Part(PrimitiveType::Cylinder, "Roller", Rgb(150, 155, 170), belt,
+             {{x, 0, 0}, {0.14f, width * 0.5f, 0.14f}, {90, 0, 0}});
     const int count = std::max(2, static_cast<int>(length / 0.3f));
     for (int i = 0; i < count; ++i) {
         const float x = -length * 0.5f + (static_cast<float>(i) + 0.5f) * length / static_cast<float>(count);
-        eng::GameObject* stripe =
-            Part(PrimitiveType::Box, "Stripe", Rgb(150, 152, 168), belt, {{x, 0.055f, 0}, {0.06f, 0.012f, width - 0.04f}});
+        eng::GameObject* stripe = Part(PrimitiveType::Box, "Stripe", Rgb(150, 152, 168), belt,
+                                       {{x, 0.055f, 0}, {0.06f, 0.012f, width - 0.04f}});
         if (look) look->stripes.push_back({stripe->transform(), length});
     }
 }
@@ -104,12 +111,15 @@ void Gear(BandLook* look, eng::Transform* parent, Vector3 at, float radius, eng:
     eng::GameObject* g = props::Group("Gear", parent, {at});
     eng::Transform* t = g->transform();
     Part(PrimitiveType::Cylinder, "Disc", color, t, {{0, 0, 0}, {radius * 2, 0.05f, radius * 2}, {0, 0, 90}});
-    Part(PrimitiveType::Cylinder, "Hub", Rgb(90, 90, 104), t, {{0.03f, 0, 0}, {radius * 0.6f, 0.05f, radius * 0.6f}, {0, 0, 90}});
+    Part(PrimitiveType::Cylinder, "Hub", Rgb(90, 90, 104), t,
+         {{0.03f, 0, 0}, {radius * 0.6f, 0.05f, radius * 0.6f}, {0, 0, 90}});
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * 45.f;
         const float rad = a * 3.14159265f / 180.f;
         Part(PrimitiveType::Box, "Tooth", color, t,
-             {{0, std::cos(rad) * radius, std::sin(rad) * radius}, {0.08f, radius * 0.35f, radius * 0.3f}, {a, 0, 0}});
+             {{0, std::cos(rad) * radius, std::sin(rad) * radius},
+              {0.08f, radius * 0.35f, radius * 0.3f},
+              {a, 0, 0}});
     }
     if (look) look->spinners.push_back({t, {speed, 0, 0}});
 }

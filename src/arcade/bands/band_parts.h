@@ -3,6 +3,7 @@
 // zones, the pulsing markers on the ground, floating icons, belts with running stripes, gears and lamps.
 #include <string>
 
+#include "arcade/arcade_yard.h"
 #include "arcade/bands/band_look.h"
 #include "platform/render/text_mesh.h"
 #include "services/props/prop_kit.h"
@@ -10,15 +11,12 @@
 
 namespace cr::band {
 
+using arc::Solid;
+using arc::Zone;
 using eng::Vector3;
 
 // Height of a plot's top face, where trays and zones stand.
 inline constexpr float kPlotTop = 0.165f;
-
-// A trigger volume on `g` reacting to whoever enters it (the handlers check for the avatar).
-ColliderEvent* Zone(eng::GameObject* g, Vector3 centre, Vector3 size);
-// A solid box the avatar cannot walk through.
-void Solid(eng::Transform* parent, Vector3 centre, Vector3 size);
 
 // The pay-in zone of a locked band: a golden square on the plot, a spinning coin and the coins still to pay.
 struct PayZone {
@@ -28,11 +26,15 @@ struct PayZone {
 PayZone BuildPayZone(eng::Transform* parent, Vector3 at, eng::Vector2 size);
 
 // A low tray on the plot at `at` with its zone around it; answers the zone's object.
-eng::GameObject* Tray(const std::string& name, eng::Transform* parent, Vector3 at, eng::Color color, float size = 0.95f);
+eng::GameObject* Tray(const std::string& name, eng::Transform* parent, Vector3 at, eng::Color color,
+                      float size = 0.95f);
 // A flat ring on the ground that pulses; `baseScale` times `spriteSize` is its size at rest.
-eng::Transform* Marker(eng::Transform* parent, Vector3 at, eng::Color color, float spriteSize, float baseScale);
+eng::Transform* Marker(eng::Transform* parent, Vector3 at, eng::Color color, float spriteSize,
+                       float baseScale);
 // A picture floating and bobbing over a tray, facing the camera.
 void FloatIcon(eng::Transform* parent, const std::string& sprite, Vector3 at);
+// An arch of two posts and a bar over a belt, centred at `x`, for a press or a scanner to hang from.
+void Arch(eng::Transform* parent, float x);
 // A belt along the local x of `belt`, `length` long: its running stripes join the look.
 void Belt(BandLook* look, eng::Transform* belt, float length, float width);
 // A gear turning about the local x of its group.

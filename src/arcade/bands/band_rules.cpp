@@ -42,8 +42,8 @@ eng::Vector3 PlacedPropPlace(int n) {
 }
 
 int CardBandStored(const BandContents& c) {
-    const long long n = static_cast<long long>(c.output.size()) + static_cast<long long>(c.onTheirWay.size()) +
-                        c.waitingInput + c.making;
+    const long long n = static_cast<long long>(c.output.size()) +
+                        static_cast<long long>(c.onTheirWay.size()) + c.waitingInput + c.making;
     return static_cast<int>(std::min<long long>(n, ArcDataModel::kMaxCount));
 }
 

@@ -71,8 +71,10 @@ void InstallBandsDriver(eng::Context& ctx) {
         eng::Transform* yard = manager->transform();
         Json bands = Json::object();
         if (auto* b = BandAt<ArcBandCardHandler>(yard, "Spots/CardBand/Band")) bands["card"] = CubeBand(*b);
-        if (auto* b = BandAt<ArcBandMonsterHandler>(yard, "Spots/MonsterBand/Band")) bands["monster"] = CubeBand(*b);
-        if (auto* b = BandAt<ArcBandConnectHandler>(yard, "Spots/ConnectBand/Band")) bands["connect"] = ConnectBand(*b);
+        if (auto* b = BandAt<ArcBandMonsterHandler>(yard, "Spots/MonsterBand/Band"))
+            bands["monster"] = CubeBand(*b);
+        if (auto* b = BandAt<ArcBandConnectHandler>(yard, "Spots/ConnectBand/Band"))
+            bands["connect"] = ConnectBand(*b);
         state["arcade"]["bands"] = std::move(bands);
     });
 }
