@@ -3,7 +3,6 @@
 
 #include "arcade/arc_player_controller.h"
 #include "data/data_manager.h"
-#include "data/saturate.h"
 #include "platform/tween/tween.h"
 #include "services/pools/arc_coin_pool.h"
 #include "shell/audio/audio_manager.h"
@@ -68,7 +67,7 @@ void ArcPlayerController::GetProp(int lv, int count) {
     auto& data = DataManager::Instance();
     ArcDataModel& arc = data.arcData;
     int* stock = lv == 1 ? &arc.prop_Lv1 : lv == 2 ? &arc.prop_Lv2 : lv == 3 ? &arc.prop_Lv3 : nullptr;
-    if (stock) *stock = std::max(0, SatAdd(*stock, count));
+    if (stock) arc.Raise(*stock, count);
     data.SaveArcData();
     GameFacade::Send(PNotice::GET_PROP, lv);
 }

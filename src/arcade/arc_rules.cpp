@@ -21,10 +21,10 @@ void ReturnCarried(ArcDataModel& record, const std::vector<SCarryObject>& carrie
     for (const SCarryObject& item : carried) {
         switch (item.cot) {
             case COT::Cube:
-                record.oriPointNum = SatAdd(record.oriPointNum, 1);
+                record.Raise(record.oriPointNum, 1);
                 break;
             case COT::Card:
-                record.cardBandProductNum = SatAdd(record.cardBandProductNum, 1);
+                record.Raise(record.cardBandProductNum, 1);
                 break;
             case COT::Monster:
                 record.monsterBandProductNum.push_back(item);

@@ -4,7 +4,6 @@
 #include "arcade/arcade_idle_panel_mediator.h"
 #include "arcade/arcade_idle_panel_view.h"
 #include "data/data_manager.h"
-#include "data/saturate.h"
 #include "services/guide/guide_manager.h"
 #include "services/runner/runner_control.h"
 #include "shell/audio/audio_manager.h"
@@ -60,7 +59,7 @@ void ArcadeIdlePanelMediator::OnClick_PropReward(int lv) {
         auto& data = DataManager::Instance();
         ArcDataModel& arc = data.arcData;
         int& stock = lv == 1 ? arc.prop_Lv1 : lv == 2 ? arc.prop_Lv2 : arc.prop_Lv3;
-        stock = SatAdd(stock, 10, 0, ArcDataModel::kMaxCount);
+        arc.Raise(stock, 10);
         PropRefresh(lv);
         data.SaveArcData();
     });

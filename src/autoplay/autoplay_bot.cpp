@@ -116,9 +116,10 @@ void AutoplayBot::Play() {
     CollectLog();
 }
 
-nlohmann::ordered_json AutoplayBot::Summary(const std::string& fault) const {
+nlohmann::ordered_json AutoplayBot::Summary(const std::string& fault, const std::string& stopped) const {
     nlohmann::ordered_json out = autoplay::Summary(levels_, settings_.seed, logErrors_, fault);
     if (settings_.contests > 0) out["contests"] = ContestsJson(contests_);
+    if (!stopped.empty()) out["stopped"] = stopped;
     return out;
 }
 

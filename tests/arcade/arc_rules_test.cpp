@@ -47,9 +47,11 @@ TEST(ArcRules, TheStoredPileIsHeldToItsBoundAndCarriedItemsGoBackWhereTheyCameFr
     EXPECT_EQ(record.connectBandProduct[0].value, 30);
     EXPECT_TRUE(record.connectBandCards.empty() && record.connectBandMonsters.empty());
 
-    record.oriPointNum = 2147483647;
-    arc::ReturnCarried(record, {{COT::Cube, 0, 0}});
-    EXPECT_EQ(record.oriPointNum, 2147483647) << "the count saturates";
+    record.oriPointNum = ArcDataModel::kMaxCount;
+    record.cardBandProductNum = ArcDataModel::kMaxCount;
+    arc::ReturnCarried(record, {{COT::Cube, 0, 0}, {COT::Card, 1, 10}});
+    EXPECT_EQ(record.oriPointNum, ArcDataModel::kMaxCount) << "the count stops at the most a save holds";
+    EXPECT_EQ(record.cardBandProductNum, ArcDataModel::kMaxCount);
 }
 
 TEST(ArcRules, AZoneWaitsOneFullTickAfterEnteringThenActsOncePerTick) {

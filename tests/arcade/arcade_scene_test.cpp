@@ -120,6 +120,9 @@ TEST_F(Arcade, GrantsKeepCoinsAtZeroOrAboveAndStoreTheStock) {
     EXPECT_NE(eng::PlayerPrefs::GetString("ArcData").find("\"prop_Lv2\":" + std::to_string(lv2 + 4)),
               std::string::npos);
     EXPECT_EQ(Panel().propText[1]->text(), std::to_string(lv2 + 4)) << "the panel follows the grant";
+    data().arcData.prop_Lv3 = ArcDataModel::kMaxCount;
+    Avatar().GetProp(3, 4);
+    EXPECT_EQ(data().arcData.prop_Lv3, ArcDataModel::kMaxCount) << "the stock stops at the most a save holds";
     // The video bonus at this level: 200 coins, and the label says so.
     EXPECT_EQ(Panel().coinRewardText->text(), "+200");
     ASSERT_TRUE(Press(Panel().coinReward.get()));

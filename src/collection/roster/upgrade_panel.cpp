@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/data_manager.h"
+#include "data/saturate.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/host/constant.h"
 #include "shell/panels/game_facade.h"
@@ -26,7 +27,8 @@ int& ArcUpgradeLevel(ArcDataModel& arc, int type) {
 
 int ArcUpgradePrice(int type, int level) {
     const int base = type == 2 ? 150 : type == 3 ? 20 : 50;
-    return base * (level + 1);
+    // Held within an int at any level a save may hold.
+    return Saturate(static_cast<long long>(base) * (static_cast<long long>(level) + 1));
 }
 
 void UpgradeItemHandler::Init() {
@@ -67,7 +69,8 @@ void UpgradeItemHandler::OnClick_Reward() {
 
 void UpgradeItemHandler::LevelUp() {
     PlaySfx("GetCardAndLevelUp");
-    ArcUpgradeLevel(DataManager::ArcData(), type) += 1;
+    auto& arc = DataManager::ArcData();
+    arc.Raise(ArcUpgradeLevel(arc, type), 1);
     Refresh();
     GameFacade::Send(PNotice::UPDATE_ARCDATA_INFO);
 }

@@ -71,6 +71,17 @@ TEST_F(ArcadeUpgradePanel, CoinsOrAWatchedVideoRaiseTheLevelAndTheCloseButtonHid
     EXPECT_FALSE(Shown(ViewName::UpgradePanel));
 }
 
+// At the highest level a save holds the price stays a number and a watched video raises nothing further.
+TEST_F(ArcadeUpgradePanel, AnUpgradeAtTheHighestLevelASaveHoldsStaysThere) {
+    data().GetPlayerData().coins = 0;
+    arc().playerSellLv = ArcDataModel::kMaxCount;
+    UpgradeItemHandler& sell = Item(3);
+    EXPECT_EQ(sell.priceText->text(), "2147483647");
+    ASSERT_TRUE(Press(sell.reWardBtn.get()));
+    Watch();
+    EXPECT_EQ(arc().playerSellLv, ArcDataModel::kMaxCount);
+}
+
 TEST_F(ArcadeUpgradePanel, AVideoWatchedAfterThePanelClosedGrantsNothing) {
     data().GetPlayerData().coins = 0;
     UpgradeItemHandler& cap = Item(2);
