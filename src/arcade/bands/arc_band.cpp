@@ -2,6 +2,7 @@
 
 #include "arcade/arcade_idle_manager.h"
 #include "data/data_manager.h"
+#include "platform/core/creator_scope.h"
 #include "platform/tween/tween.h"
 #include "services/pools/arc_coin_pool.h"
 #include "shell/panels/game_facade.h"
@@ -98,6 +99,9 @@ void FlyCoin(eng::Vector3 target) {
     coin->transform()->SetPosition(player->transform()->position() + eng::Vector3(0, 0.6f, 0));
     coin->SetActive(true);
     eng::Ref<eng::GameObject> ref = coin;
+    // The flight belongs to the coin, which lives with the pool: it lands back in the pool even when the
+    // zone it flies into is gone first.
+    eng::OwnerOnly coinsOwnFlight;
     eng::Tweens::DOJump(coin->transform(), target, 0.5f, 1, 0.5f).OnComplete([ref] {
         if (!ref) return;
         ref->SetActive(false);

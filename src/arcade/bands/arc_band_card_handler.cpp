@@ -4,7 +4,6 @@
 #include "arcade/bands/arc_prob_card.h"
 #include "data/config.h"
 #include "data/data_manager.h"
-#include "data/saturate.h"
 #include "platform/tween/tween.h"
 #include "services/guide/guide_manager.h"
 #include "shell/bus/event_manager.h"
@@ -78,8 +77,7 @@ void ArcBandCardHandler::AfterGrant() {
 void ArcBandCardHandler::OnDestroy() {
     auto* data = DataManager::TryInstance();
     if (!data) return;
-    int& stored = data->arcData.cardBandProductNum;
-    stored = SatAdd(stored, band::CardBandStored(Contents()));
+    data->arcData.Raise(data->arcData.cardBandProductNum, band::CardBandStored(Contents()));
 }
 
 }  // namespace cr

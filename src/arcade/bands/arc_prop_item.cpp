@@ -7,7 +7,6 @@
 #include "arcade/arcade_idle_manager.h"
 #include "arcade/bands/arc_band_connect_handler.h"
 #include "data/data_manager.h"
-#include "data/saturate.h"
 #include "platform/tween/tween.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
@@ -86,7 +85,7 @@ void ArcPropItem::OnClick_PlaceBtn() {
             return;
         }
         // The arcade ended first: the props go back into the stock rather than nowhere.
-        if (int* back = StockOf(level)) *back = SatAdd(*back, count);
+        if (int* back = StockOf(level)) DataManager::ArcData().Raise(*back, count);
         GameFacade::Send(PNotice::UPDATE_ARCDATA_INFO);
     });
     if (ArcadeIdleManager::ArcGuideRuns())
