@@ -6,6 +6,7 @@
 #include "arcade/arcade_prefabs.h"
 #include "arcade/arcade_yard.h"
 #include "arcade/bands/bands_install.h"
+#include "arcade/unlock/unlock_install.h"
 #include "platform/resources/resources.h"
 #include "shell/panels/mediator_factory.h"
 
@@ -22,6 +23,7 @@ void InstallArcade(eng::Context& ctx) {
     ctx.scenes().Register("ArcadeIdle", [&resources](eng::Scene&) { resources.Instantiate("Arc/ArcadeIdle"); });
     InstallArcadeDriver(ctx);
     InstallArcadeBands(ctx);
+    arc::InstallUnlocks(ctx);
 }
 
 }  // namespace cr

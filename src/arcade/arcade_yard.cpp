@@ -4,6 +4,7 @@
 
 #include "arcade/arcade_idle_manager.h"
 #include "arcade/bands/bands_install.h"
+#include "arcade/unlock/unlock_yard.h"
 #include "platform/render/light.h"
 #include "platform/render/text_mesh.h"
 #include "platform/resources/resources.h"
@@ -88,10 +89,11 @@ void BuildYard(eng::GameObject* root) {
     BuildSurroundings(root->transform(), layout);
     eng::GameObject* spots = eng::GameObject::Create("Spots", root->transform());
     for (const YardSpot& spot : layout.spots) BuildPad(spots->transform(), spot);
-    BuildBands(spots->transform());
+    BuildBands(root);
     BuildPile(manager, root->transform(), layout);
     BuildUpgradeCorner(manager, root->transform(), layout);
     BuildAvatar(manager, root->transform(), layout);
+    BuildUnlocks(root);
 }
 
 }  // namespace cr::arc

@@ -21,26 +21,11 @@ std::string WinLevel() {
            "RewardMask/RewardContent/RewardCancel\nwait 1\nclick " + kSuccess + "Window/SkipBtn\nwait 6\nstate\n";
 }
 
-// Steers the avatar to a point of the yard (a zone's `...At` of the state) with the joystick, as a thumb
-// would, and stands there.
-json WalkTo(LivePlay& play, const json& target, double within = 0.4) {
-    json s = play.Then("state\n");
-    for (int i = 0; i < 90; ++i) {
-        const json& a = s["arcade"];
-        const double dx = double(target[0]) - double(a["avatar"]["position"][0]);
-        const double dz = double(target[2]) - double(a["avatar"]["position"][2]);
-        if (std::hypot(dx, dz) < within) break;
-        // The stick's up walks along the tilted camera's forward: slower on the ground, so it pushes more.
-        const double len = std::hypot(dx, dz * 1.5);
-        s = play.Then("joystick " + std::to_string(dx / len) + " " + std::to_string(dz * 1.5 / len) +
-                      "\nwait 0.05\nstate\n");
-    }
-    return play.Then("joystick 0 0\nwait 0.1\nstate\n");
-}
-
+// Steers the avatar onto the main pile with the joystick and stands there.
 json WalkToPile(LivePlay& play) {
-    WalkTo(play, play.Then("state\n")["arcade"]["pileAt"]);
-    return play.Then("wait 0.9\nstate\n");
+    const json pile = play.Then("state\n")["arcade"]["pileAt"];
+    WalkTo(play, pile[0], pile[2]);
+    return play.Then("wait 1\nstate\n");
 }
 
 TEST(ArcadeScenario, ANewPlayerReachesTheArcadeCarriesPointsAndGoesOnToTheNextLevel) {
@@ -110,7 +95,7 @@ TEST(ArcadeScenario, ACardBandIsBoughtFedAndCollectedAndItsPileOutlastsTheVisitA
     EXPECT_EQ(card["price"], 3);
     EXPECT_EQ(s["arcade"]["bands"]["monster"]["shown"], false);
 
-    WalkTo(play, card["payAt"]);
+    WalkTo(play, card["payAt"][0], card["payAt"][2]);
     s = play.Then("wait 1.2\nstate\n");
     EXPECT_EQ(s["arcade"]["bands"]["card"]["state"], "idle") << s["arcade"].dump();
     EXPECT_EQ(s["arcade"]["coins"], 7) << "three coins, one a tick";
@@ -119,7 +104,7 @@ TEST(ArcadeScenario, ACardBandIsBoughtFedAndCollectedAndItsPileOutlastsTheVisitA
 
     s = WalkToPile(play);
     EXPECT_EQ(s["arcade"]["avatar"]["carried"], 3);
-    WalkTo(play, card["inputAt"], 0.3);
+    WalkTo(play, card["inputAt"][0], card["inputAt"][2], 0.3);
     s = play.Then("wait 1.2\nstate\n");
     EXPECT_EQ(s["arcade"]["avatar"]["carried"], 0) << "all three dropped into the band";
     s = play.Then(StepDown(2));
@@ -130,7 +115,7 @@ TEST(ArcadeScenario, ACardBandIsBoughtFedAndCollectedAndItsPileOutlastsTheVisitA
     EXPECT_EQ(s["arcade"]["bands"]["card"]["state"], "idle");
 
     const int stock = Stock1(s);
-    WalkTo(play, card["outputAt"], 0.5);
+    WalkTo(play, card["outputAt"][0], card["outputAt"][2], 0.5);
     s = play.Then(StepDown(1));
     const int collected = Stock1(s) - stock;
     const int left = s["arcade"]["bands"]["card"]["output"];

@@ -1,12 +1,9 @@
 #include "arcade/bands/arc_band.h"
 
 #include "arcade/arcade_idle_manager.h"
+#include "arcade/unlock/pay_in.h"
 #include "data/data_manager.h"
-#include "platform/core/creator_scope.h"
 #include "platform/tween/tween.h"
-#include "services/pools/arc_coin_pool.h"
-#include "shell/panels/game_facade.h"
-#include "shell/panels/p_notice.h"
 
 namespace cr {
 
@@ -31,7 +28,7 @@ void ArcBand::Awake() {
 }
 
 void ArcBand::SetLabel() {
-    if (auto* label = unLockText.get()) label->text = std::to_string(Fields().price - *Fields().paid);
+    arc::ShowRemaining(unLockText.get(), Fields().price - *Fields().paid);
 }
 
 void ArcBand::ShowLocked(bool locked) {
@@ -49,17 +46,13 @@ bool ArcBand::ShowBand() {
 
 void ArcBand::PayInTick() {
     const Record r = Fields();
-    if (DataManager::GetCoins() <= 0 || *r.paid >= r.price) return;
-    *r.paid += 1;
-    auto& data = DataManager::Instance();
-    data.UpdataCoins(-1);
-    GameFacade::Send(PNotice::UPDATE_ARCDATA_INFO);
+    eng::Transform* zone = unLockCollider ? unLockCollider->transform() : nullptr;
+    if (*r.paid >= r.price || !arc::PayOneCoin(*r.paid, zone)) return;
     SetLabel();
-    if (auto* zone = unLockCollider.get()) band::FlyCoin(zone->transform()->position());
-    if (*r.paid >= r.price) OnPaidInFull();
-    // The coin is stored as taken at once; so is what it paid for (with the band it bought), or a game
-    // killed now would have lost the coin.
-    data.SaveArcData();
+    if (*r.paid < r.price) return;
+    OnPaidInFull();
+    // Stored with the coin that bought it: a band paid in full and still locked would never open.
+    DataManager::Instance().SaveArcData();
 }
 
 void ArcBand::OutputTick() {
@@ -86,29 +79,5 @@ void ArcBand::OutputTick() {
         AfterGrant();
     });
 }
-
-namespace band {
-
-void FlyCoin(eng::Vector3 target) {
-    auto* pool = ArcCoinPool::Instance();
-    ArcPlayerController* player =
-        ArcadeIdleManager::Instance() ? ArcadeIdleManager::Instance()->playerController.get() : nullptr;
-    if (!pool || !player) return;
-    eng::GameObject* coin = pool->Get();
-    if (!coin) return;
-    coin->transform()->SetPosition(player->transform()->position() + eng::Vector3(0, 0.6f, 0));
-    coin->SetActive(true);
-    eng::Ref<eng::GameObject> ref = coin;
-    // The flight belongs to the coin, which lives with the pool: it lands back in the pool even when the
-    // zone it flies into is gone first.
-    eng::OwnerOnly coinsOwnFlight;
-    eng::Tweens::DOJump(coin->transform(), target, 0.5f, 1, 0.5f).OnComplete([ref] {
-        if (!ref) return;
-        ref->SetActive(false);
-        if (auto* p = ArcCoinPool::Instance()) p->Put(ref.get());
-    });
-}
-
-}  // namespace band
 
 }  // namespace cr

@@ -63,9 +63,4 @@ protected:
     std::vector<SCarryObject> onTheirWay_;
 };
 
-namespace band {
-// One coin flies from the avatar into a pay-in zone at `target` (from the coin pool, and back into it).
-void FlyCoin(eng::Vector3 target);
-}  // namespace band
-
 }  // namespace cr

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arcade/bands/band_parts.h"
+#include "arcade/unlock/pay_in_tile.h"
 
 namespace cr {
 
@@ -24,7 +25,7 @@ struct Skeleton {
     eng::GameObject* model;
     eng::Transform* body;
     BandLook* look;
-    PayZone pay;
+    arc::PayInTile pay;
 };
 Skeleton BuildSkeleton(eng::Transform* pad, const char* controller, Vector3 payAt, eng::Vector2 paySize);
 // Hands the skeleton's parts to the band's handler.

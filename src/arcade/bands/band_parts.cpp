@@ -15,38 +15,6 @@ using props::Part;
 using props::Rgb;
 }  // namespace
 
-PayZone BuildPayZone(eng::Transform* parent, Vector3 at, eng::Vector2 size) {
-    eng::GameObject* g = props::Group("UnLock", parent, {at});
-    eng::Transform* t = g->transform();
-    const eng::Color gold = Rgb(255, 196, 40), cream = Rgb(255, 238, 160);
-    Part(PrimitiveType::Box, "Floor", cream, t,
-         {{0, kPlotTop + 0.015f, 0}, {size.x - 0.1f, 0.03f, size.y - 0.1f}});
-    for (float s : {-1.f, 1.f}) {
-        Part(PrimitiveType::Box, "Edge", gold, t,
-             {{0, kPlotTop + 0.04f, s * size.y * 0.5f}, {size.x, 0.05f, 0.12f}});
-        Part(PrimitiveType::Box, "Edge", gold, t,
-             {{s * size.x * 0.5f, kPlotTop + 0.04f, 0}, {0.12f, 0.05f, size.y}});
-    }
-    // A big coin standing on its rim, turning, with the price over it.
-    eng::GameObject* coin = props::Group("Coin", t, {{0, 0.85f, 0}});
-    Part(PrimitiveType::Cylinder, "Rim", Rgb(230, 160, 30), coin->transform(),
-         {{0, 0, 0}, {0.75f, 0.06f, 0.75f}, {90, 0, 0}}, true);
-    Part(PrimitiveType::Cylinder, "Face", Rgb(255, 214, 70), coin->transform(),
-         {{0, 0, 0}, {0.58f, 0.08f, 0.58f}, {90, 0, 0}});
-    Part(PrimitiveType::Box, "Mark", Rgb(230, 160, 30), coin->transform(), {{0, 0, 0}, {0.1f, 0.32f, 0.1f}});
-    eng::Tweens::DOLocalRotate(coin->transform(), {0, 360, 0}, 2.4f, eng::RotateMode::LocalAxisAdd)
-        .SetEase(eng::Ease::Linear)
-        .SetLoops(-1, eng::LoopType::Restart);
-    eng::GameObject* text = props::Group("Price", t, {{0, 1.6f, 0}});
-    auto* label = text->AddComponent<eng::TextMesh>();
-    label->characterSize = 0.62f;
-    label->fontSize = 96;
-    label->color = Rgb(255, 236, 120);
-    label->outlineWidth = 6;
-    label->outlineColor = {0.35f, 0.18f, 0.05f, 0.95f};
-    return {Zone(g, {0, 0.8f, 0}, {size.x, 1.6f, size.y}), label};
-}
-
 eng::GameObject* Tray(const std::string& name, eng::Transform* parent, Vector3 at, eng::Color color,
                       float size) {
     eng::GameObject* g = props::Group(name, parent, {at});

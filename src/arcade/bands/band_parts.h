@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the three band machines are built from: the pay-in zone with its price, trays with their
-// zones, the pulsing markers on the ground, floating icons, belts with running stripes, gears and lamps.
+// The pieces the three band machines are built from: trays with their zones, the pulsing markers on the
+// ground, floating icons, belts with running stripes, gears and lamps.
 #include <string>
 
 #include "arcade/arcade_yard.h"
@@ -17,13 +17,6 @@ using eng::Vector3;
 
 // Height of a plot's top face, where trays and zones stand.
 inline constexpr float kPlotTop = 0.165f;
-
-// The pay-in zone of a locked band: a golden square on the plot, a spinning coin and the coins still to pay.
-struct PayZone {
-    ColliderEvent* zone;
-    eng::TextMesh* label;
-};
-PayZone BuildPayZone(eng::Transform* parent, Vector3 at, eng::Vector2 size);
 
 // A low tray on the plot at `at` with its zone around it; answers the zone's object.
 eng::GameObject* Tray(const std::string& name, eng::Transform* parent, Vector3 at, eng::Color color,

@@ -15,7 +15,7 @@ Skeleton BuildSkeleton(eng::Transform* pad, const char* controller, Vector3 payA
     s.model->AddComponent<BandEvent>();
     s.look = s.model->AddComponent<BandLook>();
     s.body = props::Group("Body", s.model->transform())->transform();
-    s.pay = BuildPayZone(s.band->transform(), payAt, paySize);
+    s.pay = arc::BuildPayInTile(s.band->transform(), "UnLock", payAt, paySize);
     return s;
 }
 

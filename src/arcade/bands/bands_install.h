@@ -10,8 +10,9 @@ void InstallArcadeBands(eng::Context& ctx);
 void InstallBandsDriver(eng::Context& ctx);
 
 namespace arc {
-// Builds the bands onto the plots under `spots` that the yard has for them, and their unlock order.
-void BuildBands(eng::Transform* spots);
+// Builds the bands onto the plots the yard has for them ("Spots/CardBand", ...) and puts each into its slot
+// of the yard's unlock manager, which sets them up in unlock order.
+void BuildBands(eng::GameObject* yardRoot);
 }  // namespace arc
 
 }  // namespace cr
