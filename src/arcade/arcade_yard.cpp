@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "arcade/arcade_idle_manager.h"
+#include "arcade/bands/bands_install.h"
 #include "arcade/unlock/unlock_yard.h"
 #include "platform/render/light.h"
 #include "platform/render/text_mesh.h"
@@ -104,6 +105,7 @@ void BuildYard(eng::GameObject* root) {
         eng::GameObject* pad = BuildPad(spots->transform(), spot);
         if (resources.HasTemplate("Arc/Spot/" + spot.name)) resources.Instantiate("Arc/Spot/" + spot.name, pad->transform());
     }
+    BuildBands(root);
     BuildPile(manager, root->transform(), layout);
     BuildUpgradeCorner(manager, root->transform(), layout);
     BuildAvatar(manager, root->transform(), layout);

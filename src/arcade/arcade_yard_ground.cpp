@@ -15,11 +15,14 @@ using eng::Vector3;
 using props::Part;
 using props::Rgb;
 
-// A solid box the character controller stands on or walks into.
+}  // namespace
+
 void Solid(const std::string& name, eng::Transform* parent, Vector3 centre, Vector3 size) {
     eng::GameObject* g = props::Group(name, parent, {centre});
     g->AddComponent<eng::BoxCollider>()->size = size;
 }
+
+namespace {
 
 // The way out of a gate: away from the yard's middle, across the side it stands on.
 Vector3 Outward(const YardLayout& l, Vector3 at) {
