@@ -18,5 +18,6 @@
 #include "platform/render/sprite_painters.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/sprite_shapes.h"
+#include "platform/render/sprite_warmup.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/text_renderer.h"
