@@ -17,6 +17,7 @@
 
 #include "gl_window.h"
 #include "platform/app/automation_driver.h"
+#include "platform/app/heap_keeper.h"
 #include "platform/core/core.h"
 #include "platform/host/host.h"
 #include "platform/input/input.h"
@@ -75,12 +76,14 @@ void BM_WindowScenes(benchmark::State& state) {
         cr::InstallGame(ctx);
         ctx.scenes().BeginApplication(cr::kFirstScene);
         eng::AutomationDriver driver(ctx);
+        eng::HeapKeeper heap;  // as the game's window has
         std::vector<double> ms;
         driver.stepFrame = [&] {
             const auto t0 = std::chrono::steady_clock::now();
             ctx.engine().Tick(eng::AutomationDriver::kFrameSeconds);
             window.Draw(ctx);
             window.Finish();
+            heap.Frame();
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         };
         const bool print = std::getenv("CARDRUNNER_BENCH_FRAMES") != nullptr;

@@ -10,6 +10,7 @@
 
 #include "platform/app/automation_driver.h"
 #include "platform/app/driver_extensions.h"
+#include "platform/app/heap_keeper.h"
 #include "platform/app/stop_signal.h"
 #include "platform/audio/audio.h"
 #include "platform/core/core.h"
@@ -144,6 +145,7 @@ public:
     void Draw(Context& ctx) {
         renderer->ClearTarget(drawable.x, drawable.y);
         renderer->Render(ctx, viewport);
+        heap.Frame();
     }
     void Present() {
         SDL_GL_SwapWindow(window);
@@ -180,6 +182,7 @@ public:
     float pixelRatio = 1;
     Rect viewport;
     SDL_FingerID finger = -1;
+    HeapKeeper heap;
 
 private:
     static bool Fail(std::string& error, const std::string& why) {

@@ -29,12 +29,13 @@ void LoadingPanelMediator::RegisterListenEvent() {
 
 namespace {
 
-// Frames the panel waits at most for the scene's sprites, so a slow machine never keeps it up for long.
-constexpr int kMaxWarmFrames = 90;
+// Frames the panel stays up over the scene just built while its sprites are painted under it, a few a
+// frame: always as many, so a scripted window run shows the same frame at the same time on any machine (what
+// is still unpainted then is painted in the next frames).
+constexpr int kWarmFrames = 15;
 
-eng::Routine HideWhenPainted(LoadingPanelView*, LoadingPanelMediator* mediator, size_t rest) {
-    auto& warmup = eng::Context::Current().Service<eng::SpriteWarmup>();
-    for (int frame = 0; warmup.pending() > rest && frame < kMaxWarmFrames; ++frame) co_await eng::NextFrame{};
+eng::Routine HideAfterWarmFrames(LoadingPanelView*, LoadingPanelMediator* mediator) {
+    co_await eng::WaitFrames(kWarmFrames);
     mediator->Hide(nullptr);
 }
 
@@ -46,9 +47,8 @@ void LoadingPanelMediator::HideOncePainted() {
     auto& warmup = eng::Context::Current().Service<eng::SpriteWarmup>();
     LoadingPanelView* view = View();
     if (!warmup.painted() || !view || !IsShown()) return Hide(nullptr);
-    const size_t rest = warmup.pending();
     warmup.RequestSceneSprites(eng::Context::Current());
-    eng::StartRoutine(view, HideWhenPainted(view, this, rest));
+    eng::StartRoutine(view, HideAfterWarmFrames(view, this));
 }
 
 void LoadingPanelMediator::ResetGems() {

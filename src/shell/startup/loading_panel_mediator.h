@@ -1,7 +1,7 @@
 #pragma once
 // Drives the loading panel: plays the gem indicator while shown and has the first screens' sprites painted
-// ahead meanwhile; on "gameInitCompete" it hides once the scene just built has its sprites (at once where
-// nothing paints them).
+// ahead meanwhile; on "gameInitCompete" it stays up a few frames more while the scene just built has its
+// sprites painted (and hides at once where nothing paints them).
 #include "platform/tween/tween.h"
 #include "shell/panels/view_mediator.h"
 
