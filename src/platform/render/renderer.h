@@ -21,7 +21,7 @@ public:
     // (the sprite kit's budget): the first that shows is painted past it, one asked for ahead
     // (SpriteWarmup) is not. Without a budget (the default, for screenshots and tools that draw one frame)
     // every sprite is painted in the frame that shows it.
-    static constexpr double kWindowPaintBudgetMs = 8;
+    static constexpr double kWindowPaintBudgetMs = 6;
     static constexpr double kNoPaintBudget = 1e9;
     void SetPaintBudget(double ms) { paintBudgetMs_ = ms; }
     double paintBudget() const { return paintBudgetMs_; }

@@ -1,9 +1,10 @@
 #pragma once
-// Procedural sprites, so the game ships no binary art: drawn once on first use and cached by path. The
+// Procedural sprites, so the game ships no binary art: drawn once on first use (or ahead, see SpriteWarmup)
+// and cached by path; a window's renderer lets go of the pixels once they are on the GPU. The
 // kit paints the generic ones itself (icons, buttons, badges, backgrounds, panels, effect particles); the
 // painters the context registered by path prefix (SpritePainters) paint the rest, before the kit's own.
 // Unknown paths give a visible placeholder (magenta checks) and one log line per path. Text on sprites
-// comes from the CJK system font.
+// comes from the CJK system font, through the renderer's text renderer where there is one.
 #include <chrono>
 #include <cstdint>
 #include <deque>

@@ -1,7 +1,8 @@
 #pragma once
 // Text for the UI and the world: a CJK-capable system font (through SDL2_ttf), glyphs rasterised on demand
-// at the pixel size they are shown at into one alpha atlas, and layout of UTF-8 text in a box (lines,
-// wrapping, alignment, best fit).
+// at the pixel size they are shown at into growing atlases (coverage in one, baked outlines in another), and
+// layout of UTF-8 text in a box (lines, wrapping, alignment, best fit). A renderer's one text renderer also
+// writes the sprite kit's text, so one set of atlases serves the run.
 #include <cstdint>
 #include <map>
 #include <memory>
