@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/core/context.h"
 #include "platform/render/sprite_canvas.h"
@@ -81,9 +82,14 @@ std::unique_ptr<SpriteImage> CardBack() {
         Color(1, 1, 1, 0.1f));
     p.Fill([&](Vector2 q) { return Circle(q, mid, 74); }, Color(1, 0.86f, 0.4f, 0.95f));
     p.Fill([&](Vector2 q) { return Circle(q, mid, 64); }, Color(0.45f, 0.2f, 0.82f));
-    p.Fill([&](Vector2 q) { return Polygon(q, Star(mid, 54, 22, 5)); }, Color(1, 0.9f, 0.45f));
-    for (Vector2 corner : {Vector2(40, 46), Vector2(216, 46), Vector2(40, 306), Vector2(216, 306)})
-        p.Fill([&](Vector2 q) { return Polygon(q, Star(corner, 14, 6, 4)); }, Color(1, 0.9f, 0.5f, 0.9f));
+    // The stars' outlines are made once, not for every pixel: the back is painted while a frame waits.
+    const std::vector<Vector2> star = Star(mid, 54, 22, 5);
+    p.Fill([&](Vector2 q) { return Polygon(q, star); }, Color(1, 0.9f, 0.45f));
+    for (Vector2 corner : {Vector2(40, 46), Vector2(216, 46), Vector2(40, 306), Vector2(216, 306)}) {
+        const std::vector<Vector2> small = Star(corner, 14, 6, 4);
+        p.FillWithin(corner - Vector2(16), corner + Vector2(16), [&](Vector2 q) { return Polygon(q, small); },
+                     Color(1, 0.9f, 0.5f, 0.9f));
+    }
     return p.Finish();
 }
 
