@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "arcade/arcade_idle_manager.h"
+#include "arcade/guide/arc_guide_manager.h"
 #include "platform/render/light.h"
 #include "platform/render/text_mesh.h"
 #include "platform/resources/resources.h"
@@ -90,6 +91,8 @@ void BuildYard(eng::GameObject* root) {
     BuildPile(manager, root->transform(), layout);
     BuildUpgradeCorner(manager, root->transform(), layout);
     BuildAvatar(manager, root->transform(), layout);
+    // Last, so that the guide finds every part of the yard standing when it wakes.
+    BuildGuide(root);
 }
 
 }  // namespace cr::arc
