@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "arcade/arcade_idle_manager.h"
+#include "arcade/arcade_idle_panel_mediator.h"
 #include "platform/tween/tween.h"
 #include "services/guide/guide_manager.h"
+#include "shell/panels/game_facade.h"
 
 namespace cr {
 
@@ -48,8 +50,13 @@ void ArcGuideManager::Awake() {
         eng::LogWarning("arcade guide: tutorial " + std::to_string(sequence) +
                         " cannot be led on this visit; the visit runs unguided");
     // The other parts of the arcade and the panel read this as "a tutorial is being led here".
-    if (leading_)
-        if (auto* manager = ArcadeIdleManager::Instance()) manager->guideDirector = this;
+    if (!leading_) return;
+    if (auto* manager = ArcadeIdleManager::Instance()) manager->guideDirector = this;
+    // The panel came up with the scene's controller, before the director stood in the yard.
+    if (GameFacade::Exists())
+        if (auto* m = dynamic_cast<ArcadeIdlePanelMediator*>(
+                GameFacade::Instance().RetrieveMediator(ArcadeIdlePanelMediator::NAME)))
+            m->ApplyLeaveRule();
 }
 
 void ArcGuideManager::Start() {

@@ -28,15 +28,15 @@ void FillGuideStage(ArcGuideStage& stage, eng::GameObject* root) {
     if (auto* manager = root->GetComponent<ArcadeIdleManager>())
         if (auto* zone = manager->sellItemCollectPointCard.get()) {
             eng::Transform* pile = zone->transform()->parent();
-            stage.Set(GuideMark::MainPile, pile ? pile->gameObject() : zone->gameObject(), zone->transform());
+            stage.Offer(GuideMark::MainPile, pile ? pile->gameObject() : zone->gameObject(), zone->transform());
         }
     // A spot is its whole plot: the stand on it, and its zone, which the avatar steps onto.
     for (auto [mark, path] : {std::pair{GuideMark::CardDrawSpot, "Spots/CardDraw"},
                               std::pair{GuideMark::ContestSpot, "Spots/CardGame"}})
-        if (auto* g = Plot(root, path)) stage.Set(mark, g, g->transform());
-    stage.Set(GuideMark::UpgradeSpot, Plot(root, "UpgradeCorner"), nullptr);
-    stage.Set(GuideMark::Truck, Plot(root, "Spots/Truck"), nullptr);
-    stage.Set(GuideMark::MonsterBand, Plot(root, "Spots/MonsterBand"), nullptr);
+        if (auto* g = Plot(root, path)) stage.Offer(mark, g, g->transform());
+    stage.Offer(GuideMark::UpgradeSpot, Plot(root, "UpgradeCorner"), nullptr);
+    stage.Offer(GuideMark::Truck, Plot(root, "Spots/Truck"), nullptr);
+    stage.Offer(GuideMark::MonsterBand, Plot(root, "Spots/MonsterBand"), nullptr);
 }
 
 }  // namespace cr

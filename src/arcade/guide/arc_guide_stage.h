@@ -50,13 +50,17 @@ struct ArcGuideStage {
     void Set(GuideMark m, eng::GameObject* shown, eng::Transform* target) {
         (*this)[m] = {eng::Ref<eng::GameObject>(shown), eng::Ref<eng::Transform>(target)};
     }
+    // Sets a mark no part has set yet: a part that names its own objects keeps them.
+    void Offer(GuideMark m, eng::GameObject* shown, eng::Transform* target) {
+        if (!(*this)[m].shown && !(*this)[m].target) Set(m, shown, target);
+    }
     void SetShown(GuideMark m, bool shown) const {
         if (auto* g = (*this)[m].shown.get()) g->SetActive(shown);
     }
     eng::Transform* Target(GuideMark m) const { return (*this)[m].target.get(); }
 };
 
-// Fills the stage from what stands in the yard under `yardRoot`.
+// Fills the marks still empty from what stands in the yard under `yardRoot`.
 void FillGuideStage(ArcGuideStage& stage, eng::GameObject* yardRoot);
 
 }  // namespace cr
