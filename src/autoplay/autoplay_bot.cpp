@@ -147,7 +147,7 @@ void AutoplayBot::PlayLevel(int play) {
 }
 
 void AutoplayBot::ReachLevelStart() {
-    const double deadline = Look().time + settings_.buttonSeconds * 2;
+    double deadline = Look().time + settings_.buttonSeconds * 2;
     bool transitioned = false;
     // The menu is ready once the transition's backdrop has gone: it takes the touches while it fades.
     // A panel the menu opened by itself over the start button (the upgrade walk-through) goes first.
@@ -156,6 +156,10 @@ void AutoplayBot::ReachLevelStart() {
         if (view_.time > deadline) Fault("the next level never came up at the menu");
         if (view_.videoPending) {
             AnswerVideo();
+        } else if (!transitioned && view_.scene == "ArcadeIdle" && !view_.HasPanel("TransitionPanel") &&
+                   view_.arcade.guide.leading && !view_.arcade.leave) {
+            FollowArcadeGuide();
+            deadline = view_.time + settings_.buttonSeconds * 2;
         } else if (!CloseSidePanel() && !transitioned && view_.scene == "ArcadeIdle" &&
                    !view_.HasPanel("TransitionPanel") && view_.arcade.leave) {
             // The arcade as a player passes through it: a walk to the pile and back, then its leave button.

@@ -86,6 +86,9 @@ private:
     // In the arcade: walks the avatar to the main pile with the joystick, back a little, and leaves by
     // the panel's leave button.
     void LeaveArcade();
+    // While a tutorial leads the visit: walks to where its line points, as a player does, until the way
+    // out shows.
+    void FollowArcadeGuide();
     // Holds the joystick toward a ground point until the avatar is within `near` of it (or time runs out).
     void WalkTo(double x, double z, double near, double seconds);
     void StartLevel();

@@ -140,6 +140,14 @@ ArcadeView ParseArcade(const json& a) {
         v.pileX = it->at(0).get<double>(), v.pileZ = it->at(2).get<double>();
     v.pile = Get(a, "pile", 0);
     v.leave = Get(a, "leave", false);
+    if (auto it = a.find("subPanel"); it != a.end() && it->is_string()) v.subPanel = it->get<std::string>();
+    if (auto it = a.find("guide"); it != a.end() && it->is_object()) {
+        v.guide.leading = Get(*it, "leading", false);
+        v.guide.sequence = Get(*it, "sequence", 0);
+        if (auto t = it->find("target"); t != it->end() && t->is_string()) v.guide.target = t->get<std::string>();
+        if (auto at = it->find("targetAt"); at != it->end() && at->is_array())
+            v.guide.x = at->at(0).get<double>(), v.guide.z = at->at(2).get<double>();
+    }
     return v;
 }
 

@@ -92,6 +92,14 @@ struct ArcadeView {
     double pileX = 0, pileZ = 0;  // the main pile's zone
     int carried = 0, capacity = 0, pile = 0;
     bool leave = false;
+    std::string subPanel;  // the open sub-panel, empty when none
+    // The tutorial of the visit: whether it leads, and where its line points (none: no target).
+    struct Guide {
+        bool leading = false;
+        int sequence = 0;
+        std::string target;
+        double x = 0, z = 0;
+    } guide;
 };
 
 struct View {

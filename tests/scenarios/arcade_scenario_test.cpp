@@ -3,6 +3,9 @@
 // picked up, the leave button pressed, and the runner back at the next level; a restart on the same save
 // starts in the arcade (the arcade tutorial is still to do) with the same pile, and the way out still works.
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "scripted_player.h"
 
@@ -21,13 +24,16 @@ std::string WinLevel() {
            "RewardMask/RewardContent/RewardCancel\nwait 1\nclick " + kSuccess + "Window/SkipBtn\nwait 6\nstate\n";
 }
 
-// Steers the avatar onto the main pile with the joystick, as a thumb would, and stands there.
-json WalkToPile(LivePlay& play) {
+// Steers the avatar with the joystick, as a thumb would, onto the point `where` names in the arcade's
+// state (the main pile's zone, the guide line's target), and stands there.
+json WalkTo(LivePlay& play, const std::function<const json&(const json&)>& where) {
     json s = play.Then("state\n");
     for (int i = 0; i < 60; ++i) {
         const json& a = s["arcade"];
-        const double dx = double(a["pileAt"][0]) - double(a["avatar"]["position"][0]);
-        const double dz = double(a["pileAt"][2]) - double(a["avatar"]["position"][2]);
+        const json& at = where(a);
+        if (!at.is_array()) break;
+        const double dx = double(at[0]) - double(a["avatar"]["position"][0]);
+        const double dz = double(at[2]) - double(a["avatar"]["position"][2]);
         if (std::hypot(dx, dz) < 0.4) break;
         // The stick's up walks along the tilted camera's forward: slower on the ground, so it pushes more.
         const double len = std::hypot(dx, dz * 1.5);
@@ -35,6 +41,9 @@ json WalkToPile(LivePlay& play) {
                       "\nwait 0.05\nstate\n");
     }
     return play.Then("joystick 0 0\nwait 1\nstate\n");
+}
+json WalkToPile(LivePlay& play) {
+    return WalkTo(play, [](const json& a) -> const json& { return a["pileAt"]; });
 }
 
 TEST(ArcadeScenario, ANewPlayerReachesTheArcadeCarriesPointsAndGoesOnToTheNextLevel) {
@@ -80,3 +89,38 @@ TEST(ArcadeScenario, ANewPlayerReachesTheArcadeCarriesPointsAndGoesOnToTheNextLe
 }
 
 }  // namespace
+
+TEST(ArcadeScenario, TheFirstVisitsTutorialIsFollowedAlongItsLineOrLeftOpen) {
+    LivePlay play({"--channel", "none", "--seed", "7"});
+    play.Then("wait 6\n" + WinLevel());
+    json arrived = play.Then(WinLevel() + "log\nstate\n");
+    ASSERT_EQ(arrived["scene"], "ArcadeIdle");
+    const json guide = arrived["arcade"]["guide"];
+    EXPECT_EQ(guide["sequence"], 1);
+    EXPECT_EQ(guide["stepIndex"], 0);
+    if (!guide["leading"].get<bool>()) {
+        // A yard without the card band, the card draw or the truck cannot lead the tutorial: it hides
+        // nothing, draws no line and keeps the way out.
+        EXPECT_EQ(arrived["arcade"]["leave"], true);
+        EXPECT_EQ(guide["line"], false);
+        EXPECT_TRUE(guide["target"].is_null());
+        json out = play.Then(kLeave + "wait 4\nstate\n");
+        EXPECT_EQ(out["scene"], "Game");
+        ASSERT_TRUE(play.End()) << play.game->Stderr();
+        return;
+    }
+    // Led: the line shows from the avatar to the card band's pay-in zone, and walking where it points
+    // moves it on milestone by milestone, as the player buys the band and carries points into it.
+    EXPECT_EQ(guide["line"], true);
+    std::vector<std::string> visited{guide["target"].get<std::string>()};
+    for (int i = 0; i < 12 && visited.back() != "CardDrawSpot"; ++i) {
+        json s = WalkTo(play, [](const json& a) -> const json& { return a["guide"]["targetAt"]; });
+        s = play.Then("wait 1.5\nstate\n");
+        const json& t = s["arcade"]["guide"]["target"];
+        if (t.is_string() && t.get<std::string>() != visited.back()) visited.push_back(t.get<std::string>());
+    }
+    const std::vector<std::string> expected{"CardBandPayIn", "MainPile", "CardBandInput", "CardBandOutput",
+                                            "CardDrawSpot"};
+    EXPECT_EQ(visited, expected);
+    ASSERT_TRUE(play.End()) << play.game->Stderr();
+}

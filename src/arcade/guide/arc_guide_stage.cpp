@@ -30,10 +30,10 @@ void FillGuideStage(ArcGuideStage& stage, eng::GameObject* root) {
             eng::Transform* pile = zone->transform()->parent();
             stage.Offer(GuideMark::MainPile, pile ? pile->gameObject() : zone->gameObject(), zone->transform());
         }
-    // A spot is its whole plot: the stand on it, and its zone, which the avatar steps onto.
-    for (auto [mark, path] : {std::pair{GuideMark::CardDrawSpot, "Spots/CardDraw"},
-                              std::pair{GuideMark::ContestSpot, "Spots/CardGame"}})
-        if (auto* g = Plot(root, path)) stage.Offer(mark, g, g->transform());
+    // A spot shows and hides as its whole plot; where the line points is its zone, which the part that
+    // opens its sub-panel there names.
+    stage.Offer(GuideMark::CardDrawSpot, Plot(root, "Spots/CardDraw"), nullptr);
+    stage.Offer(GuideMark::ContestSpot, Plot(root, "Spots/CardGame"), nullptr);
     stage.Offer(GuideMark::UpgradeSpot, Plot(root, "UpgradeCorner"), nullptr);
     stage.Offer(GuideMark::Truck, Plot(root, "Spots/Truck"), nullptr);
     stage.Offer(GuideMark::MonsterBand, Plot(root, "Spots/MonsterBand"), nullptr);
