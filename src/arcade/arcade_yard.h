@@ -10,6 +10,7 @@
 namespace cr {
 
 class ArcadeIdleManager;
+class ColliderEvent;
 
 namespace arc {
 
@@ -44,6 +45,10 @@ eng::GameObject* BuildPad(eng::Transform* parent, const YardSpot& spot);
 void BuildPile(ArcadeIdleManager* manager, eng::Transform* parent, const YardLayout& layout);
 void BuildUpgradeCorner(ArcadeIdleManager* manager, eng::Transform* parent, const YardLayout& layout);
 void BuildAvatar(ArcadeIdleManager* manager, eng::Transform* parent, const YardLayout& layout);
+// A trigger volume with its relay on `g`, reacting to whoever enters it.
+ColliderEvent* Zone(eng::GameObject* g, eng::Vector3 centre, eng::Vector3 size);
+// The scooter model, hidden: the avatar's ride and the one on display until it is bought.
+eng::GameObject* BuildScooterModel(eng::Transform* parent);
 // A billboard label in the world.
 void Sign(eng::Transform* parent, const std::string& text, eng::Vector3 pos, float size, eng::Color color);
 

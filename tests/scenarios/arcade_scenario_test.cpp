@@ -2,8 +2,6 @@
 // arcade loaded by the won level, the avatar walked to the main pile with the joystick, collect points
 // picked up, the leave button pressed, and the runner back at the next level; a restart on the same save
 // starts in the arcade (the arcade tutorial is still to do) with the same pile, and the way out still works.
-#include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,26 +22,11 @@ std::string WinLevel() {
            "RewardMask/RewardContent/RewardCancel\nwait 1\nclick " + kSuccess + "Window/SkipBtn\nwait 6\nstate\n";
 }
 
-// Steers the avatar with the joystick, as a thumb would, onto the point `where` names in the arcade's
-// state (the main pile's zone, the guide line's target), and stands there.
-json WalkTo(LivePlay& play, const std::function<const json&(const json&)>& where) {
-    json s = play.Then("state\n");
-    for (int i = 0; i < 60; ++i) {
-        const json& a = s["arcade"];
-        const json& at = where(a);
-        if (!at.is_array()) break;
-        const double dx = double(at[0]) - double(a["avatar"]["position"][0]);
-        const double dz = double(at[2]) - double(a["avatar"]["position"][2]);
-        if (std::hypot(dx, dz) < 0.4) break;
-        // The stick's up walks along the tilted camera's forward: slower on the ground, so it pushes more.
-        const double len = std::hypot(dx, dz * 1.5);
-        s = play.Then("joystick " + std::to_string(dx / len) + " " + std::to_string(dz * 1.5 / len) +
-                      "\nwait 0.05\nstate\n");
-    }
-    return play.Then("joystick 0 0\nwait 1\nstate\n");
-}
+// Steers the avatar onto the main pile with the joystick and stands there.
 json WalkToPile(LivePlay& play) {
-    return WalkTo(play, [](const json& a) -> const json& { return a["pileAt"]; });
+    const json pile = play.Then("state\n")["arcade"]["pileAt"];
+    WalkTo(play, pile[0], pile[2]);
+    return play.Then("wait 1\nstate\n");
 }
 
 TEST(ArcadeScenario, ANewPlayerReachesTheArcadeCarriesPointsAndGoesOnToTheNextLevel) {
@@ -114,8 +97,10 @@ TEST(ArcadeScenario, TheFirstVisitsTutorialIsFollowedAlongItsLineOrLeftOpen) {
     EXPECT_EQ(guide["line"], true);
     std::vector<std::string> visited{guide["target"].get<std::string>()};
     for (int i = 0; i < 12 && visited.back() != "CardDrawSpot"; ++i) {
-        json s = WalkTo(play, [](const json& a) -> const json& { return a["guide"]["targetAt"]; });
-        s = play.Then("wait 1.5\nstate\n");
+        const json at = play.Then("state\n")["arcade"]["guide"]["targetAt"];
+        if (!at.is_array()) break;
+        WalkTo(play, at[0], at[2]);
+        const json s = play.Then("wait 1.5\nstate\n");
         const json& t = s["arcade"]["guide"]["target"];
         if (t.is_string() && t.get<std::string>() != visited.back()) visited.push_back(t.get<std::string>());
     }
