@@ -40,6 +40,7 @@ struct ArcGuideGame : ArcadeGame {
         arc::BuildGuide(root);
         ArcGuideManager* director = root->transform()->GetChild(root->transform()->childCount() - 1)
                                         ->gameObject()->GetComponent<ArcGuideManager>();
+        // Every mark but the main pile: the bands, the truck, the spots and the pay-in zones.
         for (int k = 1; k < kGuideMarkCount; ++k) {
             const GuideMark m = static_cast<GuideMark>(k);
             const float i = static_cast<float>(standIns.size());
@@ -48,6 +49,7 @@ struct ArcGuideGame : ArcadeGame {
             director->stage.Set(m, g, g->transform());
             standIns[m] = g;
         }
+        director->stage.filled.fill(true);
         director->stage.initMonsterBand = [this] { ++monsterInits; };
         director->stage.connectHasProducts = [this] { return connectProducts; };
         root->FinishBuild();

@@ -26,12 +26,18 @@ bool ArcGuideManager::CanLead(int sequence) const {
     using enum GuideMark;
     std::vector<GuideMark> needs;
     switch (sequence) {
-        case 1: needs = {MainPile, CardBandPayIn, CardBandInput, CardBandOutput, CardDrawSpot, TruckSell}; break;
-        case 2: needs = {ContestSpot}; break;
+        case 1:
+            if (!stage.Filled(ArcSub::CardDraw) || !stage.Filled(ArcSub::Sell)) return false;
+            needs = {MainPile, CardBandPayIn, CardBandInput, CardBandOutput, CardDrawSpot, TruckSell};
+            break;
+        case 2:
+            if (!stage.Filled(ArcSub::CardGame)) return false;
+            needs = {ContestSpot};
+            break;
         // Its way on is the leave button, which the panel shows only once the contest's tutorial is done.
         case 3: return GuideManager::Instance() && !GuideManager::Instance()->guide_Card;
         case 4:
-            if (!stage.initMonsterBand || !stage.connectHasProducts) return false;
+            if (!stage.initMonsterBand || !stage.connectHasProducts || !stage.Filled(ArcSub::Props)) return false;
             needs = {MonsterBandPayIn, ConnectBandPayIn, ConnectOutput, ConnectLv1Side, ConnectLv2Side};
             break;
         default: return false;

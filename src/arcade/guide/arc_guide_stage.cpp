@@ -2,6 +2,7 @@
 // the truck and the pay-in zones fill their marks from their own parts once those stand in the yard.
 #include "arcade/arcade_idle_manager.h"
 #include "arcade/guide/arc_guide_stage.h"
+#include "arcade/unlock/arc_un_lock_manager.h"
 
 namespace cr {
 
@@ -21,17 +22,43 @@ eng::GameObject* Plot(eng::GameObject* root, const char* path) {
     return t ? t->gameObject() : nullptr;
 }
 
+// A zone of the unlock manager: the zone's object shows and hides, the line points at it.
+void Zone(ArcGuideStage& stage, GuideMark mark, const eng::Ref<ColliderEvent>& zone) {
+    if (auto* z = zone.get()) stage.Offer(mark, z->gameObject(), z->transform());
+}
+
+// The spots that open the upgrade, card-draw and contest sub-panels, the pay-in zones of the decoration,
+// the wheel and the scooter, and the bands as the unlock order holds them.
+void FillFromUnlocks(ArcGuideStage& stage, ArcUnLockManager* u) {
+    Zone(stage, GuideMark::UpgradeSpot, u->upgradeTrigger);
+    Zone(stage, GuideMark::CardDrawSpot, u->cardDrawTrigger);
+    Zone(stage, GuideMark::ContestSpot, u->cardGameTrigger);
+    Zone(stage, GuideMark::ScooterPayIn, u->scooterUnLockTrigger);
+    Zone(stage, GuideMark::WheelPayIn, u->fortuneWheelUnLockTrigger);
+    Zone(stage, GuideMark::DecorPayIn, u->decorLeftUnLockTrigger);
+    if (auto* band = u->monsterBandHandler.band.get()) stage.Offer(GuideMark::MonsterBand, band, nullptr);
+    if (u->monsterBandHandler.init && !stage.initMonsterBand) {
+        eng::Ref<ArcUnLockManager> unlocks(u);
+        stage.initMonsterBand = [unlocks] {
+            if (auto* m = unlocks.get()) m->monsterBandHandler.Init();
+        };
+    }
+}
+
 }  // namespace
 
 void FillGuideStage(ArcGuideStage& stage, eng::GameObject* root) {
     if (!root) return;
+    auto& hooks = eng::Context::Current().Service<ArcPanelHooks>();
+    for (size_t i = 0; i < hooks.sub.size(); ++i) stage.filled[i] = stage.filled[i] || static_cast<bool>(hooks.sub[i].build);
     if (auto* manager = root->GetComponent<ArcadeIdleManager>())
         if (auto* zone = manager->sellItemCollectPointCard.get()) {
             eng::Transform* pile = zone->transform()->parent();
             stage.Offer(GuideMark::MainPile, pile ? pile->gameObject() : zone->gameObject(), zone->transform());
         }
-    // A spot shows and hides as its whole plot; where the line points is its zone, which the part that
-    // opens its sub-panel there names.
+    if (auto* unlocks = ArcUnLockManager::Instance()) FillFromUnlocks(stage, unlocks);
+    // What no part has named: a spot shows and hides as its whole plot; where the line points is its zone,
+    // which the part that opens its sub-panel there names.
     stage.Offer(GuideMark::CardDrawSpot, Plot(root, "Spots/CardDraw"), nullptr);
     stage.Offer(GuideMark::ContestSpot, Plot(root, "Spots/CardGame"), nullptr);
     stage.Offer(GuideMark::UpgradeSpot, Plot(root, "UpgradeCorner"), nullptr);

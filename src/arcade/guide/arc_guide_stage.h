@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "arcade/arc_panel_hooks.h"
 #include "platform/core/core.h"
 
 namespace cr {
@@ -44,6 +45,9 @@ struct ArcGuideStage {
     std::function<void()> initMonsterBand;
     // Whether the connect band's output pile holds products.
     std::function<bool()> connectHasProducts;
+    // The arcade panel's sub-panels a part has filled with its items (a tutorial that leads into an empty
+    // one would leave the player nowhere to go).
+    std::array<bool, kArcSubCount> filled{};
 
     Mark& operator[](GuideMark m) { return marks[static_cast<size_t>(m)]; }
     const Mark& operator[](GuideMark m) const { return marks[static_cast<size_t>(m)]; }
@@ -58,6 +62,7 @@ struct ArcGuideStage {
         if (auto* g = (*this)[m].shown.get()) g->SetActive(shown);
     }
     eng::Transform* Target(GuideMark m) const { return (*this)[m].target.get(); }
+    bool Filled(ArcSub sub) const { return filled[static_cast<size_t>(sub)]; }
 };
 
 // Fills the marks still empty from what stands in the yard under `yardRoot`.
