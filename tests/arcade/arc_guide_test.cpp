@@ -52,6 +52,7 @@ TEST_F(ArcGuide, EachSetUpFromItsStoredStepIndex) {
         for (M m : c.hidden) EXPECT_FALSE(Shown(m)) << ToString(m);
         EXPECT_EQ(monsterInits, c.sequence == 4 ? 1 : 0);
         Wait(0.5f);
+        EXPECT_EQ(d.LineShown(), std::string(c.target) != "none");
         EXPECT_EQ(HintCardShown(), c.hintCard);
         // The third visit's way on is the leave button; the others keep it hidden.
         EXPECT_EQ(LeaveShown(), c.sequence == 3);

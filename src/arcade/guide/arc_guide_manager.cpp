@@ -91,7 +91,10 @@ void ArcGuideManager::LateUpdate() {
     auto* manager = ArcadeIdleManager::Instance();
     ArcPlayerController* avatar = manager ? manager->playerController.get() : nullptr;
     eng::Transform* line = totLine.get();
-    if (!startTOT || !target || !avatar || !line) return;
+    if (!line) return;
+    // No target, no line: the third visit's tutorial and a step past the tables point nowhere.
+    if (!target) SetLineShown(false);
+    if (!startTOT || !target || !avatar) return;
     const eng::Vector3 from = avatar->transform()->position();
     const eng::Vector3 to = target->position();
     line->SetPosition(from + eng::Vector3(0, 0.1f, 0));
