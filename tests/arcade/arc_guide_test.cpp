@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arc_guide_fixture.h"
+#include "arcade/unlock/arc_un_lock_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 
@@ -165,6 +166,17 @@ TEST_F(ArcGuide, AYardWithoutItsTargetsIsNotLedAndKeepsTheWayOut) {
     EXPECT_TRUE(LeaveShown());
     EXPECT_FALSE(HintCardShown());
     for (M m : {M::MainPile, M::UpgradeSpot}) EXPECT_TRUE(Shown(m)) << ToString(m);
+    // The unlock manager's spots and pay-in zones are the guide's, though the contest spot alone does not
+    // make the second visit's tutorial: its sub-panel has no contest entry in it yet.
+    ArcUnLockManager& u = *ArcUnLockManager::Instance();
+    for (auto [m, zone] : {std::pair{M::CardDrawSpot, &u.cardDrawTrigger}, std::pair{M::ContestSpot, &u.cardGameTrigger},
+                           std::pair{M::UpgradeSpot, &u.upgradeTrigger}, std::pair{M::WheelPayIn, &u.fortuneWheelUnLockTrigger},
+                           std::pair{M::ScooterPayIn, &u.scooterUnLockTrigger}, std::pair{M::DecorPayIn, &u.decorLeftUnLockTrigger}})
+    {
+        ASSERT_TRUE(*zone) << ToString(m);
+        EXPECT_EQ(d.stage.Target(m), (*zone)->transform()) << ToString(m);
+    }
+    EXPECT_EQ(d.CanLead(2), d.stage.Filled(ArcSub::CardGame));
     // The third visit before the contest's own tutorial is done has no way on but the leave button.
     SetFlags(3);
     Guide().guide_Card = true;
