@@ -38,8 +38,10 @@ struct ArcGuideGame : ArcadeGame {
         standIns.clear();
         root->BeginBuild();
         arc::BuildGuide(root);
-        ArcGuideManager* director = root->transform()->GetChild(root->transform()->childCount() - 1)
-                                        ->gameObject()->GetComponent<ArcGuideManager>();
+        ArcGuideManager* director = root->transform()
+                                        ->GetChild(root->transform()->childCount() - 1)
+                                        ->gameObject()
+                                        ->GetComponent<ArcGuideManager>();
         // Every mark but the main pile: the bands, the truck, the spots and the pay-in zones.
         for (int k = 1; k < kGuideMarkCount; ++k) {
             const GuideMark m = static_cast<GuideMark>(k);

@@ -23,9 +23,10 @@ TEST_F(ArcGuideTeardown, LeavingMidTutorialLeavesNothingOfTheGuideRunning) {
                 ctx.scenes().LoadScene(leaveTo);
             ctx.engine().Tick(1.f / 60);
             const int index = GuideManager::GuideIndex();
-            for (const char* e : {EventName::UnLockCardBand, EventName::GetPoint, EventName::GetProduct,
-                                  EventName::UseCardDraw, EventName::SellProduct, EventName::UnLockMonsterBand,
-                                  EventName::UnLockConnectBand, EventName::PlacePropLv1, EventName::CompletedGuide})
+            for (const char* e :
+                 {EventName::UnLockCardBand, EventName::GetPoint, EventName::GetProduct,
+                  EventName::UseCardDraw, EventName::SellProduct, EventName::UnLockMonsterBand,
+                  EventName::UnLockConnectBand, EventName::PlacePropLv1, EventName::CompletedGuide})
                 EventManager::Instance().EventTrigger(e);
             Wait(1.5f);
             EXPECT_EQ(GuideManager::GuideIndex(), index);

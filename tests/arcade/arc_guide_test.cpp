@@ -34,7 +34,14 @@ TEST_F(ArcGuide, EachSetUpFromItsStoredStepIndex) {
         {1, 2, 6, false, "CardDrawSpot", {M::CardDrawSpot}, {M::Truck, M::ContestSpot}, false},
         {1, 3, 6, false, "TruckSell", {M::Truck}, {M::CardDrawSpot}, false},
         {1, 7, 6, false, "none", {}, {M::Truck}, false},
-        {2, 0, 6, false, "ContestSpot", {M::ContestSpot}, {M::MonsterBand, M::CardDrawSpot, M::UpgradeSpot}, false},
+        {2,
+         0,
+         6,
+         false,
+         "ContestSpot",
+         {M::ContestSpot},
+         {M::MonsterBand, M::CardDrawSpot, M::UpgradeSpot},
+         false},
         {3, 0, 6, false, "none", {M::MainPile}, {M::MonsterBand, M::Truck, M::ContestSpot}, false},
         {4, 0, 6, false, "MonsterBandPayIn", {M::MonsterBand}, {M::Truck, M::CardDrawSpot}, true},
         {4, 1, 6, false, "ConnectBandPayIn", {}, {M::Truck}, false},
@@ -43,7 +50,8 @@ TEST_F(ArcGuide, EachSetUpFromItsStoredStepIndex) {
         {4, 5, 6, false, "none", {}, {M::Truck}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "tutorial " << c.sequence << " step " << c.index << " pile " << c.pile);
+        SCOPED_TRACE(testing::Message()
+                     << "tutorial " << c.sequence << " step " << c.index << " pile " << c.pile);
         connectProducts = c.products;
         monsterInits = 0;
         ArcGuideManager& d = Lead(c.sequence, c.index, c.pile);
@@ -71,7 +79,8 @@ TEST_F(ArcGuide, EachTutorialFollowsItsEventsToItsEnd) {
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {1, 1,
+        {1,
+         1,
          {{EventName::UnLockCardBand, "MainPile", 1},
           {EventName::GetPoint, "CardBandInput", 1},
           {EventName::UsePoint, "CardBandOutput", 1},
@@ -79,7 +88,8 @@ TEST_F(ArcGuide, EachTutorialFollowsItsEventsToItsEnd) {
           {EventName::UseCardDraw, "TruckSell", 3},
           {EventName::SellProduct, "none", 3}}},
         {2, 0, {{EventName::UseCardGame, "none", 0}}},
-        {4, 0,
+        {4,
+         0,
          {{EventName::UnLockMonsterBand, "ConnectBandPayIn", 1},
           {EventName::UnLockConnectBand, "ConnectLv1Side", 2},
           {EventName::PlacePropLv1, "ConnectLv2Side", 2},
@@ -117,8 +127,8 @@ TEST_F(ArcGuide, TheConnectBandsSidesTakeTurnsAndTheEndRevealsTheYard) {
     Raise(EventName::PlacePropLv2);
     EXPECT_FALSE(Shown(M::ConnectLv2Side));
     Raise(EventName::CompletedGuide);
-    for (M m : {M::ConnectLv1Side, M::ConnectLv2Side, M::ScooterPayIn, M::WheelPayIn, M::DecorPayIn, M::UpgradeSpot,
-                M::CardDrawSpot, M::ContestSpot, M::Truck})
+    for (M m : {M::ConnectLv1Side, M::ConnectLv2Side, M::ScooterPayIn, M::WheelPayIn, M::DecorPayIn,
+                M::UpgradeSpot, M::CardDrawSpot, M::ContestSpot, M::Truck})
         EXPECT_TRUE(Shown(m)) << ToString(m);
 }
 
@@ -150,7 +160,8 @@ TEST_F(ArcGuide, ReachingTheTargetHidesTheLineUntilItMovesOn) {
     const eng::Vector3 to = standIns[M::CardBandInput]->transform()->position() - at;
     EXPECT_NEAR(at.y, Avatar().transform()->position().y + 0.1f, 1e-3f);
     EXPECT_NEAR(fwd.y, 0, 1e-3f);
-    EXPECT_GT(glm::dot(glm::normalize(glm::vec2(fwd.x, fwd.z)), glm::normalize(glm::vec2(to.x, to.z))), 0.999f);
+    EXPECT_GT(glm::dot(glm::normalize(glm::vec2(fwd.x, fwd.z)), glm::normalize(glm::vec2(to.x, to.z))),
+              0.999f);
 }
 
 TEST_F(ArcGuide, AYardWithoutItsTargetsIsNotLedAndKeepsTheWayOut) {
@@ -169,10 +180,12 @@ TEST_F(ArcGuide, AYardWithoutItsTargetsIsNotLedAndKeepsTheWayOut) {
     // The unlock manager's spots and pay-in zones are the guide's, though the contest spot alone does not
     // make the second visit's tutorial: its sub-panel has no contest entry in it yet.
     ArcUnLockManager& u = *ArcUnLockManager::Instance();
-    for (auto [m, zone] : {std::pair{M::CardDrawSpot, &u.cardDrawTrigger}, std::pair{M::ContestSpot, &u.cardGameTrigger},
-                           std::pair{M::UpgradeSpot, &u.upgradeTrigger}, std::pair{M::WheelPayIn, &u.fortuneWheelUnLockTrigger},
-                           std::pair{M::ScooterPayIn, &u.scooterUnLockTrigger}, std::pair{M::DecorPayIn, &u.decorLeftUnLockTrigger}})
-    {
+    for (auto [m, zone] :
+         {std::pair{M::CardDrawSpot, &u.cardDrawTrigger}, std::pair{M::ContestSpot, &u.cardGameTrigger},
+          std::pair{M::UpgradeSpot, &u.upgradeTrigger},
+          std::pair{M::WheelPayIn, &u.fortuneWheelUnLockTrigger},
+          std::pair{M::ScooterPayIn, &u.scooterUnLockTrigger},
+          std::pair{M::DecorPayIn, &u.decorLeftUnLockTrigger}}) {
         ASSERT_TRUE(*zone) << ToString(m);
         EXPECT_EQ(d.stage.Target(m), (*zone)->transform()) << ToString(m);
     }

@@ -35,12 +35,15 @@ bool ArcGuideManager::CanLead(int sequence) const {
             needs = {ContestSpot};
             break;
         // Its way on is the leave button, which the panel shows only once the contest's tutorial is done.
-        case 3: return GuideManager::Instance() && !GuideManager::Instance()->guide_Card;
+        case 3:
+            return GuideManager::Instance() && !GuideManager::Instance()->guide_Card;
         case 4:
-            if (!stage.initMonsterBand || !stage.connectHasProducts || !stage.Filled(ArcSub::Props)) return false;
+            if (!stage.initMonsterBand || !stage.connectHasProducts || !stage.Filled(ArcSub::Props))
+                return false;
             needs = {MonsterBandPayIn, ConnectBandPayIn, ConnectOutput, ConnectLv1Side, ConnectLv2Side};
             break;
-        default: return false;
+        default:
+            return false;
     }
     for (GuideMark m : needs)
         if (!stage.Target(m)) return false;
@@ -71,7 +74,8 @@ void ArcGuideManager::Start() {
     SetLineShown(false);
     stage.SetShown(GuideMark::MainPile, true);
     if (!leading_ || !ArcadeIdleManager::ArcGuideRuns()) return;
-    for (GuideMark m : {GuideMark::Truck, GuideMark::UpgradeSpot, GuideMark::CardDrawSpot, GuideMark::ContestSpot})
+    for (GuideMark m :
+         {GuideMark::Truck, GuideMark::UpgradeSpot, GuideMark::CardDrawSpot, GuideMark::ContestSpot})
         stage.SetShown(m, false);
     StartLine();
     SetUp(Sequence());

@@ -96,8 +96,8 @@ void ArcGuideManager::OnCompletedGuide() {
     Listen(4, false);
     Drop();
     for (GuideMark m : {GuideMark::ConnectLv1Side, GuideMark::ConnectLv2Side, GuideMark::ScooterPayIn,
-                        GuideMark::WheelPayIn, GuideMark::DecorPayIn, GuideMark::UpgradeSpot, GuideMark::CardDrawSpot,
-                        GuideMark::ContestSpot, GuideMark::Truck})
+                        GuideMark::WheelPayIn, GuideMark::DecorPayIn, GuideMark::UpgradeSpot,
+                        GuideMark::CardDrawSpot, GuideMark::ContestSpot, GuideMark::Truck})
         stage.SetShown(m, true);
 }
 

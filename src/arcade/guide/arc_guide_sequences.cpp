@@ -18,12 +18,18 @@ using Handler = void (M::*)();
 
 void ArcGuideManager::Listen(int sequence, bool on) {
     const std::pair<const char*, Handler> reactions[] = {
-        {EventName::UnLockCardBand, &M::OnUnLockCardBand},   {EventName::GetPoint, &M::OnGetPoint},
-        {EventName::UsePoint, &M::OnUsePoint},               {EventName::GetProduct, &M::OnGetProduct},
-        {EventName::UseCardDraw, &M::OnUseCardDraw},         {EventName::SellProduct, &M::OnSellProduct},
-        {EventName::UseCardGame, &M::OnUseCardGame},         {EventName::UnLockMonsterBand, &M::OnUnLockMonsterBand},
-        {EventName::UnLockConnectBand, &M::OnUnLockConnectBand}, {EventName::PlacePropLv1, &M::OnPlacePropLv1},
-        {EventName::PlacePropLv2, &M::OnPlacePropLv2},       {EventName::CompletedGuide, &M::OnCompletedGuide}};
+        {EventName::UnLockCardBand, &M::OnUnLockCardBand},
+        {EventName::GetPoint, &M::OnGetPoint},
+        {EventName::UsePoint, &M::OnUsePoint},
+        {EventName::GetProduct, &M::OnGetProduct},
+        {EventName::UseCardDraw, &M::OnUseCardDraw},
+        {EventName::SellProduct, &M::OnSellProduct},
+        {EventName::UseCardGame, &M::OnUseCardGame},
+        {EventName::UnLockMonsterBand, &M::OnUnLockMonsterBand},
+        {EventName::UnLockConnectBand, &M::OnUnLockConnectBand},
+        {EventName::PlacePropLv1, &M::OnPlacePropLv1},
+        {EventName::PlacePropLv2, &M::OnPlacePropLv2},
+        {EventName::CompletedGuide, &M::OnCompletedGuide}};
     // Sequence 1 owns the first six, sequence 2 the seventh, sequence 4 the last five.
     const int first = sequence == 1 ? 0 : sequence == 2 ? 6 : 7;
     const int count = sequence == 1 ? 6 : sequence == 2 ? 1 : 5;
@@ -35,16 +41,26 @@ void ArcGuideManager::Listen(int sequence, bool on) {
 }
 
 void ArcGuideManager::ShowTotPanelSoon() {
-    EventManager::DGInvoke(0.5f, [] { GameFacade::Send(PNotice::SHOW_TOTPANEL); }, this);
+    EventManager::DGInvoke(
+        0.5f, [] { GameFacade::Send(PNotice::SHOW_TOTPANEL); }, this);
 }
 
 void ArcGuideManager::SetUp(int sequence) {
     switch (sequence) {
-        case 1: SetUp1(); break;
-        case 2: SetUp2(); break;
-        case 3: stage.SetShown(GuideMark::MonsterBand, false); break;  // the line stays on with no target
-        case 4: SetUp4(); break;
-        default: break;
+        case 1:
+            SetUp1();
+            break;
+        case 2:
+            SetUp2();
+            break;
+        case 3:  // the line stays on with no target: the way on is the leave button
+            stage.SetShown(GuideMark::MonsterBand, false);
+            break;
+        case 4:
+            SetUp4();
+            break;
+        default:
+            break;
     }
 }
 
@@ -69,7 +85,8 @@ void ArcGuideManager::SetUp1() {
             stage.SetShown(GuideMark::Truck, true);
             Point(GuideMark::TruckSell);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -88,12 +105,15 @@ void ArcGuideManager::SetUp4() {
             stage.SetShown(GuideMark::MonsterBand, true);
             Point(GuideMark::MonsterBandPayIn);
             break;
-        case 1: Point(GuideMark::ConnectBandPayIn); break;
+        case 1:
+            Point(GuideMark::ConnectBandPayIn);
+            break;
         case 2:
             Point(stage.connectHasProducts && stage.connectHasProducts() ? GuideMark::ConnectOutput
                                                                          : GuideMark::ConnectLv1Side);
             break;
-        default: break;
+        default:
+            break;
     }
     if (stage.initMonsterBand) stage.initMonsterBand();
 }

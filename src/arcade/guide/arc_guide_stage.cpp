@@ -1,16 +1,20 @@
 // The guide's marks as the yard holds them. The main pile and the plots stand in every yard; the bands,
 // the truck and the pay-in zones fill their marks from their own parts once those stand in the yard.
-#include "arcade/arcade_idle_manager.h"
 #include "arcade/guide/arc_guide_stage.h"
+
+#include "arcade/arcade_idle_manager.h"
 #include "arcade/unlock/arc_un_lock_manager.h"
 
 namespace cr {
 
 const char* ToString(GuideMark mark) {
     static const char* const kNames[kGuideMarkCount] = {
-        "MainPile",      "CardBandPayIn",  "CardBandInput",  "CardBandOutput", "MonsterBand",  "MonsterBandPayIn",
-        "ConnectBandPayIn", "ConnectOutput", "ConnectLv1Side", "ConnectLv2Side", "Truck",      "TruckSell",
-        "UpgradeSpot",   "CardDrawSpot",   "ContestSpot",    "ScooterPayIn",   "WheelPayIn",   "DecorPayIn"};
+        "MainPile",         "CardBandPayIn", "CardBandInput",
+        "CardBandOutput",   "MonsterBand",   "MonsterBandPayIn",
+        "ConnectBandPayIn", "ConnectOutput", "ConnectLv1Side",
+        "ConnectLv2Side",   "Truck",         "TruckSell",
+        "UpgradeSpot",      "CardDrawSpot",  "ContestSpot",
+        "ScooterPayIn",     "WheelPayIn",    "DecorPayIn"};
     const int i = static_cast<int>(mark);
     return i >= 0 && i < kGuideMarkCount ? kNames[i] : "";
 }
@@ -50,11 +54,13 @@ void FillFromUnlocks(ArcGuideStage& stage, ArcUnLockManager* u) {
 void FillGuideStage(ArcGuideStage& stage, eng::GameObject* root) {
     if (!root) return;
     auto& hooks = eng::Context::Current().Service<ArcPanelHooks>();
-    for (size_t i = 0; i < hooks.sub.size(); ++i) stage.filled[i] = stage.filled[i] || static_cast<bool>(hooks.sub[i].build);
+    for (size_t i = 0; i < hooks.sub.size(); ++i)
+        stage.filled[i] = stage.filled[i] || static_cast<bool>(hooks.sub[i].build);
     if (auto* manager = root->GetComponent<ArcadeIdleManager>())
         if (auto* zone = manager->sellItemCollectPointCard.get()) {
             eng::Transform* pile = zone->transform()->parent();
-            stage.Offer(GuideMark::MainPile, pile ? pile->gameObject() : zone->gameObject(), zone->transform());
+            stage.Offer(GuideMark::MainPile, pile ? pile->gameObject() : zone->gameObject(),
+                        zone->transform());
         }
     if (auto* unlocks = ArcUnLockManager::Instance()) FillFromUnlocks(stage, unlocks);
     // What no part has named: a spot shows and hides as its whole plot; where the line points is its zone,
