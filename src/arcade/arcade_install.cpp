@@ -5,6 +5,7 @@
 #include "arcade/arcade_idle_panel_view.h"
 #include "arcade/arcade_prefabs.h"
 #include "arcade/arcade_yard.h"
+#include "arcade/bands/bands_install.h"
 #include "arcade/unlock/unlock_install.h"
 #include "arcade/guide/arc_guide_install.h"
 #include "platform/resources/resources.h"
@@ -22,6 +23,7 @@ void InstallArcade(eng::Context& ctx) {
     MediatorFactory::Register(ArcadeIdlePanelMediator::NAME, [] { return std::make_unique<ArcadeIdlePanelMediator>(); });
     ctx.scenes().Register("ArcadeIdle", [&resources](eng::Scene&) { resources.Instantiate("Arc/ArcadeIdle"); });
     InstallArcadeDriver(ctx);
+    InstallArcadeBands(ctx);
     arc::InstallUnlocks(ctx);
     InstallArcadeGuide(ctx);
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "arcade/arcade_idle_manager.h"
+#include "arcade/bands/bands_install.h"
 #include "arcade/guide/arc_guide_manager.h"
 #include "arcade/unlock/unlock_yard.h"
 #include "platform/render/light.h"
@@ -89,6 +90,7 @@ void BuildYard(eng::GameObject* root) {
     BuildSurroundings(root->transform(), layout);
     eng::GameObject* spots = eng::GameObject::Create("Spots", root->transform());
     for (const YardSpot& spot : layout.spots) BuildPad(spots->transform(), spot);
+    BuildBands(root);
     BuildPile(manager, root->transform(), layout);
     BuildUpgradeCorner(manager, root->transform(), layout);
     BuildAvatar(manager, root->transform(), layout);

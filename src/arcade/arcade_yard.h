@@ -49,6 +49,8 @@ void BuildAvatar(ArcadeIdleManager* manager, eng::Transform* parent, const YardL
 ColliderEvent* Zone(eng::GameObject* g, eng::Vector3 centre, eng::Vector3 size);
 // The scooter model, hidden: the avatar's ride and the one on display until it is bought.
 eng::GameObject* BuildScooterModel(eng::Transform* parent);
+// A solid box the character controller stands on or walks into.
+void Solid(const std::string& name, eng::Transform* parent, eng::Vector3 centre, eng::Vector3 size);
 // A billboard label in the world.
 void Sign(eng::Transform* parent, const std::string& text, eng::Vector3 pos, float size, eng::Color color);
 

@@ -15,13 +15,12 @@ using eng::Vector3;
 using props::Part;
 using props::Rgb;
 
-// A solid box the character controller stands on or walks into.
+}  // namespace
+
 void Solid(const std::string& name, eng::Transform* parent, Vector3 centre, Vector3 size) {
     eng::GameObject* g = props::Group(name, parent, {centre});
     g->AddComponent<eng::BoxCollider>()->size = size;
 }
-
-}  // namespace
 
 void BuildGround(eng::Transform* parent, const YardLayout& l) {
     eng::GameObject* ground = props::Group("Ground", parent);
