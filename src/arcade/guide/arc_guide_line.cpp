@@ -12,7 +12,7 @@ using props::Part;
 using props::Rgb;
 
 // The line is drawn at twice its local size: the arrow head rides from 0.35 to 0.9 of it.
-constexpr float kLineScale = 3.0f;
+constexpr float kLineScale = 3.6f;
 constexpr float kHeadRest = 0.35f;
 
 // One "^" pointing along +z with its tip at `tipZ`: two arms and a white rim under them.

@@ -1,8 +1,11 @@
-// The guide's marks as the yard holds them. The main pile and the plots stand in every yard; the bands,
-// the truck and the pay-in zones fill their marks from their own parts once those stand in the yard.
+// The guide's marks as the yard holds them: the main pile, the bands' zones, the unlock manager's spots
+// and pay-in zones, and the plots for what no part has named (the truck's until it stands in the yard).
 #include "arcade/guide/arc_guide_stage.h"
 
 #include "arcade/arcade_idle_manager.h"
+#include "arcade/bands/arc_band_card_handler.h"
+#include "arcade/bands/arc_band_connect_handler.h"
+#include "arcade/bands/arc_band_monster_handler.h"
 #include "arcade/unlock/arc_un_lock_manager.h"
 
 namespace cr {
@@ -51,6 +54,31 @@ void FillFromUnlocks(ArcGuideStage& stage, ArcUnLockManager* u) {
 
 }  // namespace
 
+// The bands' zones: pay-in, input and output of the card band, the monster band, the connect band's
+// pay-in zone, output pile and two input sides (level 1 the monster side, level 2 the card side), each side
+// pointed at where the avatar stands to place its props.
+static void FillFromBands(ArcGuideStage& stage, eng::GameObject* root) {
+    if (auto* card = root->GetComponentInChildren<ArcBandCardHandler>(true)) {
+        Zone(stage, GuideMark::CardBandPayIn, card->unLockCollider);
+        Zone(stage, GuideMark::CardBandInput, card->stackCollector);
+        Zone(stage, GuideMark::CardBandOutput, card->moneyStackPoint);
+    }
+    if (auto* monster = root->GetComponentInChildren<ArcBandMonsterHandler>(true)) {
+        stage.Offer(GuideMark::MonsterBand, monster->gameObject(), nullptr);
+        Zone(stage, GuideMark::MonsterBandPayIn, monster->unLockCollider);
+    }
+    if (auto* connect = root->GetComponentInChildren<ArcBandConnectHandler>(true)) {
+        Zone(stage, GuideMark::ConnectBandPayIn, connect->unLockCollider);
+        Zone(stage, GuideMark::ConnectOutput, connect->moneyStackPoint);
+        for (auto [mark, side] : {std::pair{GuideMark::ConnectLv1Side, connect->monsterStackCollector.get()},
+                                  std::pair{GuideMark::ConnectLv2Side, connect->cardStackCollector.get()}})
+            if (side) stage.Offer(mark, side->gameObject(), side->transform());
+        eng::Ref<ArcBandConnectHandler> band(connect);
+        if (!stage.connectHasProducts)
+            stage.connectHasProducts = [band] { return band && !band->connects.empty(); };
+    }
+}
+
 void FillGuideStage(ArcGuideStage& stage, eng::GameObject* root) {
     if (!root) return;
     auto& hooks = eng::Context::Current().Service<ArcPanelHooks>();
@@ -62,6 +90,7 @@ void FillGuideStage(ArcGuideStage& stage, eng::GameObject* root) {
             stage.Offer(GuideMark::MainPile, pile ? pile->gameObject() : zone->gameObject(),
                         zone->transform());
         }
+    FillFromBands(stage, root);
     if (auto* unlocks = ArcUnLockManager::Instance()) FillFromUnlocks(stage, unlocks);
     // What no part has named: a spot shows and hides as its whole plot; where the line points is its zone,
     // which the part that opens its sub-panel there names.
