@@ -89,6 +89,8 @@ private:
     // While a tutorial leads the visit: walks to where its line points, as a player does, until the way
     // out shows.
     void FollowArcadeGuide();
+    // Clicks the first clickable button of that name in the arcade panel; false when none is.
+    bool PressInArcadePanel(const char* button);
     // Holds the joystick toward a ground point until the avatar is within `near` of it (or time runs out).
     void WalkTo(double x, double z, double near, double seconds);
     void StartLevel();

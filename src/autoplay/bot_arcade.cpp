@@ -13,7 +13,23 @@ namespace {
 constexpr double kForwardBoost = 1.5;
 constexpr int kSteerFrames = 3;
 
+// The press a player makes in each sub-panel the tutorials lead into (none: it is only looked at).
+const char* PressOf(const std::string& subPanel) {
+    if (subPanel == "props") return "PlaceBtn";
+    return nullptr;
+}
+
 }  // namespace
+
+bool AutoplayBot::PressInArcadePanel(const char* button) {
+    if (!button) return false;
+    // The shown one among the buttons of that name (find lists the active ones first).
+    for (const auto& path : Do(std::string("find ") + button).value("paths", nlohmann::json::array()))
+        if (path.get<std::string>().find("ArcadeIdlePanel/") != std::string::npos &&
+            Try("click " + path.get<std::string>()).value("ok", false))
+            return true;
+    return false;
+}
 
 void AutoplayBot::WalkTo(double x, double z, double near, double seconds) {
     const double deadline = Look().time + seconds;
@@ -45,14 +61,14 @@ void AutoplayBot::FollowArcadeGuide() {
         if (view_.time > deadline)
             Fault("the arcade tutorial " + std::to_string(view_.arcade.guide.sequence) + " stalled at " +
                   (view_.arcade.guide.target.empty() ? std::string("no target") : view_.arcade.guide.target));
-        if (!view_.arcade.subPanel.empty()) {
-            // What the sub-panel offers is looked at, then it is closed, which moves the tutorial on.
+        if (PressInArcadePanel("ConfirmBtn")) {
+            // The hint card is read and put away first: while it is up it covers the panel.
+            Frames(30);
+        } else if (!view_.arcade.subPanel.empty()) {
+            // The sub-panel's own press first (it closes the sub-panel itself), else its close button, which
+            // moves the tutorial on too.
             Frames(60);
-            const auto found = Do("find CloseBtn");
-            for (const auto& path : found.value("paths", nlohmann::json::array()))
-                if (path.get<std::string>().find("ArcadeIdlePanel") != std::string::npos &&
-                    Try("click " + path.get<std::string>()).value("ok", false))
-                    break;
+            if (!PressInArcadePanel(PressOf(view_.arcade.subPanel))) PressInArcadePanel("CloseBtn");
             Frames(45);
         } else if (!view_.arcade.guide.target.empty()) {
             WalkTo(view_.arcade.guide.x, view_.arcade.guide.z, 0.5, 10);
