@@ -179,3 +179,43 @@ TEST(ArcadeScenario, TheFirstVisitsTutorialIsFollowedAlongItsLineOrLeftOpen) {
     EXPECT_EQ(visited, expected);
     ASSERT_TRUE(play.End()) << play.game->Stderr();
 }
+
+// The fourth visit's tutorial through the real executable, played only by following the guide line with
+// the joystick and pressing what the sub-panels offer: the monster band and the connect band bought, a
+// level-1 and a level-2 prop placed, the first level-3 prop collected; then the way out opens.
+TEST(ArcadeScenario, TheFourthVisitsTutorialIsPlayedByFollowingItsLine) {
+    LivePlay play({"--channel", "none", "--seed", "7"});
+    json s = play.Then(
+        "wait 6\nset guide.guide_Arc1 0\nset guide.guide_Arc2 0\nset guide.guide_Arc3 0\nset guide.guide_Card 0\n"
+        "set player.Lv 3\nset player.coins 40\ntransition ArcadeIdle\nwait 2\nstate\n");
+    ASSERT_EQ(s["scene"], "ArcadeIdle");
+    EXPECT_EQ(s["arcade"]["guide"]["leading"], true) << s["arcade"].dump();
+    EXPECT_EQ(s["arcade"]["leave"], false);
+    s = play.Then("click Canvas/1/ArcadeIdlePanel/TotPanel/Card/ConfirmBtn\nwait 0.5\nstate\n");
+    const int lv3 = s["arcade"]["stock"]["prop_Lv3"];
+    std::vector<std::string> visited;
+    for (int i = 0; i < 40 && !s["arcade"]["guide"]["target"].is_null(); ++i) {
+        const std::string target = s["arcade"]["guide"]["target"];
+        if (visited.empty() || visited.back() != target) visited.push_back(target);
+        const json at = s["arcade"]["guide"]["targetAt"];
+        WalkTo(play, at[0], at[2]);
+        s = play.Then("wait 1.5\nstate\n");
+        if (s["arcade"]["subPanel"] == "props") {
+            const std::string side = target == "ConnectLv1Side" ? "PropLv1" : "PropLv2";
+            s = play.Then("click Canvas/1/ArcadeIdlePanel/PropPanel/Content/Window/" + side +
+                          "/PlaceBtn\nwait 1.5\nstate\n");
+        }
+    }
+    const std::vector<std::string> expected{"MonsterBandPayIn", "ConnectBandPayIn", "ConnectLv1Side",
+                                            "ConnectLv2Side", "ConnectOutput"};
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(s["arcade"]["guide"]["sequence"], 0) << "every arcade tutorial done";
+    EXPECT_EQ(s["arcade"]["guide"]["line"], false);
+    EXPECT_EQ(s["arcade"]["stock"]["prop_Lv3"], lv3 + 1);
+    EXPECT_EQ(s["arcade"]["coins"], 40 - 4 - 18);
+    EXPECT_EQ(s["arcade"]["leave"], true);
+    json out = play.Then(kLeave + "wait 4\nstate\n");
+    EXPECT_EQ(out["scene"], "Game");
+    EXPECT_EQ(out["guide"]["guide_Arc4"], false);
+    ASSERT_TRUE(play.End()) << play.game->Stderr();
+}
