@@ -6,6 +6,8 @@
 #include "arcade/arcade_prefabs.h"
 #include "arcade/arcade_yard.h"
 #include "arcade/bands/bands_install.h"
+#include "arcade/card_draw/arc_card_draw_install.h"
+#include "arcade/truck/arc_truck_install.h"
 #include "arcade/unlock/unlock_install.h"
 #include "arcade/guide/arc_guide_install.h"
 #include "platform/resources/resources.h"
@@ -25,6 +27,8 @@ void InstallArcade(eng::Context& ctx) {
     InstallArcadeDriver(ctx);
     InstallArcadeBands(ctx);
     arc::InstallUnlocks(ctx);
+    InstallArcTruck(ctx);
+    InstallArcCardDraw(ctx);
     InstallArcadeGuide(ctx);
 }
 

@@ -22,6 +22,12 @@ struct YardSpot {
     eng::Color color = eng::Color::White();
 };
 
+// An opening in the fence where the truck drives out (the wall behind it stays: the avatar cannot leave).
+struct YardGate {
+    eng::Vector3 at{0};  // on the fence line
+    float width = 2.6f;
+};
+
 struct YardLayout {
     float minX = -9, maxX = 9, minZ = -9, maxZ = 15;
     eng::Vector3 avatar{0, 0, -4};
@@ -29,7 +35,12 @@ struct YardLayout {
     eng::Vector3 pile{-3, 0, -1};
     eng::Vector3 upgrade{-6, 0, -6};
     std::vector<YardSpot> spots;
+    std::vector<YardGate> gates;
 };
+
+// Whether `p` lies within a gate's opening, or on the road that leads away from it outside the fence
+// (`roadMargin` to either side of the road).
+bool InGateway(const YardLayout& layout, eng::Vector3 p, float roadMargin);
 
 // The layout read from "Arc/Yard"; what is missing or malformed keeps its default (logged).
 YardLayout LoadYardLayout();

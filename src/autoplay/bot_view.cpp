@@ -140,7 +140,8 @@ ArcadeView ParseArcade(const json& a) {
         v.pileX = it->at(0).get<double>(), v.pileZ = it->at(2).get<double>();
     v.pile = Get(a, "pile", 0);
     v.leave = Get(a, "leave", false);
-    if (auto it = a.find("subPanel"); it != a.end() && it->is_string()) v.subPanel = it->get<std::string>();
+    v.subPanel = Get<std::string>(a, "subPanel", "");
+    v.contestEntry = ParseContestEntry(a);
     if (auto it = a.find("guide"); it != a.end() && it->is_object()) {
         v.guide.leading = Get(*it, "leading", false);
         v.guide.sequence = Get(*it, "sequence", 0);
