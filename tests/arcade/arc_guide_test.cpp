@@ -165,7 +165,8 @@ TEST_F(ArcGuide, ReachingTheTargetHidesTheLineUntilItMovesOn) {
 }
 
 TEST_F(ArcGuide, AYardWithoutItsTargetsIsNotLedAndKeepsTheWayOut) {
-    // The yard as it stands, with none of the bands' marks: nothing is hidden and the leave button stays.
+    // The yard as it stands gives the first tutorial no sell zone to lead to: nothing is hidden and the
+    // leave button stays.
     SetFlags(1);
     GuideManager::SetGuideIndex(0);
     Enter();
