@@ -61,7 +61,8 @@ Box Project(const glm::mat4& m, float x, float y, float w, float h) {
     return b;
 }
 
-// Width of a line in ems: wide (CJK) glyphs one em, the rest a little over half.
+}  // namespace
+
 float LineEms(const std::string& line) {
     float ems = 0;
     for (size_t i = 0; i < line.size();) {
@@ -72,6 +73,8 @@ float LineEms(const std::string& line) {
     }
     return ems;
 }
+
+namespace {
 
 // Where the glyphs of a text sit inside its rectangle [x, y, w, h] (local units).
 void InkRect(const json& text, float& x, float& y, float& w, float& h) {
@@ -87,7 +90,9 @@ void InkRect(const json& text, float& x, float& y, float& w, float& h) {
     float inkW = std::min(widest * size, w), inkH = lines * size * 1.15f;
     if (text.value("bestFit", false) && inkH > h) inkW *= h / inkH, inkH = h;
     const std::string a = text.value("alignment", "UpperLeft");
-    const float fx = a.find("Left") != std::string::npos ? 0 : a.find("Right") != std::string::npos ? 1 : 0.5f;
+    const float fx = a.find("Left") != std::string::npos    ? 0
+                     : a.find("Right") != std::string::npos ? 1
+                                                            : 0.5f;
     const float fy = a.rfind("Upper", 0) == 0 ? 1 : a.rfind("Lower", 0) == 0 ? 0 : 0.5f;
     x += (w - inkW) * fx, y += (h - inkH) * fy, w = inkW, h = inkH;
 }
@@ -113,14 +118,16 @@ struct Walker {
         const float rx = r[0], ry = r[1], rw = r[2], rh = r[3];
         if (const json* g = Component(node, "CanvasGroup")) groupAlpha *= g->value("alpha", 1.f);
         if (groupAlpha < 0.05f) return;
-        if (Component(node, "RectMask2D") || Component(node, "Mask")) clip = clip.Clip(Project(m, rx, ry, rw, rh));
-        if (const json* img = Picture(node); img && img->value("enabled", true) &&
-                                                        img->value("alpha", 1.f) * groupAlpha >= 0.5f) {
+        if (Component(node, "RectMask2D") || Component(node, "Mask"))
+            clip = clip.Clip(Project(m, rx, ry, rw, rh));
+        if (const json* img = Picture(node);
+            img && img->value("enabled", true) && img->value("alpha", 1.f) * groupAlpha >= 0.5f) {
             const Box b = Project(m, rx, ry, rw, rh).Clip(clip);
             if (!b.Empty()) covers.push_back({path, false, layer, b.x0, b.y0, b.x1, b.y1});
         }
         const json* text = Component(node, "Text");
-        if (text && text->value("enabled", true) && text->value("alpha", 1.f) > 0.05f && !Blank((*text)["text"])) {
+        if (text && text->value("enabled", true) && text->value("alpha", 1.f) > 0.05f &&
+            !Blank((*text)["text"])) {
             float x = rx, y = ry, w = rw, h = rh;
             InkRect(*text, x, y, w, h);
             Add(path, false, Project(m, x, y, w, h).Clip(clip));
@@ -205,7 +212,48 @@ std::vector<std::string> Overlaps(const json& treeAnswer, const std::vector<Allo
     return found;
 }
 
-std::vector<std::string> OverlapsInOutput(const std::string& driverOutput, const std::vector<Allowance>& allowed) {
+std::vector<std::string> LabelOverlaps(const json& labelsAnswer) {
+    std::vector<std::string> found;
+    const json& labels = labelsAnswer["labels"];
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const json &a = labels[i]["rect"], &b = labels[j]["rect"];
+            if (a.size() != 4 || b.size() != 4) continue;
+            const Box common = Box{a[0], a[1], a[2], a[3]}.Clip({b[0], b[1], b[2], b[3]});
+            if (common.x1 - common.x0 <= 2 || common.y1 - common.y0 <= 2) continue;
+            found.push_back(labels[i].value("path", "") + " \"" + labels[i].value("text", "") + "\" x " +
+                            labels[j].value("path", "") + " \"" + labels[j].value("text", "") + "\"");
+        }
+    return found;
+}
+
+std::vector<std::string> OrphanShadows(const json& treeAnswer) {
+    std::vector<std::string> found;
+    // A drop shadow is the sibling named after what it shades; it must never show without it.
+    auto visit = [&](auto& self, const json& node, const std::string& path) -> void {
+        if (!node.value("active", true)) return;
+        const json& kids = node["children"];
+        for (const json& child : kids) {
+            const std::string name = child.value("name", "");
+            const size_t n = name.size();
+            if (n > 6 && name.compare(n - 6, 6, "Shadow") == 0 && child.value("active", true) &&
+                Picture(child)) {
+                const std::string target = name.substr(0, n - 6);
+                const bool shown = std::any_of(kids.begin(), kids.end(), [&](const json& k) {
+                    return k.value("name", "") == target && k.value("active", true);
+                });
+                if (!shown) found.push_back(path + "/" + name);
+            }
+            self(self, child, path + "/" + name);
+        }
+    };
+    for (const json& root : treeAnswer["tree"])
+        if (Component(root, "Canvas")) visit(visit, root, root.value("name", ""));
+    return found;
+}
+
+std::vector<std::string> OverlapsInOutput(const std::string& driverOutput,
+                                          const std::vector<Allowance>& allowed) {
     std::vector<std::string> found;
     std::string shot = "start";
     std::istringstream in(driverOutput);
@@ -213,8 +261,11 @@ std::vector<std::string> OverlapsInOutput(const std::string& driverOutput, const
         json answer = json::parse(line, nullptr, false);
         if (!answer.is_object()) continue;
         if (answer.contains("file")) shot = answer["file"].get<std::string>();
+        if (answer.contains("labels"))
+            for (const std::string& o : LabelOverlaps(answer)) found.push_back(shot + ": labels " + o);
         if (!answer.contains("tree")) continue;
         for (const std::string& o : Overlaps(answer, allowed)) found.push_back(shot + ": " + o);
+        for (const std::string& o : OrphanShadows(answer)) found.push_back(shot + ": a shadow alone " + o);
     }
     return found;
 }

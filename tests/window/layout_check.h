@@ -23,13 +23,25 @@ struct Allowance {
     std::string a, b;
 };
 
+// Width of a line of text in ems: wide (CJK) glyphs one em, the rest a little over half.
+float LineEms(const std::string& line);
+
 // The visible texts and controls of one `tree` answer (every root carrying a canvas).
 std::vector<UiBox> VisibleBoxes(const nlohmann::json& treeAnswer);
 
 // One line per overlapping pair: both paths and the size of their common box.
-std::vector<std::string> Overlaps(const nlohmann::json& treeAnswer, const std::vector<Allowance>& allowed = {});
+std::vector<std::string> Overlaps(const nlohmann::json& treeAnswer,
+                                  const std::vector<Allowance>& allowed = {});
 
-// The overlaps of every `tree` answer among the driver's output lines, each line led by its shot's name.
+// The pairs of world labels (the staging tool's `stage labels` answer) whose window boxes intersect.
+std::vector<std::string> LabelOverlaps(const nlohmann::json& labelsAnswer);
+
+// The drop shadows (siblings named after what they shade, plus "Shadow") shown while what they shade is not:
+// an empty strip on the screen.
+std::vector<std::string> OrphanShadows(const nlohmann::json& treeAnswer);
+
+// The overlaps of every `tree` answer among the driver's output lines (texts and controls piled up, shadows
+// left alone) and of every `stage labels` answer, each line led by its shot's name.
 std::vector<std::string> OverlapsInOutput(const std::string& driverOutput,
                                           const std::vector<Allowance>& allowed = {});
 

@@ -4,6 +4,7 @@
 
 #include "data/config.h"
 #include "data/data_manager.h"
+#include "runner/cards/damage_number.h"
 #include "runner/game_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_name.h"
@@ -112,6 +113,7 @@ void CardHolder::Hurt(int damage) {
     cardInfo.hp = std::clamp(cardInfo.hp - damage, 0, 9999);
     if (auto* bar = cardHp.get())
         bar->SetFillAmount(baseHp > 0 ? static_cast<float>(cardInfo.hp) / baseHp : 0);
+    ShowDamageNumber(gameObject(), damage);
     eng::StartRoutine(this, DamageFlash());
 }
 
