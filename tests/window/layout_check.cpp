@@ -101,6 +101,10 @@ bool Blank(const std::string& s) {
     return s.find_first_not_of(" \t\n") == std::string::npos;
 }
 
+// What shows through a dim (a backdrop of 0.6 or 0.78) is still read, and it must not pile up with what
+// stands in front of the dim; only a nearly opaque picture (a panel, a board) hides what lies under it.
+constexpr float kDim = 0.5f, kOpaque = 0.9f;
+
 struct Walker {
     std::vector<UiBox> out;
     // Opaque-enough pictures in draw order (layers in order, children over parents, later siblings over
@@ -121,9 +125,11 @@ struct Walker {
         if (Component(node, "RectMask2D") || Component(node, "Mask"))
             clip = clip.Clip(Project(m, rx, ry, rw, rh));
         if (const json* img = Picture(node);
-            img && img->value("enabled", true) && img->value("alpha", 1.f) * groupAlpha >= 0.5f) {
+            img && img->value("enabled", true) && img->value("alpha", 1.f) * groupAlpha >= kDim) {
             const Box b = Project(m, rx, ry, rw, rh).Clip(clip);
-            if (!b.Empty()) covers.push_back({path, false, layer, b.x0, b.y0, b.x1, b.y1});
+            // A cover that is only a dim is marked as a control-less box with `control` standing for "dim".
+            const bool dim = img->value("alpha", 1.f) * groupAlpha < kOpaque;
+            if (!b.Empty()) covers.push_back({path, dim, layer, b.x0, b.y0, b.x1, b.y1});
         }
         const json* text = Component(node, "Text");
         if (text && text->value("enabled", true) && text->value("alpha", 1.f) > 0.05f &&
@@ -145,21 +151,24 @@ struct Walker {
         out.push_back({path, control, layer, b.x0, b.y0, b.x1, b.y1});
         order.push_back(covers.size());
     }
-    bool Covered(size_t i) const;
+    // 0: in sight; 1: under a dim drawn after it; 2: under a nearly opaque picture, out of sight.
+    int Covered(size_t i) const;
 };
 
 bool Inside(const std::string& path, const std::string& of) {
     return path.size() > of.size() && path.compare(0, of.size(), of) == 0 && path[of.size()] == '/';
 }
 
-bool Walker::Covered(size_t i) const {
+int Walker::Covered(size_t i) const {
     const UiBox& b = out[i];
+    int covered = 0;
     for (size_t c = order[i]; c < covers.size(); ++c) {
         const UiBox& k = covers[c];
         if (k.path == b.path || Inside(k.path, b.path)) continue;  // its own picture or icon
-        if (k.x0 <= b.x0 + 1 && k.y0 <= b.y0 + 1 && k.x1 >= b.x1 - 1 && k.y1 >= b.y1 - 1) return true;
+        if (k.x0 <= b.x0 + 1 && k.y0 <= b.y0 + 1 && k.x1 >= b.x1 - 1 && k.y1 >= b.y1 - 1)
+            covered = std::max(covered, k.control ? 1 : 2);
     }
-    return false;
+    return covered;
 }
 
 bool Allowed(const UiBox& a, const UiBox& b, const std::vector<Allowance>& allowed) {
@@ -189,7 +198,10 @@ std::vector<UiBox> VisibleBoxes(const json& treeAnswer) {
     }
     std::vector<UiBox> seen;
     for (size_t i = 0; i < w.out.size(); ++i)
-        if (!w.Covered(i)) seen.push_back(w.out[i]);
+        if (const int covered = w.Covered(i); covered < 2) {
+            seen.push_back(w.out[i]);
+            seen.back().dimmed = covered == 1;
+        }
     return seen;
 }
 
@@ -199,7 +211,9 @@ std::vector<std::string> Overlaps(const json& treeAnswer, const std::vector<Allo
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const UiBox &a = boxes[i], &b = boxes[j];
-            if (a.layer != b.layer || Inside(a.path, b.path) || Inside(b.path, a.path) || a.path == b.path)
+            // Two things both behind a dim are the screen behind, out of the player's way.
+            if (a.layer != b.layer || Inside(a.path, b.path) || Inside(b.path, a.path) || a.path == b.path ||
+                (a.dimmed && b.dimmed))
                 continue;
             const Box common = Box{a.x0, a.y0, a.x1, a.y1}.Clip({b.x0, b.y0, b.x1, b.y1});
             // A few canvas units of contact (an outline, a rounding) is no pile-up.

@@ -3,8 +3,9 @@
 // two visible texts or controls on the same canvas layer whose boxes intersect, where neither is part of
 // the other. A text counts by the box its glyphs take (its line widths at its font size, placed by its
 // alignment), not by its whole layout rectangle; a control by its rectangle. Boxes are in canvas units
-// (1080 x 1920), clipped by the masks above them. What lies wholly under a picture of half opacity or
-// more drawn after it (a dim, a panel in front) is out of sight and not counted.
+// (1080 x 1920), clipped by the masks above them. What lies wholly under a nearly opaque picture drawn
+// after it (a panel or a board in front) is out of sight and not counted; what a dim only darkens is still
+// read, so it must not pile up with what stands in front of the dim.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct UiBox {
     bool control = false;  // a button, toggle or slider; else a text
     int layer = 0;         // the canvas layer ("Canvas/N") it is drawn in
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool dimmed = false;  // under a dim drawn after it: shown darkened, behind what stands in front
 };
 
 // A pair that may touch, by parts of their paths, with the reason written beside it at the call.
