@@ -111,6 +111,7 @@ struct Walker {
     // earlier ones): what is wholly under one drawn later is behind a dim or a panel, not in front.
     std::vector<UiBox> covers;
     std::vector<size_t> order;  // per box of `out`, how many covers were drawn before it
+    std::vector<UiBox> hands;   // the tutorial's pointing hands shown
     int layer = 0;
 
     void Visit(const json& node, const std::string& path, glm::mat4 m, Box clip, float groupAlpha) {
@@ -131,6 +132,10 @@ struct Walker {
             const bool dim = img->value("alpha", 1.f) * groupAlpha < kOpaque;
             if (!b.Empty()) covers.push_back({path, dim, layer, b.x0, b.y0, b.x1, b.y1});
         }
+        if (const json* img = Picture(node); img && img->value("enabled", true) &&
+                                             img->value("alpha", 1.f) * groupAlpha > 0.05f &&
+                                             img->value("sprite", "") == "Icons/Hand")
+            hands.push_back({path, false, layer, 0, 0, 0, 0}), hands.back().Set(Project(m, rx, ry, rw, rh));
         const json* text = Component(node, "Text");
         if (text && text->value("enabled", true) && text->value("alpha", 1.f) > 0.05f &&
             !Blank((*text)["text"])) {
@@ -182,11 +187,19 @@ bool Allowed(const UiBox& a, const UiBox& b, const std::vector<Allowance>& allow
 
 }  // namespace
 
-std::vector<UiBox> VisibleBoxes(const json& treeAnswer) {
+namespace {
+
+// Walks every canvas of a `tree` answer; `screen` gets the canvas's own rectangle.
+Walker Walk(const json& treeAnswer, Box* screen = nullptr) {
     Walker w;
     for (const json& root : treeAnswer["tree"]) {
         if (!Component(root, "Canvas") || !root.value("active", true)) continue;
         const std::string name = root.value("name", "");
+        if (const json* rt = Component(root, "RectTransform"); rt && screen) {
+            const json& r = (*rt)["rect"];
+            *screen = {r[0], r[1], r[0].get<float>() + r[2].get<float>(),
+                       r[1].get<float>() + r[3].get<float>()};
+        }
         // Canvas space is the root's own space; its layers are its numbered children.
         for (const json& child : root["children"]) {
             const std::string layerName = child.value("name", "");
@@ -196,6 +209,32 @@ std::vector<UiBox> VisibleBoxes(const json& treeAnswer) {
             w.Visit(child, name + "/" + layerName, glm::mat4(1), {-1e9f, -1e9f, 1e9f, 1e9f}, 1);
         }
     }
+    return w;
+}
+
+}  // namespace
+
+std::vector<std::string> HandFaults(const json& treeAnswer) {
+    Box screen{-1e9f, -1e9f, 1e9f, 1e9f};
+    const Walker w = Walk(treeAnswer, &screen);
+    std::vector<std::string> found;
+    // The tutorial points at one thing at a time, at something on the screen.
+    if (w.hands.size() > 1) {
+        std::string line = "pointing hands at once:";
+        for (const UiBox& h : w.hands) line += " " + h.path;
+        found.push_back(line);
+    }
+    for (const UiBox& h : w.hands) {
+        const Box in = Box{h.x0, h.y0, h.x1, h.y1}.Clip(screen);
+        const float whole = (h.x1 - h.x0) * (h.y1 - h.y0),
+                    seen = in.Empty() ? 0 : (in.x1 - in.x0) * (in.y1 - in.y0);
+        if (seen < whole * 0.9f) found.push_back("a pointing hand off the screen's edge: " + h.path);
+    }
+    return found;
+}
+
+std::vector<UiBox> VisibleBoxes(const json& treeAnswer) {
+    const Walker w = Walk(treeAnswer);
     std::vector<UiBox> seen;
     for (size_t i = 0; i < w.out.size(); ++i)
         if (const int covered = w.Covered(i); covered < 2) {
@@ -280,6 +319,7 @@ std::vector<std::string> OverlapsInOutput(const std::string& driverOutput,
         if (!answer.contains("tree")) continue;
         for (const std::string& o : Overlaps(answer, allowed)) found.push_back(shot + ": " + o);
         for (const std::string& o : OrphanShadows(answer)) found.push_back(shot + ": a shadow alone " + o);
+        for (const std::string& o : HandFaults(answer)) found.push_back(shot + ": " + o);
     }
     return found;
 }

@@ -18,6 +18,10 @@ struct UiBox {
     int layer = 0;         // the canvas layer ("Canvas/N") it is drawn in
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool dimmed = false;  // under a dim drawn after it: shown darkened, behind what stands in front
+    template <class B>
+    void Set(const B& b) {
+        x0 = b.x0, y0 = b.y0, x1 = b.x1, y1 = b.y1;
+    }
 };
 
 // A pair that may touch, by parts of their paths, with the reason written beside it at the call.
@@ -42,8 +46,12 @@ std::vector<std::string> LabelOverlaps(const nlohmann::json& labelsAnswer);
 // an empty strip on the screen.
 std::vector<std::string> OrphanShadows(const nlohmann::json& treeAnswer);
 
+// The tutorial's pointing hands shown wrongly: more than one at a time, or one hanging off the screen.
+std::vector<std::string> HandFaults(const nlohmann::json& treeAnswer);
+
 // The overlaps of every `tree` answer among the driver's output lines (texts and controls piled up, shadows
-// left alone) and of every `stage labels` answer, each line led by its shot's name.
+// left alone, pointing hands more than one or off the screen) and of every `stage labels` answer, each line
+// led by its shot's name.
 std::vector<std::string> OverlapsInOutput(const std::string& driverOutput,
                                           const std::vector<Allowance>& allowed = {});
 
