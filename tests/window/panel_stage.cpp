@@ -1,7 +1,7 @@
 // The game in a window with one more driver command, for the window tests of the HUD and the card
 // library: `stage` sets up in a moment what a long play would reach.
 //   stage cards ID N    adds N copies of card ID to the collection
-//   stage skip          puts the runner 25 road units before the end of the road
+//   stage skip [N]      puts the runner N (default 25) road units before the end of the road
 //   stage power N       sets the run's power
 //   stage key           a key picked up just ahead of the runner
 //   stage hand N        the runner buys one card of each of N road pairs, as running through them does
@@ -138,7 +138,7 @@ void Stage(const Args& args, nlohmann::ordered_json& answer) {
         auto* level = Runner().curLevel.get();
         auto* follower = level ? level->runingHolder.get() : nullptr;
         if (!follower || !follower->spline) throw eng::DriverError("stage: no road");
-        follower->SetDistance(follower->spline->length() - 25);
+        follower->SetDistance(follower->spline->length() - (args.size() > 1 ? Number(args, 1) : 25));
     } else if (what == "power") {
         data.curPower = Number(args, 1);
     } else if (what == "key") {
