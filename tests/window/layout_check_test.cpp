@@ -103,5 +103,29 @@ TEST(LayoutCheck, ReportsPiledUpTextsAndControlsOnlyWhereAPlayerSeesThem) {
               0u);
 }
 
+TEST(LayoutCheck, ReportsPointingHandsShownTogetherOrHangingOffTheScreen) {
+    auto hand = [](const std::string& name, float x, float y) {
+        return Node(
+            name, Rt(x, y, 150, 150),
+            json::array({{{"type", "Simple"}, {"fillAmount", 1}, {"alpha", 1}, {"sprite", "Icons/Hand"}}}));
+    };
+    json hidden = hand("Hidden", 0, 0);
+    hidden["active"] = false;
+    struct Case {
+        const char* what;
+        json tree;
+        size_t faults;
+    };
+    for (const Case& c : {
+             Case{"one hand on the screen", Tree({hand("A", 0, 0), hidden}), 0},
+             Case{"two at once, on two layers", Tree({hand("A", 0, 0)}, {hand("B", 300, 300)}), 1},
+             Case{"one past the right edge", Tree({hand("A", 560, 0)}), 1},
+         }) {
+        SCOPED_TRACE(c.what);
+        const auto found = HandFaults(c.tree);
+        EXPECT_EQ(found.size(), c.faults) << (found.empty() ? "" : found[0]);
+    }
+}
+
 }  // namespace
 }  // namespace crtest
