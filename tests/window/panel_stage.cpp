@@ -13,7 +13,8 @@
 //   stage battle        the window boxes of the battle's cards and their hit-point bars (each lane's enemy
 //   and
 //                       player card, the hand cards, the boss model, its card and its slots' cards)
-//   stage world PATH    the window box of the meshes and sprites of the world object at PATH
+//   stage world PATH    the window box of the meshes and sprites of the world object at PATH (or the first
+//                       shown object of that name)
 //   stage labels        the world's shown labels (texts in the scene) with the boxes they cover on the window
 //   stage place         puts hand cards into the free lanes of battle preparation, as dropping them does
 // Usage: panel_stage SCRIPT DATA_DIR ASSETS_DIR [SEED]   (a seed makes the run's draws the same every time)
@@ -180,6 +181,7 @@ void Stage(const Args& args, nlohmann::ordered_json& answer) {
         answer["battle"] = BattleBoxes(Runner());
     } else if (what == "world") {
         auto* g = args.size() == 2 ? eng::GameObject::FindByPath(args[1], false) : nullptr;
+        if (!g && args.size() == 2) g = eng::GameObject::Find(args[1]);
         if (!g) throw eng::DriverError("stage world PATH: no shown object there");
         answer["path"] = args[1];
         answer["rect"] = crtest::RenderedBox(*g);

@@ -10,6 +10,7 @@ using nlohmann::json;
 class RoadFinishWindow : public crtest::PanelWindow {};
 
 TEST_F(RoadFinishWindow, TheFinishLabelStaysClearOfTheHudsCardRowAndLevelBar) {
+    seed = "2";
     std::string script =
         "transition Game\nwait 3\nclick Canvas/0/MenuPanel/StartBtn\nwait 1\nstage skip 60\n" +
         crtest::Locate("Canvas/1/CurrencyPanel/Bar/Cards") +
