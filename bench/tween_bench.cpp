@@ -5,7 +5,8 @@
 //
 // Reported per tween (or per 3-tween sequence): "ns" the step, "bytes" and "allocs" what one live
 // tween holds on the heap (counted by the replaced global operator new below). The kill cases report
-// "ns" per kill of 16k kills made with no frame in between.
+// "ns" per kill of 16k kills made with no frame in between. "Tied" tweens are made as a component's
+// code, as most of the game's are, so each also carries the link to that component.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -72,9 +73,12 @@ void Report(benchmark::State& state, long perIteration, long bytes, long allocs,
 struct Ours {
     eng::Context ctx;
     eng::GameObject* owner;
-    Ours() {
+    eng::Component* creator;  // the component whose code makes the tied tweens
+    bool tied = false;
+    explicit Ours(bool tiedTweens = false) : tied(tiedTweens) {
         ctx.log().SetEcho(false);
         owner = eng::GameObject::Create("owner");
+        creator = eng::GameObject::Create("creator")->AddComponent<eng::Component>();
         ctx.engine().Tick(kDt);
     }
     eng::TweenManager& manager() { return ctx.Service<eng::TweenManager>(); }
@@ -86,10 +90,12 @@ struct Ours {
         manager().Update();
     }
     void Add(Sink& sink, int i, float duration) {
+        eng::CreatorScope as(tied ? creator : nullptr);
         eng::Tweens::To(
             owner, [] { return 0.f; }, sink.Setter(i), 1.f, duration);
     }
     void AddSequence(Sink& sink, int i, float each) {
+        eng::CreatorScope as(tied ? creator : nullptr);
         auto seq = eng::Tweens::Sequence(owner);
         for (int k = 0; k < 3; ++k)
             seq.Append(eng::Tweens::To(
@@ -139,7 +145,7 @@ BENCHMARK(BM_TweenStep_Floor);
 void BM_TweenStep_Ours(benchmark::State& state) {
     if (!EasedValuesAgree(state)) return;
     Sink sink;
-    Ours ours;
+    Ours ours(state.range(0) != 0);
     ours.Reserve(sink, kCount);
     long bytes = alloc_count::Bytes(), allocs = alloc_count::Allocations();
     for (int i = 0; i < kCount; ++i) ours.Add(sink, i, kLong);
@@ -148,7 +154,7 @@ void BM_TweenStep_Ours(benchmark::State& state) {
     for (auto _ : state) ours.manager().Update();
     Report(state, kCount, bytes, allocs, kCount);
 }
-BENCHMARK(BM_TweenStep_Ours);
+BENCHMARK(BM_TweenStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
 
 void BM_SequenceStep_Floor(benchmark::State& state) {
     // Three segments one after the other: a cursor into the current one.
@@ -170,7 +176,7 @@ BENCHMARK(BM_SequenceStep_Floor);
 
 void BM_SequenceStep_Ours(benchmark::State& state) {
     Sink sink;
-    Ours ours;
+    Ours ours(state.range(0) != 0);
     ours.Reserve(sink, 4 * kCount);
     long bytes = alloc_count::Bytes(), allocs = alloc_count::Allocations();
     for (int i = 0; i < kCount; ++i) ours.AddSequence(sink, i, kLong / 3);
@@ -179,7 +185,7 @@ void BM_SequenceStep_Ours(benchmark::State& state) {
     for (auto _ : state) ours.manager().Update();
     Report(state, kCount, bytes, allocs, kCount);
 }
-BENCHMARK(BM_SequenceStep_Ours);
+BENCHMARK(BM_SequenceStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
 
 // Killing many tweens with no frame in between (a level restart, or a panel that restarts its
 // animation many times in one frame): each case must cost the same per kill at any count.
@@ -197,8 +203,9 @@ void BM_KillByTarget(benchmark::State& state) {
     Sink sink;
     for (auto _ : state) {
         state.PauseTiming();
-        auto ours = std::make_unique<Ours>();
+        auto ours = std::make_unique<Ours>(state.range(0) != 0);
         std::vector<eng::GameObject*> owners;
+        eng::CreatorScope as(ours->tied ? ours->creator : nullptr);
         for (int i = 0; i < kKillCount; ++i) {
             owners.push_back(eng::GameObject::Create("o"));
             eng::Tweens::To(
@@ -211,7 +218,7 @@ void BM_KillByTarget(benchmark::State& state) {
     }
     Report(state, kKillCount, 0, 0, 1);
 }
-BENCHMARK(BM_KillByTarget)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KillByTarget)->ArgName("tied")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One object whose tween is killed and started again, many times in one frame.
 void BM_KillAndRestartOnOneTarget(benchmark::State& state) {

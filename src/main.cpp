@@ -9,10 +9,10 @@
 #include <random>
 
 #include "autoplay/autoplay_install.h"
-#include "data/data_manager.h"
 #include "platform/app/app.h"
 #include "platform/app/desktop_runner.h"
 #include "shell/startup/game_install.h"
+#include "shell/startup/shipped_files.h"
 
 namespace {
 
@@ -66,12 +66,13 @@ int main(int argc, char** argv) {
     options.argv0 = argc > 0 ? argv[0] : "cardrunner";
     CLI::App cli{"Card Runner"};
     cli.add_flag("--headless", options.headless, "run without a window, driven by commands (see README)");
-    cli.add_option("--script", options.script, "file of driver commands, or - for standard input");
+    auto* scriptOpt =
+        cli.add_option("--script", options.script, "file of driver commands, or - for standard input");
     std::string seedText, videoText, autoplayText;
     auto* seedOpt = cli.add_option("--seed", seedText, "seed of every random draw (0 to 2^64-1)");
     auto* dataDirOpt = cli.add_option("--data-dir", options.dataDir,
                                       "folder of the save (default: $XDG_DATA_HOME/cardrunner)");
-    cli.add_option("--assets", options.assetsDir, "folder of the shipped assets");
+    auto* assetsOpt = cli.add_option("--assets", options.assetsDir, "folder of the shipped assets");
     cli.add_option("--channel", options.channel, "host channel the desktop host reports")
         ->capture_default_str();
     cli.add_flag("--test-mode", options.testMode, "the host answers in test mode");
@@ -96,6 +97,12 @@ int main(int argc, char** argv) {
     if (*dataDirOpt && options.dataDir.empty())
         return Refuse(
             "--data-dir is empty; name the folder of the save, or leave the option out for the default");
+    if (*scriptOpt && options.script.empty())
+        return Refuse("--script is empty; name a file of commands, or - for standard input");
+    if (*assetsOpt && options.assetsDir.empty())
+        return Refuse(
+            "--assets is empty; name the folder of the shipped assets, or leave the option out to "
+            "find it beside the executable");
     if (auto problem = ScriptProblem(options.script); !problem.empty()) return Refuse(problem);
     int autoplayLevels = 0;
     if (*autoplayOpt) {
@@ -113,7 +120,7 @@ int main(int argc, char** argv) {
     }
 
     eng::GameDefinition game{cr::InstallGame, cr::kFirstScene,
-                             [](eng::Context&) { return cr::DataManager::CheckShippedTables(); }};
+                             [](eng::Context&) { return cr::CheckShippedFiles(); }};
     if (!options.headless) return eng::RunDesktop(options, game);
     if (autoplayLevels > 0) {
         // The bot's own choices follow the run's seed too, so a seeded autoplay run repeats exactly.

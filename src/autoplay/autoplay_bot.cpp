@@ -116,9 +116,10 @@ void AutoplayBot::Play() {
     CollectLog();
 }
 
-nlohmann::ordered_json AutoplayBot::Summary(const std::string& fault) const {
+nlohmann::ordered_json AutoplayBot::Summary(const std::string& fault, const std::string& stopped) const {
     nlohmann::ordered_json out = autoplay::Summary(levels_, settings_.seed, logErrors_, fault);
     if (settings_.contests > 0) out["contests"] = ContestsJson(contests_);
+    if (!stopped.empty()) out["stopped"] = stopped;
     return out;
 }
 
@@ -155,8 +156,12 @@ void AutoplayBot::ReachLevelStart() {
         if (view_.time > deadline) Fault("the next level never came up at the menu");
         if (view_.videoPending) {
             AnswerVideo();
-        } else if (!CloseSidePanel() && !transitioned &&
-                   (view_.scene == "ArcadeIdle" || view_.scene == "CardGame")) {
+        } else if (!CloseSidePanel() && !transitioned && view_.scene == "ArcadeIdle" &&
+                   !view_.HasPanel("TransitionPanel") && view_.arcade.leave) {
+            // The arcade as a player passes through it: a walk to the pile and back, then its leave button.
+            LeaveArcade();
+            transitioned = true;
+        } else if (!CloseSidePanel() && !transitioned && view_.scene == "CardGame") {
             // A scene the bot does not play: back to the levels through the transition, as its own
             // return button does.
             Do("transition Game");

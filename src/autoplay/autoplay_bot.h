@@ -29,6 +29,12 @@ struct BotFault : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The run was asked to stop (a signal) before the bot was done: a clean end, not a fault. Thrown by the
+// command function of whoever runs the bot; the message names what stopped it.
+struct BotStopped : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 struct BotSettings {
     int levels = 1;
     uint64_t seed = 0;
@@ -53,7 +59,8 @@ public:
     const std::vector<LevelRecord>& levels() const { return levels_; }
     const std::vector<ContestRecord>& contests() const { return contests_; }
     const std::vector<std::string>& logErrors() const { return logErrors_; }
-    nlohmann::ordered_json Summary(const std::string& fault = {}) const;
+    // `stopped` names what stopped the run before it was done, if anything did.
+    nlohmann::ordered_json Summary(const std::string& fault = {}, const std::string& stopped = {}) const;
 
 private:
     // Commands.
@@ -66,6 +73,8 @@ private:
     bool TryClick(const std::string& panel, const std::string& button);
     void ClickWhenReady(const std::string& panel, const std::string& button, const std::string& step);
     void Pointer(const char* kind, float x, float y);
+    // A finger's drag over a third of a second, held still for `holdFrames` before it lets go.
+    void Swipe(float fromX, float fromY, float toX, float toY, int holdFrames = 0);
     void ReleasePointer();
     [[noreturn]] void Fault(const std::string& what) const;
     void CollectLog();
@@ -74,6 +83,11 @@ private:
     // Steps of a level.
     void PlayLevel(int play);
     void ReachLevelStart();
+    // In the arcade: walks the avatar to the main pile with the joystick, back a little, and leaves by
+    // the panel's leave button.
+    void LeaveArcade();
+    // Holds the joystick toward a ground point until the avatar is within `near` of it (or time runs out).
+    void WalkTo(double x, double z, double near, double seconds);
     void StartLevel();
     // One step of the level; false once the level is over.
     bool Step();

@@ -7,6 +7,7 @@
 #include "autoplay/autoplay_bot.h"
 #include "platform/app/automation_driver.h"
 #include "platform/app/driver_extensions.h"
+#include "platform/app/stop_signal.h"
 #include "platform/core/core.h"
 
 namespace cr::autoplay {
@@ -27,12 +28,21 @@ T ParseWhole(const std::string& text, T max, const char* what) {
     return v;
 }
 
-CommandFn Through(eng::DriverExtensions& ext) {
-    return [&ext](const std::string& line) {
-        json answer = json::parse(ext.Execute(line), nullptr, false);
+// The bot's commands run by `execute`. Once a stop signal has come the driver refuses every frame; the bot
+// then ends cleanly instead of reading the refusals as a fault.
+CommandFn Through(std::function<std::string(const std::string&)> execute) {
+    return [execute = std::move(execute)](const std::string& line) {
+        json answer = json::parse(execute(line), nullptr, false);
+        if (eng::StopRequested()) throw BotStopped(eng::StopSignalName(eng::StopSignal()));
         if (answer.is_discarded()) throw BotFault("the driver's answer to \"" + line + "\" is not JSON");
         return answer;
     };
+}
+
+std::string Played(const AutoplayBot& bot) {
+    std::string out = std::to_string(bot.levels().size()) + " levels";
+    if (!bot.contests().empty()) out += " and " + std::to_string(bot.contests().size()) + " contests";
+    return out;
 }
 
 BotSettings Settings(int levels, uint64_t seed, int contests = 0, int tier = 0) {
@@ -62,11 +72,15 @@ void InstallAutoplay(eng::Context& ctx) {
                             : 0;
         const int tier = args.size() > 3 ? ParseWhole<int>(args[3], 4, "contest tier") : 0;
         if (args.size() > 3 && tier < 1) throw eng::DriverError("bad contest tier: " + args[3]);
-        AutoplayBot bot(Through(ext), Settings(levels, seed, contests, tier), std::cerr);
+        AutoplayBot bot(Through([&ext](const std::string& line) { return ext.Execute(line); }),
+                        Settings(levels, seed, contests, tier), std::cerr);
         try {
             bot.Play();
         } catch (const BotFault& f) {
             throw eng::DriverError(std::string("autoplay fault: ") + f.what());
+        } catch (const BotStopped& s) {
+            // As a stopped `wait` answers.
+            throw eng::DriverError(std::string("autoplay stopped by ") + s.what() + " after " + Played(bot));
         }
         const nlohmann::ordered_json summary = bot.Summary();
         for (auto it = summary.begin(); it != summary.end(); ++it) answer[it.key()] = *it;
@@ -75,20 +89,20 @@ void InstallAutoplay(eng::Context& ctx) {
 
 int RunAutoplay(eng::AutomationDriver& driver, int levels, uint64_t seed, std::ostream& out,
                 std::ostream& err, int contests) {
-    CommandFn run = [&driver](const std::string& line) {
-        json answer = json::parse(driver.Execute(line), nullptr, false);
-        if (answer.is_discarded()) throw BotFault("the driver's answer to \"" + line + "\" is not JSON");
-        return answer;
-    };
-    AutoplayBot bot(run, Settings(levels, seed, contests), err);
-    std::string fault;
+    AutoplayBot bot(Through([&driver](const std::string& line) { return driver.Execute(line); }),
+                    Settings(levels, seed, contests), err);
+    std::string fault, stopped;
     try {
         bot.Play();
     } catch (const BotFault& f) {
         fault = f.what();
         err << "autoplay: fault: " << fault << std::endl;
+    } catch (const BotStopped& s) {
+        // A stop asked for is a clean end: the game saves as it shuts down.
+        stopped = s.what();
+        err << "autoplay: stopped by " << stopped << " after " << Played(bot) << std::endl;
     }
-    out << bot.Summary(fault).dump() << std::endl;
+    out << bot.Summary(fault, stopped).dump() << std::endl;
     return fault.empty() ? 0 : 1;
 }
 

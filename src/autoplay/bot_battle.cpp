@@ -76,14 +76,8 @@ void AutoplayBot::PickFromLibrary() {
 }
 
 void AutoplayBot::DragCard(const HandCard& card, const BattleSlot& slot) {
-    // A finger's drag: press on the card, travel to the slot over a third of a second, let go there.
-    constexpr int kSteps = 20;
-    Pointer("down", card.x, card.y);
-    for (int i = 1; i <= kSteps; ++i) {
-        const float t = static_cast<float>(i) / kSteps;
-        Pointer("move", card.x + (slot.x - card.x) * t, card.y + (slot.y - card.y) * t);
-    }
-    Pointer("up", slot.x, slot.y);
+    // Press on the card, travel to the slot, let go there.
+    Swipe(card.x, card.y, slot.x, slot.y);
     Frames(6);
 }
 

@@ -1,10 +1,12 @@
-// The bot at the card-slap contest: from the arcade it enters a tier, stakes its strongest cards, accepts
-// the opponent, stops the meter on each of its turns by a seeded aim, then at the result turns the free
-// card, takes or skips the video rewards, and leaves back to the arcade.
+// The bot at the card-slap contest: from the arcade it enters a tier, stakes its strongest cards (the
+// chooser's grid scrolled to them), accepts the opponent, stops the meter on each of its turns by a seeded
+// aim, then at the result turns the free card, takes or skips the video rewards, and leaves back to the
+// arcade.
 #include <algorithm>
 #include <ostream>
 
 #include "autoplay/autoplay_bot.h"
+#include "autoplay/stake_choice.h"
 
 namespace cr::autoplay {
 
@@ -15,6 +17,8 @@ constexpr int kMaxTutorialPages = 6;
 constexpr int kPageFrames = 30;
 // Game time a scene's transition takes to fade out.
 constexpr double kFadeSeconds = 1.5;
+// Frames a finger rests on the stake grid before it lets go of a drag.
+constexpr int kHoldFrames = 30;
 
 }  // namespace
 
@@ -94,10 +98,9 @@ void AutoplayBot::ClickContest(const std::string& button, const std::string& ste
 }
 
 void AutoplayBot::Stake() {
-    // The strongest cards first (a card's family and rank grow with its id); the seed decides now and
-    // then to keep the very strongest back for one step down.
     const double deadline = view_.time + settings_.buttonSeconds;
     int pages = 0;
+    int aim = 0;  // the card being brought into the grid's window, kept until it is pressed
     while (view_.contest.Button("confirm").empty()) {
         // The first contest is the tutorial's: its explanation box (it may open a moment after the
         // chooser) is paged through before the chooser takes a pick, as a player reads it.
@@ -107,15 +110,20 @@ void AutoplayBot::Stake() {
             Look();
             continue;
         }
-        std::vector<StakeCard> cards;
-        for (const StakeCard& c : view_.contest.selectCards)
-            if (c.pickable && c.available > 0 && !c.path.empty()) cards.push_back(c);
-        if (cards.empty())
+        const StakeCard* card = StakeCardOf(view_.contest, aim);
+        if (!card) card = ChooseStakeCard(view_.contest, choice_);
+        if (!card)
             Fault("the collection has too few cards for the stake of tier " +
                   std::to_string(curContest_.tier));
-        std::sort(cards.begin(), cards.end(), [](auto& a, auto& b) { return a.id > b.id; });
-        const size_t pick = cards.size() > 1 && choice_.Chance(0.25) ? 1 : 0;
-        Try("click " + cards[pick].path);
+        const std::string path = card->path;
+        aim = card->id;
+        if (const auto drag = DragToShow(view_.contest, *card)) {
+            // Held still before letting go, so the grid does not coast past the card.
+            Swipe(drag->x, drag->fromY, drag->x, drag->toY, kHoldFrames);
+        } else {
+            Try("click " + path);
+            aim = 0;
+        }
         Frames(2);
         if (Look().time > deadline) Fault("the stake never completed");
     }

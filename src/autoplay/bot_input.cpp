@@ -41,6 +41,17 @@ void AutoplayBot::Pointer(const char* kind, float x, float y) {
     Do(std::string("pointer ") + kind + " " + std::to_string(x) + " " + std::to_string(y));
 }
 
+void AutoplayBot::Swipe(float fromX, float fromY, float toX, float toY, int holdFrames) {
+    constexpr int kSteps = 20;
+    Pointer("down", fromX, fromY);
+    for (int i = 1; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        Pointer("move", fromX + (toX - fromX) * t, fromY + (toY - fromY) * t);
+    }
+    if (holdFrames > 0) Frames(holdFrames);
+    Pointer("up", toX, toY);
+}
+
 void AutoplayBot::ReleasePointer() {
     if (!pointerDown_) return;
     Pointer("up", pointerX_, kSteerY);

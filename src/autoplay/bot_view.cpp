@@ -127,6 +127,22 @@ bool View::HasPanel(const std::string& name) const {
     return std::find(panels.begin(), panels.end(), name) != panels.end();
 }
 
+ArcadeView ParseArcade(const json& a) {
+    ArcadeView v;
+    v.known = true;
+    if (auto it = a.find("avatar"); it != a.end() && it->is_object()) {
+        const json& at = it->value("position", json::array({0, 0, 0}));
+        v.x = at.at(0).get<double>(), v.z = at.at(2).get<double>();
+        v.carried = Get(*it, "carried", 0);
+        v.capacity = Get(*it, "capacity", 0);
+    }
+    if (auto it = a.find("pileAt"); it != a.end() && it->is_array())
+        v.pileX = it->at(0).get<double>(), v.pileZ = it->at(2).get<double>();
+    v.pile = Get(a, "pile", 0);
+    v.leave = Get(a, "leave", false);
+    return v;
+}
+
 View ParseView(const json& state) {
     if (!state.is_object()) throw std::runtime_error("the state answer is not an object");
     View v;
@@ -146,6 +162,7 @@ View ParseView(const json& state) {
             v.videoPending = Get(*it, "pending", false);
         ParsePanels(state, v);
         if (auto it = state.find("contest"); it != state.end()) v.contest = ParseContest(*it);
+        if (auto it = state.find("arcade"); it != state.end() && it->is_object()) v.arcade = ParseArcade(*it);
     } catch (const json::exception& e) {
         throw std::runtime_error(std::string("the state answer does not read: ") + e.what());
     }

@@ -84,6 +84,16 @@ struct ChestView {
     }
 };
 
+// The arcade as its state shows it: the avatar on the ground, what it carries, the main pile and whether
+// the way back to the levels is on screen.
+struct ArcadeView {
+    bool known = false;
+    double x = 0, z = 0;          // the avatar
+    double pileX = 0, pileZ = 0;  // the main pile's zone
+    int carried = 0, capacity = 0, pile = 0;
+    bool leave = false;
+};
+
 struct View {
     std::string scene;
     double time = 0;
@@ -113,6 +123,7 @@ struct View {
     LibraryView library;
     ChestView chest;
     ContestView contest;
+    ArcadeView arcade;
 
     bool HasPanel(const std::string& name) const;
 };

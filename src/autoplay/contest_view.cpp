@@ -16,9 +16,16 @@ std::string Str(const json& j, const char* key) {
 
 void ParsePanel(const json& p, ContestView& c) {
     c.subPanel = Str(p, "subPanel");
-    for (auto& s : p.value("selectCards", json::array()))
-        c.selectCards.push_back(
-            {s.value("id", 0), s.value("available", 0), Str(s, "path"), s.value("pickable", false)});
+    for (auto& s : p.value("selectCards", json::array())) {
+        StakeCard card{s.value("id", 0), s.value("available", 0), Str(s, "path"), s.value("pickable", false),
+                       s.value("visible", false)};
+        if (auto pt = s.find("point"); pt != s.end() && pt->is_array() && pt->size() == 2)
+            card.x = (*pt)[0].get<float>(), card.y = (*pt)[1].get<float>();
+        c.selectCards.push_back(std::move(card));
+    }
+    if (auto w = p.find("gridWindow"); w != p.end() && w->is_array() && w->size() == 4)
+        c.gridWindow =
+            CanvasBox{(*w)[0].get<float>(), (*w)[1].get<float>(), (*w)[2].get<float>(), (*w)[3].get<float>()};
     c.staked = static_cast<int>(p.value("stake", json::array()).size());
     for (auto& [name, path] : p.items())
         if (path.is_string() && name != "subPanel" && name != "roundTip") c.buttons[name] = path;

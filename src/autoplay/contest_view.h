@@ -16,6 +16,13 @@ struct StakeCard {
     int id = 0, available = 0;
     std::string path;
     bool pickable = false;
+    bool visible = false;  // inside the grid's scrolled window, where a press reaches it
+    float x = 0, y = 0;    // its canvas point
+};
+
+// A rectangle in canvas points.
+struct CanvasBox {
+    float left = 0, bottom = 0, right = 0, top = 0;
 };
 
 struct ContestView {
@@ -25,6 +32,7 @@ struct ContestView {
     int rounds = 0, playerCards = 0, opponentCards = 0;  // the play's counters, its progress
     std::map<int, int> cardData;                         // the collection's counts by id
     std::vector<StakeCard> selectCards;
+    std::optional<CanvasBox> gridWindow;  // the chooser's scrolled window, while shown
     int staked = 0;
     // Paths of the buttons usable now, by their state name ("confirm", "opponent", "leave", ...).
     std::map<std::string, std::string> buttons;

@@ -13,7 +13,6 @@
 #include "data/data_manager.h"
 #include "platform/app/driver_extensions.h"
 #include "shell/panels/game_facade.h"
-#include "shell/panels/view_mediator.h"
 #include "shell/panels/view_name.h"
 
 namespace cr {
@@ -45,18 +44,16 @@ void Enter(eng::Context& ctx, const std::string& tierText, Json& answer) {
     const int tier = IntArg(tierText, "the contest tier");
     if (!contest::RulesForTier(tier))
         throw eng::DriverError("no contest tier " + tierText + ": the tiers are 1 to 4");
-    LoadedData().CardGameMode = tier;
+    auto& data = LoadedData();
+    // The start-up goes on to the runner or the arcade once its loading screen is done, and would leave
+    // a contest entered before that without its controller.
+    if (GameFacade::IsShown(ViewName::LoadingPanel))
+        throw eng::DriverError(
+            "the game is still loading; enter the contest once the loading screen has gone");
+    data.CardGameMode = tier;
     auto& scenes = ctx.scenes();
-    GameFacade::ShowView(ViewName::TransitionPanel, [&scenes] {
-        // The arcade's panel closes as the contest opens; from anywhere else, so do the panels shown there.
-        for (const char* panel : ViewName::All) {
-            auto* m = dynamic_cast<ViewMediator*>(
-                GameFacade::Instance().RetrieveMediator(std::string(panel) + "Mediator"));
-            if (m && m->IsShown() && std::string(panel) != ViewName::TransitionPanel)
-                GameFacade::HideView(panel);
-        }
-        scenes.LoadScene("CardGame");
-    });
+    // The panels shown where the contest is entered from go with the scene it leaves.
+    GameFacade::ShowView(ViewName::TransitionPanel, [&scenes] { scenes.LoadScene("CardGame"); });
     answer["tier"] = tier;
 }
 

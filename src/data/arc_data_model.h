@@ -3,6 +3,8 @@
 // queues are not part of the stored form: the queues start empty after every load.
 #include <deque>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "data/json_fwd.h"
 
@@ -74,10 +76,20 @@ struct ArcDataModel {
     float ArcPlayerMoveSpeed() const;
     // Collect points the avatar may carry at once.
     int ArcPlayerCap() const;
+    // The level field of upgrade `type` (1 speed, 2 capacity, 3 sell price; any other reads as speed) and the
+    // price of the level after `level`: 50, 150 or 20 coins times the level it reaches.
+    int& UpgradeLv(int type);
+    int UpgradeLv(int type) const { return const_cast<ArcDataModel*>(this)->UpgradeLv(type); }
+    static int UpgradePrice(int type, int level);
 
     // Highest upgrade level and highest count or coins of a stored integer.
     static constexpr int kMaxLevel = 10000000;
     static constexpr int kMaxCount = 1000000000;
+    // The range a load accepts for the stored integer `name`: the upgrade levels that feed the speed and
+    // capacity formulas to kMaxLevel, the rest (counts and coins) to kMaxCount.
+    static std::pair<int, int> Range(std::string_view name);
+    // Adds `n` to a stored integer (`arc.Raise(arc.oriPointNum, 3)`), held within its Range.
+    void Raise(int& field, long long n);
     // Every stored integer is a level, a count or coins paid: one below 0 or above its highest is brought
     // back into range and reported.
     void Repair(json::Issues& issues, const std::string& path);

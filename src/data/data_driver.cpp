@@ -17,16 +17,12 @@ double Rounded(double v) {
     return std::round(v * 1e4) / 1e4;
 }
 
-template <class T>
-concept Repairable = requires(T& t, json::Issues& i) {
-    t.Repair(i, std::string());
-};
-
-// Sets one stored field from its text the way a loaded save would take it; a value of the wrong type or
-// out of the game's range is refused and the record left as it was.
-template <class T>
+// Sets one stored field from its text the way a loaded save would take it; a value of the wrong type, out
+// of the game's range or naming nothing the tables hold is refused (as `repair` finds it) and the record
+// left as it was.
+template <class T, class Repair>
 void SetField(T& record, const std::string& recordName, const std::string& field, const std::string& text,
-              OrderedJson& answer) {
+              OrderedJson& answer, Repair&& repair) {
     T changed = record;
     bool found = false;
     json::Issues issues;
@@ -46,10 +42,12 @@ void SetField(T& record, const std::string& recordName, const std::string& field
             json::Read(value, f, issues, recordName + "." + field);
     });
     if (!found) throw DriverError("unknown field: " + recordName + "." + field);
-    if constexpr (Repairable<T>) {
-        if (issues.empty()) changed.Repair(issues, recordName);
-    }
-    if (!issues.empty()) throw DriverError("bad value: " + issues.lines.front());
+    if (issues.empty()) repair(changed, issues);
+    // Refused, never repaired: the answer says so and what the field keeps.
+    if (!issues.empty())
+        throw DriverError(
+            "bad value: " + issues.problems.front() + "; refused, " + recordName + "." + field + " stays " +
+            json::Write(record)[field].dump(-1, ' ', false, OrderedJson::error_handler_t::replace));
     record = std::move(changed);
     answer["field"] = recordName + "." + field;
     answer["value"] = json::Write(record)[field];
@@ -142,12 +140,18 @@ void Set(const std::string& path, const std::string& value, OrderedJson& answer)
     std::string record = path.substr(0, dot);
     std::string field = dot == std::string::npos ? "" : path.substr(dot + 1);
     if (record == "player") {
-        SetField(Loaded().playerData, "player", field, value, answer);
+        auto& d = Loaded();
+        SetField(d.playerData, "player", field, value, answer,
+                 [&d](PlayerDataModel& p, json::Issues& issues) {
+                     p.Repair(issues, "player");
+                     d.RepairNames(p, issues, "player");
+                 });
         // Panels showing coins, gems or the level refresh as after any change the game makes.
         auto* hooks = eng::Context::Current().FindService<DataHooks>();
         if (hooks && hooks->notify) hooks->notify("updatePlayerInfo");
     } else if (record == "arc") {
-        SetField(Loaded().arcData, "arc", field, value, answer);
+        SetField(Loaded().arcData, "arc", field, value, answer,
+                 [](ArcDataModel& a, json::Issues& issues) { a.Repair(issues, "arc"); });
     } else if (record == "cards") {
         SetCards(Loaded(), field, value, answer);
     } else {

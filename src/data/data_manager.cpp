@@ -86,6 +86,11 @@ void DataManager::Init() {
     unsaved_.clear();  // the records are replaced by the stored ones
     LoadPlayerData();
     LoadConfigData();
+    // The names are checked once the tables they name are loaded.
+    json::Issues names;
+    RepairNames(playerData, names, SaveKey::PlayerData);
+    auto stored = names.empty() ? std::nullopt : PlayerPrefs::Store().GetEntry(SaveKey::PlayerData);
+    if (stored) ReportRepaired(SaveKey::PlayerData, stored->value, names);
     auto* hooks = eng::Context::Current().FindService<DataHooks>();
     kgState = hooks && hooks->rewardFlag ? hooks->rewardFlag() : false;
     initialized_ = true;
@@ -105,19 +110,55 @@ bool DataManager::ReadStored(const char* key, T& out) {
         out = std::move(loaded);
         return true;
     }
-    // Keep what the player had, whatever state it is in, before anything overwrites the key.
-    std::string backup = KeepBackup(key, text);
     if (!parsed) {
+        // Keep what the player had, whatever state it is in, before anything overwrites the key.
+        std::string backup = KeepBackup(key, text);
         eng::LogError(std::string(key) + " could not be read (" +
                       (isText ? "not a JSON object" : "stored as a number, not as text") +
                       "); kept it under " + backup + " and started from defaults");
         return false;
     }
+    ReportRepaired(key, text, issues);
+    out = std::move(loaded);
+    return true;
+}
+
+void DataManager::ReportRepaired(const char* key, const std::string& text, const json::Issues& issues) {
+    std::string backup = KeepBackup(key, text);
     for (const auto& line : issues.lines) eng::LogWarning("Repaired saved " + line);
     eng::LogWarning(std::string(key) + ": " + std::to_string(issues.lines.size()) +
                     " member(s) repaired, the rest kept; the stored text is kept under " + backup);
-    out = std::move(loaded);
-    return true;
+}
+
+namespace {
+
+// Brings `name` back to `fallback` (or the table's first name) when the table does not hold it.
+template <class Table>
+void RepairName(std::string& name, const Table& table, const std::string& fallback, const char* what,
+                json::Issues& issues, const std::string& path) {
+    if (table.list.empty()) return;
+    std::string names;
+    bool fallbackFound = false;
+    for (const auto& record : table.list) {
+        if (record.name == name) return;
+        fallbackFound = fallbackFound || record.name == fallback;
+        names += (names.empty() ? "" : ", ") + record.name;
+    }
+    const std::string fixed = fallbackFound ? fallback : table.list.front().name;
+    auto quoted = [](const std::string& text) {
+        return json::Json(text).dump(-1, ' ', false, json::Json::error_handler_t::replace);
+    };
+    issues.Add(path, std::string("no ") + what + " " + quoted(name) + " in its table (" + names + ")",
+               "set to " + quoted(fixed));
+    name = fixed;
+}
+
+}  // namespace
+
+void DataManager::RepairNames(PlayerDataModel& player, json::Issues& issues, const std::string& path) const {
+    const PlayerDataModel defaults;
+    RepairName(player.cardSkin, cardFrameList, defaults.cardSkin, "card frame", issues, path + ".cardSkin");
+    RepairName(player.character, characterList, defaults.character, "character", issues, path + ".character");
 }
 
 std::string DataManager::KeepBackup(const std::string& key, const std::string& text) {
@@ -227,7 +268,7 @@ std::string DataManager::GetCharacter() {
 }
 
 void DataManager::UpdataCoins(int n) {
-    playerData.coins = SatAdd(playerData.coins, n, 0, PlayerDataModel::kMaxCount);
+    playerData.Raise(playerData.coins, n);
     SavePlayerData();
 }
 
@@ -246,10 +287,12 @@ int DataManager::GetCardAllCount() const {
 void DataManager::SetCardCount(int id, int add) {
     auto it = std::find_if(cardDataList.data.begin(), cardDataList.data.end(),
                            [id](const CardData& c) { return c.id == id; });
+    // Counts are held within the tables' range, which a load of the collection accepts.
+    const long long limit = json::kTableNumberLimit;
     if (it != cardDataList.data.end())
-        it->count = SatAdd(it->count, add);
+        it->count = SatAdd(it->count, add, -limit, limit);
     else
-        cardDataList.data.push_back({id, add});
+        cardDataList.data.push_back({id, Saturate(add, -limit, limit)});
     if (add > 0) {
         RaiseAchieveTask("CollectCards", 1);
         if (id >= 300 && id < 400) RaiseAchieveTask("CollectSSR", 1);

@@ -76,6 +76,11 @@ public:
     // Records changed in memory that no save has stored yet (a save failed), by key.
     const std::set<std::string>& unsavedKeys() const { return unsaved_; }
 
+    // Names the player record refers to that the loaded tables do not hold (the card frame, the worn
+    // character) go back to their defaults, each change reported in `issues`; an empty table (no shipped
+    // data) checks nothing. A load repairs a saved record so; the driver refuses such a value.
+    void RepairNames(PlayerDataModel& player, json::Issues& issues, const std::string& path) const;
+
     // --- Tables ---
     // A copy of the card with this id; an empty record (and a log line) when there is none.
     CardInfo GetCardInfo(int id);
@@ -127,10 +132,13 @@ public:
     int GetClaimedMissionCount() const;
     bool IsRewardTierOpen(int tier) const { return GetClaimedMissionCount() > tier; }
     bool IsRewardTierCollected(int tier) const;
-    // Coins (tier * 20 + 30) or, for the last tier, the reward card. When that completes all tiers,
-    // `beforeRedraw` runs, then a new set is drawn. False if the tier is not open or already collected.
+    // Coins (tier * 20 + 30) or, for the last tier, the reward card and the next character won by missions
+    // (GetNeMisReChar, when one is left). When that completes all tiers, `beforeRedraw` runs, then a new
+    // set is drawn. False if the tier is not open or already collected.
     bool CollectMissionReward(int tier, const std::function<void()>& beforeRedraw = {});
     static int MissionRewardCoins(int tier) { return tier * 20 + 30; }
+    // Unlocks the next character won by missions; false when none is left.
+    bool UnlockMissionCharacter();
     // A mission is ready and waits to be claimed (the main menu's marker).
     bool HasMissionToClaim() const;
 
@@ -184,6 +192,8 @@ private:
     // Keeps `text` under the first free backup key of `key` ("KEY.bak", "KEY.bak2", ...), or under the
     // one that already holds it; answers that key.
     std::string KeepBackup(const std::string& key, const std::string& text);
+    // Keeps the stored text under `key` aside and logs what was repaired in it.
+    void ReportRepaired(const char* key, const std::string& text, const json::Issues& issues);
     // Writes the records under `keys` and every unsaved one in one transaction.
     bool Store(std::initializer_list<const char*> keys);
     std::string RecordText(const std::string& key) const;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/data_manager.h"
+#include "data/save_key.h"
 
 namespace cr {
 
@@ -74,8 +75,10 @@ bool DataManager::CollectMissionReward(int tier, const std::function<void()>& be
         !IsRewardTierOpen(tier))
         return false;
     status[static_cast<size_t>(tier)] = true;
+    bool characterWon = false;
     if (tier == kCardTier) {
         SetCardCount(playerData.MissionRewardCardInfo.id, 1);
+        characterWon = UnlockMissionCharacter();
     } else {
         int coins = MissionRewardCoins(tier);
         UpdataCoins(coins);
@@ -86,11 +89,25 @@ bool DataManager::CollectMissionReward(int tier, const std::function<void()>& be
         playerData.currentMissions.clear();
         CheckPlayerTaskState();
     }
-    // A collected tier is stored at once, so a restart cannot pay it twice.
-    SavePlayerData();
+    // A collected tier is stored at once, so a restart cannot pay it twice; a character it won goes in
+    // the same transaction, so the tier is never stored collected without it.
+    if (characterWon)
+        Store({SaveKey::PlayerData, SaveKey::CharacterList});
+    else
+        SavePlayerData();
     auto* hooks = eng::Context::Current().FindService<DataHooks>();
     if (hooks && hooks->notify) hooks->notify("updatePlayerInfo");
     return true;
+}
+
+bool DataManager::UnlockMissionCharacter() {
+    const std::string name = GetNeMisReChar();
+    for (auto& c : characterList.list)
+        if (c.name == name && c.lockState && c.lockType == LockType::Mission) {
+            c.lockState = false;
+            return true;
+        }
+    return false;
 }
 
 bool DataManager::HasMissionToClaim() const {

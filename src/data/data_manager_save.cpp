@@ -47,7 +47,7 @@ bool DataManager::Store(std::initializer_list<const char*> keys) {
         std::string names;
         for (const auto& [k, text] : texts) names += (names.empty() ? "" : ", ") + k;
         eng::LogError("Could not save " + names + ": " + error +
-                      "; the progress is kept in memory and saved again at the next save");
+                      "; the progress is kept and written again at the next save or as the game ends");
     }
     lastSaveError_ = error;
     return false;

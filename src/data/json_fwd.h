@@ -6,10 +6,17 @@
 
 namespace cr::json {
 
-// What a read had to repair, one line per member ("PlayerData.coins: expected integer").
+// What a read had to repair, one line per member ("PlayerData.coins: expected integer", "PlayerData.keys:
+// 2000000000 out of range, set to 1000000000"); `problems` holds the same lines without the repair made,
+// for a caller that refuses the value instead of repairing it.
 struct Issues {
     std::vector<std::string> lines;
-    void Add(const std::string& path, const std::string& what) { lines.push_back(path + ": " + what); }
+    std::vector<std::string> problems;
+    void Add(const std::string& path, const std::string& what) { Add(path, what, ""); }
+    void Add(const std::string& path, const std::string& what, const std::string& fix) {
+        problems.push_back(path + ": " + what);
+        lines.push_back(problems.back() + (fix.empty() ? "" : ", " + fix));
+    }
     bool empty() const { return lines.empty(); }
 };
 

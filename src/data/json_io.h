@@ -83,12 +83,12 @@ void Read(const Json& j, T& out, Issues& issues, const std::string& path) {
             auto v = j.get<unsigned long long>();
             out = v > static_cast<unsigned long long>(INT_MAX) ? INT_MAX : static_cast<T>(v);
             if (v > static_cast<unsigned long long>(INT_MAX))
-                issues.Add(path, "number out of range, clamped");
+                issues.Add(path, "number out of range", "clamped");
         } else if (j.is_number_integer()) {
             auto v = j.get<long long>();
             if (v > INT_MAX || v < INT_MIN) {
                 out = v > INT_MAX ? INT_MAX : INT_MIN;
-                issues.Add(path, "number out of range, clamped");
+                issues.Add(path, "number out of range", "clamped");
             } else {
                 out = static_cast<T>(v);
             }
@@ -139,7 +139,7 @@ void ClampNumbers(T& value, long long lo, long long hi, Issues& issues, const st
         double v = static_cast<double>(value);
         if (v >= static_cast<double>(lo) && v <= static_cast<double>(hi)) return;
         T fixed = static_cast<T>(v < static_cast<double>(lo) ? lo : hi);
-        issues.Add(path, Json(value).dump() + " out of range, set to " + Json(fixed).dump());
+        issues.Add(path, Json(value).dump() + " out of range", "set to " + Json(fixed).dump());
         value = fixed;
     } else if constexpr (detail::IsList<T>::value) {
         if constexpr (!std::is_same_v<typename T::value_type, bool>)

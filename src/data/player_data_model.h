@@ -1,6 +1,8 @@
 #pragma once
 // The player's saved progress, stored as JSON under "PlayerData".
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/config_records.h"
@@ -34,6 +36,10 @@ struct PlayerDataModel {
     static constexpr int kMaxBuff2Lv = 200;
     static constexpr int kMaxBuff3Lv = 198;
 
+    // The range a load accepts for the integer member `name`.
+    static std::pair<int, int> Range(std::string_view name);
+    // Adds `n` to an integer member (`player.Raise(player.keys, 1)`), held within its Range.
+    void Raise(int& field, long long n);
     // Brings values a damaged or edited save may hold back into the game's range; each change is
     // reported. The rest of the record is kept.
     void Repair(json::Issues& issues, const std::string& path);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 
 namespace cr::autoplay {
@@ -49,6 +50,10 @@ struct FakeGame {
     bool bossLock = false;
     std::vector<std::string> commands;
     double successAt = -1;
+    // The arcade: the avatar walked by the joystick (5 units a second, slower up the screen), the main
+    // pile that hands a piece every 6 frames to an avatar on it, and the leave button.
+    double ax = 0, az = -4, jx = 0, jy = 0;
+    int pile = 6, carried = 0, pickTimer = 0;
 
     bool Shown(const std::string& p) const {
         return std::find(panels.begin(), panels.end(), p) != panels.end();
@@ -60,6 +65,11 @@ struct FakeGame {
                 distance += 5.0 / 60;
                 if (distance >= 20 && distance - 5.0 / 60 < 20) ++keys;
                 if (distance >= 50) state = "BattleReadiness";
+            }
+            if (scene == "ArcadeIdle") {
+                ax += jx * 5 / 60, az += jy * 5 / 60 / 1.5;
+                if (std::hypot(ax + 3, az + 1) < 0.5 && carried < 3 && pile > 0 && ++pickTimer % 6 == 0)
+                    ++carried, --pile;
             }
             if (successAt >= 0 && time >= successAt && chestAfterWin && chestStep.empty() && !chestUpgraded) {
                 successAt = -1;
@@ -127,6 +137,11 @@ struct FakeGame {
                  {"player", {{"Lv", lv}, {"coins", coins}, {"keys", keys}}},
                  {"video", {{"pending", videoPending}}}};
         if (listsPanels) out["successPanel"] = SuccessPanel();
+        if (scene == "ArcadeIdle")
+            out["arcade"] = {{"avatar", {{"position", {ax, 0, az}}, {"carried", carried}, {"capacity", 3}}},
+                             {"pile", pile},
+                             {"pileAt", {-3, 0.15, -1}},
+                             {"leave", true}};
         if (upgradeWalkThrough) out["upgrade"] = UpgradePanel();
         if (guidedFail)
             out["failPanel"] = {{"shown", Shown("FinishFailPanel")},
@@ -171,6 +186,10 @@ struct FakeGame {
                 {"cardItems", cards}};
     }
     json Click(const std::string& path) {
+        if (path == "Canvas/1/ArcadeIdlePanel/PassLevelBtn" && scene == "ArcadeIdle") {
+            scene = "Game", state = "InitCompete", panels = {"MenuPanel"}, distance = 0;
+            return Advance(2), json{{"ok", true}};
+        }
         auto ok = json{{"ok", true}};
         if (path == "Canvas/0/MenuPanel/StartBtn" && Shown("MenuPanel") && state == "InitCompete") {
             panels = {"CurrencyPanel"}, state = "Running";
@@ -259,6 +278,7 @@ struct FakeGame {
         if (name == "SkipBtn") path = "Canvas/3/FinishSuccessPanel/Window/SkipBtn";
         if (name == "HomeBtn") path = "Canvas/3/FinishFailPanel/Window/HomeBtn";
         if (name == "ReviveBtn") path = "Canvas/3/FinishFailPanel/Window/ReviveBtn";
+        if (name == "PassLevelBtn" && scene == "ArcadeIdle") path = "Canvas/1/ArcadeIdlePanel/PassLevelBtn";
         if (name == "BackBtn") path = "Canvas/3/PlayerUpgradePanel/Content/BackBtn";
         return {{"ok", true}, {"paths", path.empty() ? json::array() : json::array({path})}};
     }
@@ -294,6 +314,11 @@ struct FakeGame {
             videoPending = false;
             if (arg == "grant") state = "BattleReadiness", panels = {};
             return {{"ok", true}};
+        }
+        if (cmd == "joystick" && scene == "ArcadeIdle") {
+            jx = std::stod(arg);
+            in >> jy;
+            return {{"ok", true}, {"joysticks", 1}};
         }
         if (cmd == "transition" && arg == "Game" && scene != "Game") {
             scene = "Game", state = "InitCompete", panels = {"MenuPanel"}, distance = 0;
@@ -349,11 +374,14 @@ TEST(AutoplayBot, PlaysLevelsToTheirResultAndReportsEach) {
     EXPECT_EQ(run.game.Count("click Canvas/1/GameplayPanel/FightBtn"), 2);
 }
 
-TEST(AutoplayBot, ComesBackFromTheArcadeThroughTheTransition) {
+TEST(AutoplayBot, WalksToTheArcadesPileThenLeavesByTheLeaveButton) {
     BotRun run;
     run.game.lv = 2;
     ASSERT_EQ(run.Play(2), "");
-    EXPECT_EQ(run.game.Count("transition Game"), 1);
+    EXPECT_EQ(run.game.Count("transition Game"), 0) << "a player's way out, not the tester's";
+    EXPECT_EQ(run.game.Count("click Canvas/1/ArcadeIdlePanel/PassLevelBtn"), 1);
+    EXPECT_GT(run.game.Count("joystick "), 4);
+    EXPECT_EQ(run.game.carried, 3) << "it stood on the pile until its back was full";
     EXPECT_EQ(run.summary["levels"][1]["index"], 3);
     EXPECT_EQ(run.game.lv, 4);
 }

@@ -15,8 +15,10 @@ TEST(ContestView, ReadsTheChooserAndTheButtonsUsableNow) {
     const json state = json::parse(R"({
       "state": "SELECTED", "tier": 2, "result": "WIN", "cardData": {"101": 3, "203": 1},
       "panel": {"subPanel": "chooser", "roundTip": "轮到你了",
-        "selectCards": [{"id": 101, "available": 3, "path": "G/SelectCard_101/Card", "pickable": true},
+        "selectCards": [{"id": 101, "available": 3, "path": "G/SelectCard_101/Card", "pickable": true,
+                         "visible": true, "point": [300, 900]},
                         {"id": 103, "available": 0, "path": "G/SelectCard_103/Card", "pickable": false}],
+        "gridWindow": [60, 200, 1020, 1200],
         "stake": [{"id": 101, "path": "S/0"}], "confirm": null, "close": "P/Close", "tapPoint": null},
       "meter": {"shown": false, "position": 0, "speed": 6, "dir": 1, "yellow": [1, 2], "green": [1, 2]}})");
     const ContestView c = ParseContest(state);
@@ -27,6 +29,11 @@ TEST(ContestView, ReadsTheChooserAndTheButtonsUsableNow) {
     ASSERT_EQ(c.selectCards.size(), 2u);
     EXPECT_TRUE(c.selectCards[0].pickable);
     EXPECT_FALSE(c.selectCards[1].pickable);
+    EXPECT_TRUE(c.selectCards[0].visible);
+    EXPECT_FALSE(c.selectCards[1].visible);
+    EXPECT_EQ(c.selectCards[0].y, 900);
+    ASSERT_TRUE(c.gridWindow);
+    EXPECT_EQ(c.gridWindow->top, 1200);
     EXPECT_EQ(c.staked, 1);
     EXPECT_EQ(c.Button("close"), "P/Close");
     EXPECT_EQ(c.Button("confirm"), "") << "a null button is not usable";

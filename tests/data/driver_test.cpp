@@ -93,7 +93,8 @@ TEST_F(DataDriver, JsonValuesSetTextsListsAndNestedRecords) {
     EXPECT_EQ(card.id, 3);
     EXPECT_EQ(card.name, "x \"y\" #1");
     EXPECT_EQ(Run("set", {"player.character", R"("Ninja")"})["value"], "Ninja") << "a JSON text";
-    EXPECT_EQ(Run("set", {"player.character", "12"})["value"], "12") << "bare text for a text field";
+    EXPECT_EQ(Run("set", {"player.character", "Knight"})["value"], "Knight") << "bare text for a text field";
+    EXPECT_EQ(Run("set", {"player.cardSkin", "Gold"})["value"], "Gold");
 }
 
 TEST_F(DataDriver, BadFieldsAndValuesAreRefused) {
@@ -128,6 +129,39 @@ TEST_F(DataDriver, BadFieldsAndValuesAreRefused) {
     EXPECT_THROW(Run("missions", {"claim", "0"}), eng::DriverError) << "not ready";
     EXPECT_THROW(Run("missions", {"collect", "x"}), eng::DriverError);
     EXPECT_THROW(Run("rules", {"x"}), eng::DriverError);
+}
+
+// A refused value is said as refused, with what was wrong and the value the field keeps; names the tables
+// do not hold are refused like numbers out of range.
+TEST_F(DataDriver, ARefusedSetSaysWhyAndWhatTheFieldKeeps) {
+    crtest::Data().playerData.keys = 5;
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"player.keys", "2000000000"},
+         "bad value: player.keys: 2000000000 out of range; refused, player.keys stays 5"},
+        {{"player.cardSkin", "NoSuchSkin"},
+         R"(bad value: player.cardSkin: no card frame "NoSuchSkin" in its table (Level0, Gold); refused, )"
+         R"(player.cardSkin stays "Level0")"},
+        {{"player.character", "12"},
+         R"(bad value: player.character: no character "12" in its table (Default, Knight, Wizard, Ninja); )"
+         R"(refused, player.character stays "Default")"},
+        {{"player.Lv", "1.5"}, "bad value: player.Lv: expected integer; refused, player.Lv stays 0"},
+        {{"arc.oriPointNum", "-1"},
+         "bad value: arc.oriPointNum: -1 out of range; refused, arc.oriPointNum stays 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        try {
+            Run("set", c.args);
+            ADD_FAILURE() << "answered ok";
+        } catch (const eng::DriverError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
+    EXPECT_EQ(crtest::Data().playerData.cardSkin, "Level0");
+    EXPECT_EQ(crtest::Data().playerData.keys, 5);
 }
 
 TEST_F(DataDriver, MissionsListsMissionsAndTiers) {

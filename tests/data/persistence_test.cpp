@@ -72,8 +72,9 @@ TEST_F(Persistence, ProgressSurvivesARestart) {
         Boot(ctx, assets, disk);
         auto& d = crtest::Data();
         d.playerData.Lv = 12;
-        d.playerData.character = "骑士 \"Knight\"";
+        d.playerData.character = "Knight";
         d.playerData.MissionRewardCardInfo = d.GetCardInfo(401);
+        d.playerData.MissionRewardCardInfo.name = "骑士 \"Knight\"";
         d.arcData.scooterOnLock = false;
         d.arcData.connectBandProduct.push_back({COT::MonsterCard, 3, 30});
         d.SetCardCount(301, 2);
@@ -83,7 +84,8 @@ TEST_F(Persistence, ProgressSurvivesARestart) {
     Boot(ctx, assets, disk);
     auto& d = crtest::Data();
     EXPECT_EQ(d.playerData.Lv, 12);
-    EXPECT_EQ(d.playerData.character, "骑士 \"Knight\"");
+    EXPECT_EQ(d.playerData.character, "Knight");
+    EXPECT_EQ(d.playerData.MissionRewardCardInfo.name, "骑士 \"Knight\"") << "quotes and Chinese survive";
     EXPECT_EQ(d.playerData.MissionRewardCardInfo.card, "CardFace/401") << "the reward card keeps its picture";
     EXPECT_EQ(d.playerData.MissionRewardCardInfo.material, "CardMat/Lv4");
     EXPECT_FALSE(d.arcData.scooterOnLock);
@@ -166,6 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"currentMissions":[{"name":"A","targetNum":1},{"name":"B","targetNum":1}],
                        "RewardCollectionStatus":[true]})",
                    {{"RewardCollectionStatus", json::Json::parse("[true,false]")}}},
+        // Names the tables do not hold would stop the game where it builds a card or the runner.
+        DamageCase{"UnknownNames",
+                   SaveKey::PlayerData,
+                   R"({"Lv":3,"cardSkin":"NoSuchSkin","character":"Nobody"})",
+                   {{"Lv", 3}, {"cardSkin", "Level0"}, {"character", "Default"}}},
         DamageCase{"ArcNegativeCount",
                    SaveKey::ArcData,
                    R"({"oriPointNum":-3,"prop_Lv2":7})",
@@ -211,6 +218,45 @@ TEST_F(Persistence, CoinsNeverGoBelowZeroAndAreSavedAtOnce) {
     d.UpdataCoins(2147483647);
     d.UpdataCoins(2147483647);
     EXPECT_EQ(DataManager::GetCoins(), PlayerDataModel::kMaxCount) << "held in range, never wrapped";
+}
+
+// Every stored integer the game raises (keys, coins, gems, levels, arcade counts, card copies) stops at the
+// bound a load accepts however far it is raised, so the next start reads the game's own save unrepaired.
+TEST_F(Persistence, RaisedCountersStopAtTheBoundTheLoadAccepts) {
+    auto raiseAll = [](auto& record) {
+        std::decay_t<decltype(record)>::Fields(record, [&](const char*, auto& field) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) {
+                record.Raise(field, 2147483647);
+                record.Raise(field, 2147483647);
+            }
+        });
+    };
+    {
+        eng::Context ctx;
+        Boot(ctx, assets, disk);
+        auto& d = crtest::Data();
+        raiseAll(d.playerData);
+        raiseAll(d.arcData);
+        d.UpdataCoins(2147483647);
+        d.SetCardCount(101, 2147483647);
+        d.SetCardCount(101, 2147483647);
+        d.SetCardCount(102, 2147483647);
+        EXPECT_EQ(d.playerData.keys, PlayerDataModel::kMaxCount);
+        EXPECT_EQ(d.playerData.Lv, PlayerDataModel::kMaxLevel);
+        EXPECT_EQ(d.playerData.buff2Lv, PlayerDataModel::kMaxBuff2Lv);
+        EXPECT_EQ(d.arcData.oriPointNum, ArcDataModel::kMaxCount);
+        EXPECT_EQ(d.arcData.playerCapLv, ArcDataModel::kMaxLevel);
+        EXPECT_EQ(d.GetCardCount(101), json::kTableNumberLimit);
+        ASSERT_TRUE(d.SaveAll());
+        d.playerData.Raise(d.playerData.coins, -2147483647);
+        EXPECT_EQ(d.playerData.coins, 0) << "and never go below 0";
+    }
+    eng::Context ctx;
+    Boot(ctx, assets, disk);
+    crtest::Data();
+    for (const char* key : {SaveKey::PlayerData, SaveKey::ArcData, SaveKey::CardDataList})
+        EXPECT_FALSE(disk.HasKey(std::string(key) + ".bak")) << key;
+    EXPECT_FALSE(ctx.log().Contains("Repaired saved"));
 }
 
 TEST_F(Persistence, CardCollectionReportsMissionsAndSaves) {

@@ -3,6 +3,7 @@
 #include "../support/game_run.h"
 #include "data/data_manager.h"
 #include "frontend/menu/menu_panel_mediator.h"
+#include "menu_fixture.h"
 #include "runner/camera/g_cam_manager.h"
 #include "runner/game_manager.h"
 #include "services/guide/guide_manager.h"
@@ -17,7 +18,9 @@ using cr::test::GameRun;
 
 namespace {
 
-const std::string kMenu = "Canvas/0/MenuPanel/";
+using crtest::kMenu;
+using crtest::kNoTutorials;
+
 const char* const kSideButtons[] = {"LeftButtons/KakuBtn",           "LeftButtons/MissionBtn",
                                     "LeftButtons/CardFrameBtn",      "RightButtons/ArcadeIdleBtn",
                                     "RightButtons/PlayerUpgrageBtn", "RightButtons/PlayerListBtn"};
@@ -36,9 +39,6 @@ std::string SideButtons(GameRun& run) {
 MenuPanelMediator* Menu() {
     return dynamic_cast<MenuPanelMediator*>(GameFacade::Instance().RetrieveMediator(MenuPanelMediator::NAME));
 }
-
-const std::initializer_list<std::pair<const char*, int>> kNoTutorials = {
-    {"GuideGame", 0}, {"GuideArc1", 0}, {"GuideArc4", 0}, {"GuideFail", 0}};
 
 }  // namespace
 
@@ -156,7 +156,10 @@ TEST(MenuPanel, StartRunsTheLevelOnlyFromTheWaitingState) {
     GameRun run(kNoTutorials);
     run.Click(kMenu + "SetBtn");  // a menu panel opens: paused
     EXPECT_EQ(GameManager::Instance()->gameState, GameState::Pause);
-    EXPECT_TRUE(run.ctx.log().Contains("面板SettingsPanel不存在"));
+    EXPECT_TRUE(run.Shown(ViewName::SettingsPanel));
+    // Closed without handing the runner back, as its back button would.
+    GameFacade::HideView(ViewName::SettingsPanel);
+    run.Wait(0.5f);
     run.Click(kMenu + "StartBtn");
     EXPECT_TRUE(run.ctx.log().Contains("点击开始游戏"));
     EXPECT_EQ(GameManager::Instance()->gameState, GameState::Pause);
@@ -176,9 +179,9 @@ TEST(MenuPanel, PanelButtonsPauseTheRunnerAndOpenTheirPanels) {
         bool hidesSideButtons;
         bool built = false;  // the panel exists; the others log that they do not
     };
-    for (Case c : {Case{"SetBtn", "SettingsPanel", false}, Case{"BadgeBtn", "BadgePanel", false},
+    for (Case c : {Case{"SetBtn", "SettingsPanel", false, true}, Case{"BadgeBtn", "BadgePanel", false, true},
                    Case{"LeftButtons/KakuBtn", "KakuPanel", false, true},
-                   Case{"LeftButtons/MissionBtn", "MissionsPanel", false},
+                   Case{"LeftButtons/MissionBtn", "MissionsPanel", false, true},
                    Case{"LeftButtons/CardFrameBtn", "CardFramePanel", false, true},
                    Case{"MonsterListBtn", "MonsterListPanel", false, true},
                    Case{"RightButtons/PlayerListBtn", "PlayerListPanel", true, true},

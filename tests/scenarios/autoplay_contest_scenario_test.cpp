@@ -132,3 +132,19 @@ TEST(AutoplayContestScenario, TheFirstContestIsTheTutorialsAndTheBotReadsItsPage
     EXPECT_FALSE(summary.contains("fault")) << summary.dump();
     ASSERT_EQ(summary["contests"].size(), 1u) << summary.dump();
 }
+
+TEST(AutoplayContestScenario, StrongestCardsBelowTheGridsWindowAreScrolledIntoViewAndStaked) {
+    // Sixteen kinds fill four rows of the chooser's grid; its window shows three, so the strongest cards
+    // (the last row) take a drag on the grid before a press reaches them.
+    std::string setUp = "wait 0.5\nset guide.guide_Card 0\n";
+    for (int id = 101; id <= 116; ++id) setUp += "set cards." + std::to_string(id) + " 1\n";
+    ScenarioRun run;
+    run.Run(setUp + "save\n", "--channel none");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    run.Run("autoplay 1 5 1 2\n", "--channel none --seed 5");
+    ASSERT_EQ(run.answers.size(), 1u) << run.stderrText;
+    const json& played = run.answers[0];
+    ASSERT_EQ(played["ok"], true) << played.dump();
+    ASSERT_EQ(played["contests"].size(), 1u) << played.dump();
+    EXPECT_NE(played["contests"][0]["result"], "") << played.dump();
+}

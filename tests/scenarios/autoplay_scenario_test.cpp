@@ -1,8 +1,12 @@
 // The autoplay bot through the real executable: `--autoplay N` plays N levels with a fixed seed, reports a
 // progress line per level and a JSON summary, saves, and a restart on the same data folder loads what it
-// won; the driver command `autoplay N SEED` does the same inside a script; bad values are refused.
+// won; the driver command `autoplay N SEED` does the same inside a script; bad values are refused; a stop
+// signal ends a run cleanly.
+#include <chrono>
 #include <regex>
+#include <thread>
 
+#include "game_process.h"
 #include "scenario_run.h"
 
 using nlohmann::json;
@@ -147,4 +151,57 @@ TEST(AutoplayScenario, TheStateShowsTheRoadAheadAsAPlayerSeesIt) {
     EXPECT_GE(money, 2);
     EXPECT_EQ(cards % 2, 0) << "cards come in pairs";
     EXPECT_GE(cards, 2);
+}
+
+// SIGTERM or SIGINT in the middle of a long run: the summary of what was played says the run was stopped,
+// the game saves, and the status is 0; the driver's `autoplay` answers an error saying so, as a stopped
+// `wait` does. No fault either way.
+TEST(AutoplayScenario, AStopSignalEndsTheRunCleanlyWithItsSummary) {
+    struct Case {
+        int signal;
+        bool afterALevel, command;
+    } cases[] = {{SIGTERM, true, false}, {SIGINT, false, false}, {SIGTERM, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.command ? " in the driver's command" : ""));
+        ScenarioRun run;
+        std::vector<std::string> args = {"--channel", "none",       "--seed",
+                                         "5",         "--data-dir", run.dataDir().string()};
+        if (!c.command) args.insert(args.begin(), {"--autoplay", "100000"});
+        GameProcess g(args, run.dir / "stderr.txt", c.command);
+        if (c.command) g.Send("autoplay 100000 5\n");
+        // The signal comes once the bot has finished a level, or as the first level is being built.
+        auto ready = [&] {
+            const std::string err = g.Stderr();
+            return c.afterALevel ? !ProgressLines(err).empty() : err.find("初始化游戏") != std::string::npos;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+        while (!ready() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        g.Signal(c.signal);
+        const int status = g.Wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << g.Stderr();
+        const auto rest = g.Rest();
+        ASSERT_EQ(rest.size(), 1u) << "one line on standard output: " << g.Stderr();
+        const std::string name = c.signal == SIGTERM ? "SIGTERM" : "SIGINT";
+        const size_t played = ProgressLines(g.Stderr()).size();
+        const std::string after = " after " + std::to_string(played) + " levels";
+        if (c.afterALevel) {
+            EXPECT_GE(played, 1u);
+        }
+        const json& answer = rest[0];
+        if (c.command) {
+            EXPECT_EQ(answer["ok"], false);
+            EXPECT_EQ(answer["error"], "autoplay stopped by " + name + after) << answer.dump();
+        } else {
+            EXPECT_EQ(answer["stopped"], name) << answer.dump();
+            EXPECT_FALSE(answer.contains("fault")) << answer.dump();
+            EXPECT_EQ(answer["levels"].size(), played);
+            EXPECT_NE(g.Stderr().find("autoplay: stopped by " + name + after), std::string::npos)
+                << g.Stderr();
+        }
+        SaveFile save(run.dataDir() / "prefs.db");
+        const auto player = save.Record("PlayerData");
+        ASSERT_TRUE(player) << g.Stderr();
+        EXPECT_GE((*player)["Lv"].get<int>(), c.afterALevel ? 1 : 0) << "the levels won are saved";
+    }
 }

@@ -1,5 +1,7 @@
 // Command-line values and shipped tables the game cannot start with: a clear message, a non-zero status,
 // no answer and no save touched.
+#include <optional>
+
 #include "scenario_run.h"
 
 namespace fs = std::filesystem;
@@ -10,6 +12,18 @@ namespace {
 fs::path CopyAssets(const fs::path& into) {
     fs::path assets = into / "assets";
     fs::copy(CARDRUNNER_ASSETS_DIR, assets, fs::copy_options::recursive);
+    return assets;
+}
+
+// A copy of the shipped assets named `name` with one file written as `text`, or removed when no text.
+fs::path DamagedAssets(const fs::path& dir, const std::string& name, const std::string& file,
+                       std::optional<std::string> text) {
+    fs::create_directories(dir / name);
+    fs::path assets = CopyAssets(dir / name);
+    if (text)
+        std::ofstream(assets / file, std::ios::binary) << *text;
+    else
+        fs::remove(assets / file);
     return assets;
 }
 
@@ -33,6 +47,12 @@ TEST(CommandLine, ValuesTheGameCannotUseAreRefused) {
     fs::copy(CARDRUNNER_ASSETS_DIR "/Config/CardList.json", notTable / "Config/CardList.json");
     std::ofstream(notTable / "Config/BadgeList.json") << "[1, 2]";
 
+    auto damaged = [&](const std::string& name, const std::string& file, std::optional<std::string> text) {
+        return "--assets '" + DamagedAssets(run.dir, name, file, std::move(text)).string() + "'";
+    };
+    const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+    const char kGarbage[] = "\x01\x02\xfe garbage\n\0\0\0\n";
+
     const Case cases[] = {
         {"--seed -1", "--seed -1 is not a whole number from 0 to 18446744073709551615"},
         {"--seed 18446744073709551616", "--seed 18446744073709551616 is not a whole number"},
@@ -47,6 +67,23 @@ TEST(CommandLine, ValuesTheGameCannotUseAreRefused) {
         {"--assets '" + broken.string() + "'", "Config/MissionList is missing or not JSON"},
         {"--assets '" + missing.string() + "'", "Config/CardList is missing or not JSON"},
         {"--assets '" + notTable.string() + "'", "Config/BadgeList is not a table"},
+        {"--assets ''", "--assets is empty"},
+        {"--script ''", "--script is empty"},
+        // Every shipped file the game will need is checked before it starts, not when first used.
+        {damaged("nested-road", "Road/RoadType_0.json", nested), "Road/RoadType_0 is missing or not JSON"},
+        {damaged("nested-block", "Road/RoadBlock/RoadBlock_1.json", "{\"items\":" + nested + "}"),
+         "Road/RoadBlock/RoadBlock_1 is missing or not JSON"},
+        {damaged("garbage-block", "Road/RoadBlock/Money/RoadBlock_2.json", "\x07\xff{garbage"),
+         "Road/RoadBlock/Money/RoadBlock_2 is missing or not JSON"},
+        {damaged("bad-item", "Road/RoadBlock/RoadBlock_4.json", R"({"items":[{"item":5,"pos":[0,0]}]})"),
+         "Road/RoadBlock/RoadBlock_4: item 0 needs \"item\" and a three-number \"pos\""},
+        {damaged("no-block", "Road/RoadBlock/Rich/RoadBlock_6.json", std::nullopt),
+         "Road/RoadBlock/Rich/RoadBlock_6 is missing or not JSON"},
+        {damaged("bad-layout", "Road/RoadType_3.json", R"({"segments":[{"straight":2},{"loop":1}]})"),
+         "Road/RoadType_3: a segment is neither \"straight\" nor \"turn\""},
+        {damaged("no-lang", "My/lang.txt", std::nullopt), "My/lang is missing"},
+        {damaged("garbage-lang", "My/lang.txt", std::string(kGarbage, sizeof kGarbage - 1)),
+         "My/lang: line 1 is not key=Chinese=English (nor are 1 more lines)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

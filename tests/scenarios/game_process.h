@@ -22,8 +22,10 @@ struct GameProcess {
     std::string buffered;
     std::filesystem::path errFile;
 
-    // Runs `cardrunner --headless --script - <args>`, its standard error into `errFile`.
-    GameProcess(const std::vector<std::string>& args, const std::filesystem::path& err) : errFile(err) {
+    // Runs `cardrunner --headless --script - <args>` (without `--script -` for a run that drives itself,
+    // like --autoplay), its standard error into `errFile`.
+    GameProcess(const std::vector<std::string>& args, const std::filesystem::path& err, bool script = true)
+        : errFile(err) {
         int toChild[2], fromChild[2];
         EXPECT_EQ(pipe(toChild), 0);
         EXPECT_EQ(pipe(fromChild), 0);
@@ -35,7 +37,8 @@ struct GameProcess {
             int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(errFd, 2);
             for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1], errFd}) close(fd);
-            std::vector<std::string> all = {CARDRUNNER_EXE, "--headless", "--script", "-"};
+            std::vector<std::string> all = {CARDRUNNER_EXE, "--headless"};
+            if (script) all.insert(all.end(), {"--script", "-"});
             all.insert(all.end(), args.begin(), args.end());
             std::vector<char*> argv;
             for (auto& a : all) argv.push_back(a.data());

@@ -1,6 +1,7 @@
 // The save through the real executable: kills at any moment, a second instance, a save that cannot be
 // written, stop signals, and damaged or empty save files.
 #include <cstdlib>
+#include <functional>
 #include <random>
 
 #include "game_process.h"
@@ -144,6 +145,68 @@ TEST(SaveScenario, ASaveBlockedByAnotherProgramFailsLogsOnceAndSucceedsLater) {
     EXPECT_EQ((*other.Record("PlayerData"))["coins"], 77);
     g.CloseInput();
     EXPECT_EQ(g.Wait(), 0);
+}
+
+// The game ends (quit, end of input, SIGTERM) while another program holds the save: the end tries again
+// for a few seconds, then keeps the session's last changes beside the save, says so and ends with status 1;
+// the next start puts them in and says what it restored. A lock let go during those seconds is waited out.
+TEST(SaveScenario, AGameEndingWhileAnotherProgramHoldsTheSaveLosesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(GameProcess&)> end;
+        bool releasedInTime;
+    } cases[] = {{"quit", [](GameProcess& g) { g.Send("quit\n"); }, false},
+                 {"end of input", [](GameProcess& g) { g.CloseInput(); }, false},
+                 {"SIGTERM", [](GameProcess& g) { g.Signal(SIGTERM); }, false},
+                 {"lock let go while the end tries again", [](GameProcess& g) { g.CloseInput(); }, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScenarioRun run;
+        const fs::path db = run.dataDir() / "prefs.db", recovery = run.dataDir() / "prefs.db.recovery";
+        {
+            GameProcess g(Args(run.dataDir()), run.dir / "first.txt");
+            StartUp(g);
+            ASSERT_EQ(g.Ask("set player.coins 77")["ok"], true);
+            ASSERT_EQ(g.Ask("save")["ok"], true);
+            SaveFile other(db);
+            ASSERT_TRUE(other.Exec("BEGIN EXCLUSIVE"));
+            EXPECT_EQ(g.Ask("set player.coins 4242")["ok"], true);
+            EXPECT_EQ(g.Ask("set guide.guide_Game 0")["ok"], true)
+                << "a flag written on its own while locked";
+            c.end(g);
+            if (c.releasedInTime) {
+                usleep(1500000);
+                ASSERT_TRUE(other.Exec("ROLLBACK"));
+            }
+            int status = g.Wait();
+            ASSERT_TRUE(WIFEXITED(status)) << status;
+            if (c.releasedInTime) {
+                EXPECT_EQ(WEXITSTATUS(status), 0) << g.Stderr();
+                EXPECT_FALSE(fs::exists(recovery));
+                EXPECT_EQ((*other.Record("PlayerData"))["coins"], 4242) << "saved once the lock went";
+                continue;
+            }
+            EXPECT_EQ(WEXITSTATUS(status), 1) << "a save that could not be written is no clean end";
+            EXPECT_NE(g.Stderr().find("could not be written as the game ended"), std::string::npos)
+                << g.Stderr();
+            EXPECT_NE(g.Stderr().find("are kept in " + recovery.string()), std::string::npos) << g.Stderr();
+            EXPECT_EQ((*other.Record("PlayerData"))["coins"], 77) << "the save itself was never half written";
+            ASSERT_TRUE(other.Exec("ROLLBACK"));
+        }
+        ASSERT_TRUE(fs::exists(recovery));
+        GameProcess next(Args(run.dataDir()), run.dir / "next.txt");
+        StartUp(next);
+        auto state = next.Ask("state");
+        EXPECT_EQ(state["player"]["coins"], 4242);
+        EXPECT_EQ(state["guide"]["guide_Game"], false);
+        next.CloseInput();
+        EXPECT_EQ(next.Wait(), 0);
+        const std::string said = next.Stderr();
+        EXPECT_NE(said.find("Restored "), std::string::npos) << said;
+        EXPECT_NE(said.find("GuideGame"), std::string::npos) << said;
+        EXPECT_NE(said.find("PlayerData"), std::string::npos) << said;
+        EXPECT_FALSE(fs::exists(recovery)) << "put in once, then gone";
+    }
 }
 
 // Both stop signals, while a long wait runs and while the game waits for its next command: the run ends

@@ -1,9 +1,9 @@
 #include "collection/album/album_driver.h"
 
 #include "collection/album/monster_list_panel.h"
-#include "collection/tile_list/tile_list_state.h"
 #include "platform/app/driver_extensions.h"
 #include "shell/assets/asset_loader.h"
+#include "shell/panels/panel_state.h"
 
 namespace cr {
 

@@ -1,9 +1,9 @@
 #include "collection/card_frames/card_frames_driver.h"
 
 #include "collection/card_frames/card_frame_panel.h"
-#include "collection/tile_list/tile_list_state.h"
 #include "data/data_manager.h"
 #include "platform/app/driver_extensions.h"
+#include "shell/panels/panel_state.h"
 
 namespace cr {
 

@@ -27,7 +27,7 @@ void FinishFailPanelMediator::BindUIEvent() {
 void FinishFailPanelMediator::Show(PNoticeInfo info) {
     ViewMediator::Show(std::move(info));
     auto& data = DataManager::Instance();
-    data.arcData.oriPointNum += 1;
+    data.arcData.Raise(data.arcData.oriPointNum, 1);
     GameFacade::Send(PNotice::UPDATE_PLAYER_INFO);
     if (auto* audio = AudioManager::Instance()) audio->PlaySound("Fail");
     auto* guide = GuideManager::Instance();

@@ -84,7 +84,7 @@ void FinishSuccessPanelMediator::Credit() {
     const int amount = pendingCredit_;
     pendingCredit_ = -1;
     auto& data = DataManager::Instance();
-    data.arcData.oriPointNum += 3;
+    data.arcData.Raise(data.arcData.oriPointNum, 3);
     data.UpdataCoins(amount);
     data.RaiseAchieveTask(EventName::ObtainCoins, amount);
     GameFacade::Send(PNotice::UPDATE_PLAYER_INFO);

@@ -62,7 +62,7 @@ void FinishSuccessPanelMediator::Show(PNoticeInfo info) {
     ViewMediator::Show(std::move(info));
     if (auto* burst = v->celebrate.get()) burst->Play();
     eng::StartRoutine(v, PanelAnimation());
-    data.GetPlayerData().Lv += 1;
+    data.GetPlayerData().Raise(data.GetPlayerData().Lv, 1);
     data.RaiseAchieveTask(EventName::WinningLevel, 1);
     if (auto* audio = AudioManager::Instance()) audio->PlaySound("Success");
     InitCardItems();

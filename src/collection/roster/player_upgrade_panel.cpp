@@ -136,7 +136,8 @@ void PlayerUpgradePanelMediator::OnClick_Upgrade(int which) {
 void PlayerUpgradePanelMediator::Rise(int which, int price) {
     auto& data = DataManager::Instance();
     const bool paid = price > 0;
-    upgrades::Level(data.GetPlayerData(), which) += 1;
+    auto& player = data.GetPlayerData();
+    player.Raise(upgrades::Level(player, which), 1);
     // The coins' own save stores the risen level with them: a paid level is never lost.
     if (paid) data.UpdataCoins(-price);
     UpdateUpgradeInfo();

@@ -12,7 +12,8 @@ int Level(const PlayerDataModel& player, int which) {
 
 bool CanRise(const PlayerDataModel& player, int which) {
     const int max = MaxLevel(which);
-    return max == kNoLimit || Level(player, which) < max;
+    // Upgrade 1 has no highest level of its own, but stops at the highest level a save holds.
+    return Level(player, which) < (max == kNoLimit ? PlayerDataModel::Range("buff1Lv").second : max);
 }
 
 }  // namespace cr::upgrades

@@ -117,10 +117,10 @@ void CardGameResultPanel::Show() {
             if (auto* item = ref.get()) item->Init(this);
         OpenOverlay(cardReward.get(), cardContent.get(), eng::Vector3(0));
         earnNum = 10;
-        if (data) data->arcData.oriPointNum += 3;
+        if (data) data->arcData.Raise(data->arcData.oriPointNum, 3);
     } else {
         earnNum = 0;
-        if (data) data->arcData.oriPointNum += 1;
+        if (data) data->arcData.Raise(data->arcData.oriPointNum, 1);
     }
     pinAni.Restart();
 }

@@ -58,13 +58,31 @@ Json ZoneRange(const eng::RectTransform* zone, const eng::RectTransform* hand) {
     return Json::array({corners[0].y - base.y, corners[1].y - base.y});
 }
 
-// The canvas point (1080 x 1920, origin bottom-left) at the centre of a usable button, for `pointer`.
+// A screen point of the object's canvas as a canvas point (1080 x 1920, origin bottom-left), for `pointer`.
+eng::Vector2 ToCanvas(const eng::GameObject* g, eng::Vector2 screen) {
+    const eng::Canvas* canvas = g->GetComponentInParent<eng::Canvas>();
+    return canvas ? canvas->rootCanvas()->ScreenToCanvas(screen) : screen;
+}
+
+Json CenterPoint(const eng::RectTransform* rt) {
+    const eng::Vector2 p = ToCanvas(rt->gameObject(), eng::ScreenCenterOf(rt));
+    return Json::array({p.x, p.y});
+}
+
+// The centre of a usable button.
 Json CanvasPoint(const eng::Button* b) {
     if (Usable(b).is_null()) return nullptr;
-    const eng::Vector2 screen = eng::ScreenCenterOf(static_cast<const eng::RectTransform*>(b->transform()));
-    const eng::Canvas* canvas = b->gameObject()->GetComponentInParent<eng::Canvas>();
-    const eng::Vector2 p = canvas ? canvas->rootCanvas()->ScreenToCanvas(screen) : screen;
-    return Json::array({p.x, p.y});
+    return CenterPoint(static_cast<const eng::RectTransform*>(b->transform()));
+}
+
+// The grid's scrolled window as [left, bottom, right, top] in canvas points, where a finger drags it.
+Json GridWindow(const CardGamePanelView& v) {
+    const eng::GameObject* view = v.cardObj.get();
+    if (!view || !view->activeInHierarchy()) return nullptr;
+    const auto corners = static_cast<const eng::RectTransform*>(view->transform())->GetWorldCorners();
+    const eng::Vector2 low = ToCanvas(view, {corners[0].x, corners[0].y});
+    const eng::Vector2 high = ToCanvas(view, {corners[2].x, corners[2].y});
+    return Json::array({low.x, low.y, high.x, high.y});
 }
 
 // Inside the grid's scrolled window, where a press reaches it.
@@ -84,14 +102,18 @@ Json ContestPanelState(const CardGamePanelView& v) {
     for (const auto& ref : v.selectCards) {
         const SelectCardItem* item = ref.get();
         if (!Shown(item)) continue;
+        const auto* face =
+            item->button ? static_cast<const eng::RectTransform*>(item->button->transform()) : nullptr;
         cards.push_back({{"id", item->id},
                          {"available", item->tempCount},
                          {"owned", item->cardCount},
-                         {"path", item->button ? item->button->gameObject()->Path() : ""},
+                         {"path", face ? face->gameObject()->Path() : ""},
                          {"pickable", Pickable(item->button.get())},
-                         {"visible", InGridView(v, item)}});
+                         {"visible", InGridView(v, item)},
+                         {"point", face ? CenterPoint(face) : Json(nullptr)}});
     }
     s["selectCards"] = std::move(cards);
+    s["gridWindow"] = GridWindow(v);
     Json stake = Json::array();
     for (const auto& ref : v.selectedCards)
         if (const SelectedCardItem* slot = ref.get(); Shown(slot))

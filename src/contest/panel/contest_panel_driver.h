@@ -7,8 +7,9 @@ namespace cr {
 
 class CardGamePanelView;
 
-// `panel`: the sub-panel on top, the grid cards (id, available and owned copies, path, pickable), the
-// stake slots, the paths of the buttons now usable; null entries for buttons not shown.
+// `panel`: the sub-panel on top, the grid cards (id, available and owned copies, path, pickable, visible
+// in the scrolled window, canvas point) and that window, the stake slots, the paths of the buttons now
+// usable; null entries for buttons not shown.
 nlohmann::ordered_json ContestPanelState(const CardGamePanelView& v);
 // `meter`: the hand's position (0 to 500), the zone under it ("green", "yellow" or "none") and its
 // force, the direction, the step, and both zones as [low, high) ranges of the hand's position.

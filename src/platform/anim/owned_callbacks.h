@@ -1,7 +1,8 @@
 #pragma once
 // A list of callbacks, each linked to an owner object (owned_link.h): the owner's death cancels its
 // callbacks at once, so a destroyed owner's callback never runs. Callbacks without an owner belong to
-// the holder of the list. Callbacks may add or remove callbacks, or destroy their owner, while the list
+// the holder of the list. A callback added while a component's code runs dies with that component too
+// (creator_scope.h). Callbacks may add or remove callbacks, or destroy their owner, while the list
 // runs.
 #include <functional>
 #include <memory>
@@ -9,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/creator_link.h"
+#include "platform/core/creator_scope.h"
 #include "platform/core/object.h"
 
 namespace eng {
@@ -25,13 +28,14 @@ public:
     // `owner` null: the holder owns it. `key` filters calls (an event's function name). 0 when the owner
     // is already dead.
     int Add(Object* owner, Fn fn, std::string key = {}) {
-        if (!fn) return 0;
+        if (!fn || !CreatorLink::MayCreate("A callback of ", key)) return 0;
         auto e = std::make_unique<Entry>();
         e->list = this;
         e->id = nextId_++;
         e->key = std::move(key);
         e->fn = std::make_shared<Fn>(std::move(fn));
         if (!e->LinkTo(owner ? owner : holder_)) return 0;
+        e->creator.Tie();
         entries_.push_back(std::move(e));
         return entries_.back()->id;
     }
@@ -53,6 +57,7 @@ public:
             Entry& e = *entries_[i];
             if (!e.fn || (key && e.key != *key)) continue;
             std::shared_ptr<Fn> fn = e.fn;  // the callback may remove itself
+            CreatorScope running(e.creator.code());
             (*fn)(args...);
             ++ran;
             if (!keepGoing()) break;
@@ -63,6 +68,7 @@ public:
 
 private:
     struct Entry : OwnedLink {
+        CreatorLink creator{*this};
         OwnedCallbacks* list = nullptr;
         int id = 0;
         std::string key;
@@ -73,6 +79,7 @@ private:
         if (!e.fn) return;
         e.fn.reset();  // what the callback captured goes now
         e.Unlink();
+        e.creator.Unlink();
         ++dropped_;
         if (running_ == 0) Prune();
     }

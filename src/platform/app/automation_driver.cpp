@@ -166,6 +166,10 @@ std::string AutomationDriver::Execute(const std::string& rawLine) {
     json answer;
     answer["ok"] = true;
     try {
+        // Read as text the line would end at the NUL byte, and what follows it would pass unseen.
+        if (size_t nul = line.find('\0'); nul != std::string::npos)
+            throw DriverError("a NUL byte in the line (byte " + std::to_string(nul + 1) +
+                              "); a command line is text");
         if (!SplitCommandLine(line, words)) throw DriverError("unclosed quote or bracket");
         if (words.empty()) return {};
         std::string cmd = words.front();

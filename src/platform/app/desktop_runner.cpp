@@ -15,6 +15,7 @@
 #include "platform/core/core.h"
 #include "platform/host/host.h"
 #include "platform/input/input.h"
+#include "platform/prefs/sqlite_prefs.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/png_io.h"
 
@@ -230,7 +231,8 @@ int RunDesktop(const AppOptions& options, const GameDefinition& game, const Desk
     // display.
     win.SetPacing(commands == nullptr);
     win.UpdateSize();
-    if (!InstallRunServices(ctx, options, error) || !VerifyGame(ctx, game, error)) {
+    std::shared_ptr<SqlitePrefs> save;
+    if (!InstallRunServices(ctx, options, error, &save) || !VerifyGame(ctx, game, error)) {
         ctx.log().Error(error);
         std::cerr << "cardrunner: " << error << "\n";
         return 1;
@@ -278,7 +280,7 @@ int RunDesktop(const AppOptions& options, const GameDefinition& game, const Desk
     // Application end: every object is destroyed (the game saves here) while the services and the window
     // live.
     ctx.Shutdown();
-    return 0;
+    return EndRun(ctx, save.get(), 0);
 }
 
 }  // namespace eng

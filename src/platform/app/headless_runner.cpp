@@ -24,7 +24,15 @@ std::string ResolveDataDir(const std::string& option) {
     return "cardrunner-data";
 }
 
-bool InstallRunServices(Context& ctx, const AppOptions& options, std::string& error) {
+namespace {
+
+// How long the end of a run keeps trying a save another program holds before keeping its changes aside.
+constexpr double kEndSaveSeconds = 5;
+
+}  // namespace
+
+bool InstallRunServices(Context& ctx, const AppOptions& options, std::string& error,
+                        std::shared_ptr<SqlitePrefs>* save) {
     // Without a seed every run draws differently; with one, the same script gives the same run.
     ctx.SeedRandom(options.seed
                        ? *options.seed
@@ -40,7 +48,10 @@ bool InstallRunServices(Context& ctx, const AppOptions& options, std::string& er
     if (store->wasEmpty())
         ctx.log().Warning("The save " + store->file() +
                           " was empty (0 bytes); started afresh from a new save");
-    PlayerPrefs::Install(std::move(store));
+    if (!store->recoveryNote().empty()) ctx.log().Warning(store->recoveryNote());
+    std::shared_ptr<SqlitePrefs> shared = std::move(store);
+    if (save) *save = shared;
+    PlayerPrefs::Install(std::move(shared));
 
     auto& resources = ctx.Service<Resources>();
     resources.SetRoot(options.assetsDir.empty() ? Resources::FindDefaultRoot(options.argv0.c_str())
@@ -52,6 +63,14 @@ bool InstallRunServices(Context& ctx, const AppOptions& options, std::string& er
     host.videoSeconds = options.videoSeconds;
     InstallHost(std::make_unique<DesktopHost>(host));
     return true;
+}
+
+int EndRun(Context& ctx, SqlitePrefs* save, int status) {
+    if (!save) return status;
+    std::string lost = save->Finish(kEndSaveSeconds);
+    if (lost.empty()) return status;
+    ctx.log().Error(lost);
+    return 1;
 }
 
 bool VerifyGame(Context& ctx, const GameDefinition& game, std::string& error) {
@@ -75,7 +94,8 @@ int RunWithDriver(const AppOptions& options, const GameDefinition& game,
     signal(SIGPIPE, SIG_IGN);
     Context ctx;
     std::string error;
-    if (!InstallRunServices(ctx, options, error) || !VerifyGame(ctx, game, error)) {
+    std::shared_ptr<SqlitePrefs> save;
+    if (!InstallRunServices(ctx, options, error, &save) || !VerifyGame(ctx, game, error)) {
         ctx.log().Error(error);
         return 1;
     }
@@ -91,7 +111,7 @@ int RunWithDriver(const AppOptions& options, const GameDefinition& game,
                        "; saving and ending the run");
     // Application end: every object is destroyed (the game saves here) while the services live.
     ctx.Shutdown();
-    return status;
+    return EndRun(ctx, save.get(), status);
 }
 
 }  // namespace
@@ -117,10 +137,8 @@ int RunHeadless(const AppOptions& options, const GameDefinition& game, std::istr
 
 int RunHeadlessClient(const AppOptions& options, const GameDefinition& game, const DriverClient& client,
                       std::ostream& out) {
-    return RunWithDriver(options, game, [&](Context&, AutomationDriver& driver) {
-        int status = client(driver, out);
-        return status == 0 && StopRequested() ? 1 : status;
-    });
+    return RunWithDriver(options, game,
+                         [&](Context&, AutomationDriver& driver) { return client(driver, out); });
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // commands from a script or standard input.
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace eng {
 
 class AutomationDriver;
 class Context;
+class SqlitePrefs;
 
 struct GameDefinition {
     std::function<void(Context&)> install;  // registers scenes, templates and driver extensions
@@ -25,8 +27,15 @@ struct GameDefinition {
 bool VerifyGame(Context& ctx, const GameDefinition& game, std::string& error);
 
 // Installs the services every run needs (preference store in the data folder, assets, host, seed).
-// Returns false with a message when the run cannot start.
-bool InstallRunServices(Context& ctx, const AppOptions& options, std::string& error);
+// Returns false with a message when the run cannot start. `save` receives the store, which outlives the
+// context's services for EndRun.
+bool InstallRunServices(Context& ctx, const AppOptions& options, std::string& error,
+                        std::shared_ptr<SqlitePrefs>* save = nullptr);
+
+// After the context's shutdown (where the game saves): writes what the save did not take, trying again for
+// a few seconds while another program holds it. A save that could not be written is said on the log and
+// ends the run with status 1; otherwise the run's own `status` stands.
+int EndRun(Context& ctx, SqlitePrefs* save, int status);
 
 // Runs commands from `in`, answering on `out`; returns the process exit status.
 int RunHeadless(const AppOptions& options, const GameDefinition& game, std::istream& in, std::ostream& out);
@@ -35,8 +44,9 @@ int RunHeadless(const AppOptions& options, const GameDefinition& game, std::istr
 // runs its commands with `driver.Execute`, writes what it reports to `out` and answers the exit status.
 using DriverClient = std::function<int(AutomationDriver& driver, std::ostream& out)>;
 
-// Runs the game headless under `client`; the run shuts down and saves as at the end of a script. A stop
-// signal during the client's run ends it with status 1 unless the client answered otherwise.
+// Runs the game headless under `client`; the run shuts down and saves as at the end of a script. The
+// status is the client's: a stop signal ends the driver's frames at once and the client, which sees its
+// commands refused, tells a stop from a fault.
 int RunHeadlessClient(const AppOptions& options, const GameDefinition& game, const DriverClient& client,
                       std::ostream& out);
 

@@ -1,6 +1,7 @@
 #include "platform/core/component.h"
 
 #include "platform/core/context.h"
+#include "platform/core/creator_scope.h"
 #include "platform/core/game_object.h"
 
 namespace eng {
@@ -22,6 +23,7 @@ void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (!gameObject_ || !awoken_ || !IsAlive() || !gameObject_->activeInHierarchy()) return;
+    CreatorScope running(this);
     if (on && !enabledCalled_) {
         enabledCalled_ = true;
         OnEnable();

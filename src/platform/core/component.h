@@ -17,7 +17,7 @@ class Registry;
 
 class Component : public Object {
 public:
-    Component() = default;
+    Component() { isComponent_ = true; }
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -65,6 +65,11 @@ protected:
     // per-frame registry by calling this in their constructor.
     void NoFrameUpdates() { wantsUpdates_ = false; }
 };
+
+// The object as a component, or null when it is not one.
+inline Component* AsComponent(Object* o) {
+    return o && o->isComponent() ? static_cast<Component*>(o) : nullptr;
+}
 
 namespace detail {
 // Which frame updates T overrides, found at compile time: the engine lists a component only for

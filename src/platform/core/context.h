@@ -47,6 +47,8 @@ public:
     // The owner of deferred work that belongs to no scene object (a listener for the whole run): it
     // lives until Shutdown, where it dies after every scene object and before any service.
     Object& root() { return *root_; }
+    // The component whose code the engine is running now, or null (see creator_scope.h).
+    Component* creator() const { return creator_; }
 
     // The service of type T, created (default-constructed) on first use. Services are destroyed
     // in reverse order of creation, after every scene object is gone.
@@ -80,6 +82,7 @@ public:
     bool shutDown() const { return shutDown_; }
 
 private:
+    friend class CreatorScope;
     class Root;
     using ErasedPtr = std::unique_ptr<void, void (*)(void*)>;
     struct Slot {
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Object> root_;
     std::vector<Slot> services_;
+    Component* creator_ = nullptr;
     bool shutDown_ = false;
 };
 

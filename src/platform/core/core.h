@@ -3,6 +3,8 @@
 // and the context that owns them.
 #include "platform/core/component.h"
 #include "platform/core/context.h"
+#include "platform/core/creator_link.h"
+#include "platform/core/creator_scope.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/game_time.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/context.h"
+#include "platform/core/creator_scope.h"
 #include "platform/core/game_object.h"
 
 namespace eng {
@@ -114,6 +115,7 @@ void Engine::RunPendingStarts() {
             Component* c = ref.get();
             if (c && !c->started_ && c->isActiveAndEnabled()) {
                 c->started_ = true;
+                CreatorScope running(c);
                 c->Start();
             }
         }
@@ -155,7 +157,8 @@ void Engine::FlushDestroys() {
             Object* o = pendingDestroys_[i];
             if (auto* g = dynamic_cast<GameObject*>(o)) {
                 g->RunDestroyCallbacks();
-            } else if (auto* c = dynamic_cast<Component*>(o)) {
+            } else if (auto* c = AsComponent(o)) {
+                CreatorScope running(c);
                 if (c->enabledCalled_) c->enabledCalled_ = false, c->OnDisable();
                 if (c->awoken_ && !c->destroyed_) c->destroyed_ = true, c->OnDestroy();
             }
@@ -224,8 +227,12 @@ void Engine::Tick(float dt) {
         time.AdvanceFixed();
         time.SetInFixedStep(true);
         RunPhase(Phase::Physics);
+        CreatorScope running(nullptr);
         registry_.ForEach(Registry::kFixedUpdate, [&](Component* c) {
-            if (Updates(c)) c->FixedUpdate();
+            if (Updates(c)) {
+                running.Set(c);
+                c->FixedUpdate();
+            }
         });
         time.SetInFixedStep(false);
     }
@@ -234,14 +241,26 @@ void Engine::Tick(float dt) {
     time.SetFixedInterpolation(fixedAccumulator_ / GameTime::kFixedDeltaTime);
 
     RunPendingStarts();
-    registry_.ForEach(Registry::kUpdate, [&](Component* c) {
-        if (Updates(c)) c->Update();
-    });
+    {
+        CreatorScope running(nullptr);
+        registry_.ForEach(Registry::kUpdate, [&](Component* c) {
+            if (Updates(c)) {
+                running.Set(c);
+                c->Update();
+            }
+        });
+    }
     RunPhase(Phase::AfterUpdate);
     RunPhase(Phase::Tweens);
-    registry_.ForEach(Registry::kLateUpdate, [&](Component* c) {
-        if (Updates(c)) c->LateUpdate();
-    });
+    {
+        CreatorScope running(nullptr);
+        registry_.ForEach(Registry::kLateUpdate, [&](Component* c) {
+            if (Updates(c)) {
+                running.Set(c);
+                c->LateUpdate();
+            }
+        });
+    }
 
     RunPendingStarts();
     if (!delayedDestroys_.empty()) {

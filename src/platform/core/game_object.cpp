@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/core/context.h"
+#include "platform/core/creator_scope.h"
 #include "platform/core/scene.h"
 
 namespace eng {
@@ -29,7 +30,10 @@ GameObject* GameObject::CreateWith(std::string name, std::unique_ptr<Transform> 
         parent->gameObject()->AdoptChild(std::move(owned));
         g->SetSceneRecursive(parent->gameObject()->scene());
         // Transforms that lay out against their parent (rect transforms) place themselves now.
-        g->transform()->OnTransformParentChanged();
+        {
+            CreatorScope running(g->transform());
+            g->transform()->OnTransformParentChanged();
+        }
         g->RefreshActivation(parent->gameObject()->activeInHierarchy());
     } else {
         Scene& s = Context::Current().scenes().GetActiveScene();
@@ -81,6 +85,7 @@ void GameObject::WakeTree() {
 
 void GameObject::WakeComponent(Component* c) {
     if (InBuild()) return;  // the tree wakes as a whole when its build finishes
+    CreatorScope running(c);
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
@@ -110,6 +115,7 @@ void GameObject::RefreshActivation(bool parentActive) {
             WakeComponent(c);
         } else if (c->enabledCalled_) {
             c->enabledCalled_ = false;
+            CreatorScope running(c);
             c->OnDisable();
         }
         if (activeInHierarchy_ != now) return;  // a callback flipped this object again
@@ -147,6 +153,7 @@ void GameObject::CancelSubtreeWork() {
 void GameObject::RunDestroyCallbacks() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
+        CreatorScope running(c);
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
             c->OnDisable();

@@ -38,6 +38,8 @@ public:
         for (OwnedLink* l = firstLink_; l; l = l->next_) fn(l);
     }
     bool ownsAnything() const { return firstLink_ != nullptr; }
+    // A component (see AsComponent): known without a cast on the paths that fire callbacks.
+    bool isComponent() const { return isComponent_; }
 
 protected:
     // Marks this object as gone for every weak reference; the memory stays until the end of the frame.
@@ -49,10 +51,12 @@ protected:
 private:
     friend class Engine;
     friend class OwnedLink;
+    friend class Component;
     std::string name_;
     std::shared_ptr<LifeToken> token_;
     OwnedLink* firstLink_ = nullptr;
     OwnedLink* lastLink_ = nullptr;
+    bool isComponent_ = false;
     bool destroyQueued_ = false;  // waiting in the engine's end-of-frame destroy list
 };
 

@@ -3,7 +3,8 @@
 // bus or UI listener, a delayed call, a contact or animator handler). Every such piece carries one
 // OwnedLink; the object keeps its links in an intrusive list and cancels them all when it dies
 // (Destroy, a scene unload, the context's shutdown), before any of its memory goes. A link never
-// outlives its tie: cancelling unlinks it first, so the work may free itself in OnOwnerGone.
+// outlives its tie: cancelling unlinks it first, so the work may free itself in OnOwnerGone. Work
+// created while a component's code runs carries a second link, to that component (creator_link.h).
 namespace eng {
 
 class Object;
@@ -28,6 +29,7 @@ protected:
 
 private:
     friend class Object;
+    friend class CreatorLink;
     Object* owner_ = nullptr;
     OwnedLink* prev_ = nullptr;
     OwnedLink* next_ = nullptr;

@@ -3,16 +3,18 @@
 #include <utility>
 
 #include "platform/core/context.h"
+#include "platform/core/creator_scope.h"
 #include "platform/core/game_object.h"
 
 namespace eng {
 
 void AsyncOperation::OnCompleted(Object* owner, std::function<void()> fn) {
-    if (!fn || !owner || !owner->IsAlive()) return;
+    if (!fn || !owner || !owner->IsAlive() || !CreatorLink::MayCreate("A scene-load callback")) return;
     if (done_) return fn();
     auto p = std::make_unique<Pending>();
     p->fn = std::move(fn);
     p->LinkTo(owner);
+    p->creator.Tie();
     completed_.push_back(std::move(p));
 }
 
@@ -21,7 +23,10 @@ void AsyncOperation::Complete() {
     auto pending = std::move(completed_);
     completed_.clear();
     for (auto& p : pending)
-        if (auto fn = std::move(p->fn)) fn();
+        if (auto fn = std::move(p->fn)) {
+            CreatorScope running(p->creator.code());
+            fn();
+        }
 }
 
 SceneManager::SceneManager()

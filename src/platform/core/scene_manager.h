@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/creator_link.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 
@@ -19,12 +20,14 @@ class AsyncOperation {
 public:
     bool isDone() const { return done_; }
     float progress() const { return done_ ? 1.f : 0.9f * started_; }
-    // Runs when the load completes (at once if it already has), unless `owner` died first.
+    // Runs when the load completes (at once if it already has), unless `owner` died first, or the
+    // component whose code asked for it (creator_scope.h).
     void OnCompleted(Object* owner, std::function<void()> fn);
 
 private:
     friend class SceneManager;
     struct Pending : OwnedLink {
+        CreatorLink creator{*this};
         std::function<void()> fn;
         void OnOwnerGone() override { fn = nullptr; }
     };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/creator_scope.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -62,7 +63,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetLocalScale({safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)});
     }
     self->RefreshActivation(newParent ? newParent->gameObject()->activeInHierarchy() : true);
-    for (auto* c : self->componentsView()) c->OnTransformParentChanged();
+    for (auto* c : self->componentsView()) {
+        CreatorScope running(c);
+        c->OnTransformParentChanged();
+    }
 }
 
 int Transform::childCount() const {

@@ -37,6 +37,17 @@ bool Facade::HasCommand(const std::string& name) const {
 }
 
 void Facade::SendNotification(const std::string& name, std::any body, const std::string& type) {
+    // Counted for the whole send, the command included: what it removes may be mid-delivery further out.
+    struct Sending {
+        Facade& f;
+        ~Sending() {
+            if (--f.sending_ > 0) return;
+            auto retired = std::move(f.retired_);
+            f.retired_.clear();
+            retired.clear();
+        }
+    } sending{*this};
+    ++sending_;
     const Notification n{name, std::move(body), type};
     if (auto it = commands_.find(name); it != commands_.end()) {
         // A copy: the command may replace or remove its own registration while it runs.
@@ -109,9 +120,9 @@ bool Facade::HasMediator(const std::string& name) const {
     return MediatorIndex(name) != kNone;
 }
 
-std::unique_ptr<Mediator> Facade::RemoveMediator(const std::string& name) {
+bool Facade::RemoveMediator(const std::string& name) {
     size_t i = MediatorIndex(name);
-    if (i == kNone) return nullptr;
+    if (i == kNone) return false;
     MediatorEntry entry = std::move(mediators_[i]);
     mediators_.erase(mediators_.begin() + static_cast<std::ptrdiff_t>(i));
     entry.observer->mediator = nullptr;
@@ -122,7 +133,8 @@ std::unique_ptr<Mediator> Facade::RemoveMediator(const std::string& name) {
         if (list->second.empty()) observers_.erase(list);
     }
     entry.mediator->OnRemove();
-    return std::move(entry.mediator);
+    if (sending_ > 0) retired_.push_back(std::move(entry.mediator));
+    return true;
 }
 
 }  // namespace eng::hub

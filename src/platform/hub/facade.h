@@ -33,10 +33,9 @@ public:
     bool HasCommand(const std::string& name) const;
 
     // Runs a new command from the factory registered under `name`, then tells every mediator interested
-    // in `name`, in registration order. Mediators registered or removed meanwhile do not join or leave
-    // this delivery, except that a removed one is never called again. A send from inside a handler is
-    // delivered at once, nested, before the outer delivery goes on (a show sent from a handler has
-    // run when the send returns).
+    // in `name`, in registration order. Mediators registered meanwhile wait for the next send; a removed
+    // one is never called again. A send from inside a handler is delivered at once, nested, before the
+    // outer delivery goes on (a show sent from a handler has run when the send returns).
     void SendNotification(const std::string& name, std::any body = {}, const std::string& type = "");
 
     // A name already registered keeps its first proxy; the new one is dropped.
@@ -50,8 +49,11 @@ public:
     void RegisterMediator(std::unique_ptr<Mediator> mediator);
     Mediator* RetrieveMediator(const std::string& name) const;
     bool HasMediator(const std::string& name) const;
-    // Hands the mediator back (after its OnRemove); null if none has that name.
-    std::unique_ptr<Mediator> RemoveMediator(const std::string& name);
+    // Takes the mediator out of the hub: from now on it is told nothing and its name is free; it gets
+    // its OnRemove at once. The hub frees it when no send is in progress any more, so a mediator (or
+    // a command, or a handler it calls) may remove itself or another one while a delivery runs, and
+    // the code still on the stack never meets freed memory. False if none has that name.
+    bool RemoveMediator(const std::string& name);
 
 protected:
     virtual void InitializeModel() {}
@@ -78,6 +80,9 @@ private:
     std::vector<std::unique_ptr<Proxy>> proxies_;
     std::vector<MediatorEntry> mediators_;
     std::unordered_map<std::string, std::vector<std::shared_ptr<Observer>>> observers_;
+    // Removed while a send was in progress; freed when the outermost send returns.
+    std::vector<std::unique_ptr<Mediator>> retired_;
+    int sending_ = 0;
     bool initialized_ = false;
 };
 

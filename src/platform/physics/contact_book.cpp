@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/creator_scope.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_listener.h"
@@ -95,6 +96,7 @@ void ContactBook::DeliverSide(Contact& c, bool sideA, Kind kind) {
         if (!comp->IsAlive()) continue;
         auto* l = dynamic_cast<ContactListener*>(comp);
         if (!l) continue;
+        CreatorScope running(comp);
         switch (kind) {
             case Kind::Enter:
                 trigger ? l->OnTriggerEnter(other) : l->OnCollisionEnter(collision);

@@ -7,7 +7,7 @@ namespace eng {
 
 namespace {
 struct PrefsSlot {
-    std::unique_ptr<PrefsStore> store;
+    std::shared_ptr<PrefsStore> store;
 };
 }  // namespace
 
@@ -17,7 +17,7 @@ PrefsStore& PlayerPrefs::Store() {
     return *slot.store;
 }
 
-void PlayerPrefs::Install(std::unique_ptr<PrefsStore> store) {
+void PlayerPrefs::Install(std::shared_ptr<PrefsStore> store) {
     Context::Current().Service<PrefsSlot>().store = std::move(store);
 }
 

@@ -23,8 +23,9 @@ struct PlayerPrefs {
 
     // The context's store; a MemoryPrefs is created on first use if none was installed.
     static PrefsStore& Store();
-    // Replaces the context's store (null returns to a fresh MemoryPrefs on next use).
-    static void Install(std::unique_ptr<PrefsStore> store);
+    // Replaces the context's store (null returns to a fresh MemoryPrefs on next use). The store may be
+    // shared with whoever must reach it after the context's services are gone (the run's last write).
+    static void Install(std::shared_ptr<PrefsStore> store);
 };
 
 }  // namespace eng

@@ -19,6 +19,18 @@ bool PrefsStore::SetStrings(const Texts& texts, std::string*) {
 
 namespace eng::prefs {
 
+const char* TypeName(PrefsStore::Entry::Type type) {
+    switch (type) {
+        case PrefsStore::Entry::Type::Int:
+            return "int";
+        case PrefsStore::Entry::Type::Float:
+            return "float";
+        case PrefsStore::Entry::Type::String:
+            return "string";
+    }
+    return "string";
+}
+
 std::string FormatFloat(float v) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v);

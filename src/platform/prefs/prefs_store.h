@@ -44,6 +44,8 @@ public:
 };
 
 namespace prefs {
+// "int", "float" or "string", as the type of a row is written down.
+const char* TypeName(PrefsStore::Entry::Type type);
 // Shortest text that reads back as the same float ("0.1", "inf", "nan").
 std::string FormatFloat(float v);
 // Reads FormatFloat's text; false on anything else.

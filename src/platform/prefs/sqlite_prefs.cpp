@@ -12,8 +12,11 @@
 #include <filesystem>
 
 #include "platform/core/context.h"
+#include "platform/prefs/sqlite_calls.h"
 
 namespace eng {
+
+using namespace sqlite;
 
 namespace {
 
@@ -21,80 +24,12 @@ namespace {
 // within a few frames instead of freezing the game.
 constexpr int kBusyTimeoutMs = 100;
 
-const char* TypeName(PrefsStore::Entry::Type t) {
-    switch (t) {
-        case PrefsStore::Entry::Type::Int:
-            return "int";
-        case PrefsStore::Entry::Type::Float:
-            return "float";
-        case PrefsStore::Entry::Type::String:
-            return "string";
-    }
-    return "string";
-}
-
 // Rows written by hand with an unknown type read as texts.
 PrefsStore::Entry::Type TypeFromName(const unsigned char* name) {
     std::string_view n = name ? reinterpret_cast<const char*>(name) : "";
     if (n == "int") return PrefsStore::Entry::Type::Int;
     if (n == "float") return PrefsStore::Entry::Type::Float;
     return PrefsStore::Entry::Type::String;
-}
-
-std::string ColumnText(sqlite3_stmt* s, int column) {
-    const unsigned char* text = sqlite3_column_text(s, column);
-    int bytes = sqlite3_column_bytes(s, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes))
-                : std::string();
-}
-
-int BindText(sqlite3_stmt* s, int index, const std::string& text) {
-    // Bound texts are only read by the step that follows, while the caller's string is alive.
-    return sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
-
-// Clears a statement for its next use when leaving the scope.
-struct StatementUse {
-    sqlite3_stmt* s;
-    ~StatementUse() {
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-    }
-};
-
-// Runs one statement; `firstValue` receives column 0 of its first row.
-int Exec(sqlite3* db, const char* sql, std::string* firstValue, std::string* message) {
-    sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-    if (rc == SQLITE_OK) {
-        bool first = true;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-            if (std::exchange(first, false) && firstValue) *firstValue = ColumnText(s, 0);
-        if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    }
-    if (rc != SQLITE_OK && message) *message = sqlite3_errmsg(db);
-    sqlite3_finalize(s);
-    return rc;
-}
-
-std::string DescribeFailure(int rc, const std::string& message) {
-    const std::string detail = " (" + message + ")";
-    switch (rc & 0xff) {
-        case SQLITE_NOTADB:
-            return "is not a preference database" + detail;
-        case SQLITE_CORRUPT:
-            return "is damaged" + detail;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            return "is locked by another program" + detail;
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-            return "is read-only" + detail;
-        case SQLITE_FULL:
-            return "has no room left on its disk" + detail;
-        default:
-            return "cannot be used" + detail;
-    }
 }
 
 // Takes the store's own lock: a descriptor holding an exclusive flock, or -1 with the reason.
@@ -125,13 +60,6 @@ int TakeLock(const std::string& lockFile, std::string& why) {
         // Only the message of a second start would lack the id.
     }
     return fd;
-}
-
-void LogStoreError(const std::string& text) {
-    if (auto* ctx = Context::TryCurrent())
-        ctx->log().Error(text);
-    else
-        std::fprintf(stderr, "[error] %s\n", text.c_str());
 }
 
 }  // namespace
@@ -198,10 +126,14 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& file, std::str
         if (sqlite3_prepare_v3(db, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &store->statements_[i], nullptr) !=
             SQLITE_OK)
             return fail("has an unexpected layout (" + std::string(sqlite3_errmsg(db)) + ")");
+    std::string why;
+    if (!store->Restore(&why)) return fail(why);
     return store;
 }
 
 SqlitePrefs::~SqlitePrefs() {
+    // A run that ended without Finish (a test, a fault) still keeps what the database did not take.
+    if (!held_.empty()) LogStoreError(Finish(0));
     for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
     sqlite3_close_v2(db_);
     // Released only once the database is closed, so the next owner never meets a half-closed file.
@@ -213,50 +145,17 @@ void SqlitePrefs::Report(const std::string& what, int rc) {
                   std::to_string(rc) + ")");
 }
 
-int SqlitePrefs::PutRow(const std::string& key, Entry::Type type) {
-    sqlite3_stmt* s = statements_[kPut];
-    StatementUse use{s};
-    BindText(s, 1, key);
-    sqlite3_bind_text(s, 2, TypeName(type), -1, SQLITE_STATIC);
-    return sqlite3_step(s);
-}
-
-void SqlitePrefs::Put(const std::string& key, Entry::Type type) {
-    if (int rc = PutRow(key, type); rc != SQLITE_DONE) Report("cannot store '" + key + "'", rc);
-}
-
-bool SqlitePrefs::SetStrings(const Texts& texts, std::string* error) {
-    std::string message;
-    auto fail = [&](int rc, const std::string& what) {
-        if (error) *error = file_ + " " + DescribeFailure(rc, what.empty() ? sqlite3_errmsg(db_) : what);
-        if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", nullptr, nullptr);
-        return false;
-    };
-    // IMMEDIATE takes the write lock first, so another writer is met before anything is written.
-    if (int rc = Exec(db_, "BEGIN IMMEDIATE", nullptr, &message); rc != SQLITE_OK) return fail(rc, message);
-    for (const auto& [key, text] : texts) {
-        BindText(statements_[kPut], 3, text);
-        if (int rc = PutRow(key, Entry::Type::String); rc != SQLITE_DONE) return fail(rc, "");
-    }
-    if (int rc = Exec(db_, "COMMIT", nullptr, &message); rc != SQLITE_OK) return fail(rc, message);
-    return true;
-}
-
 void SqlitePrefs::SetInt(const std::string& key, int v) {
-    sqlite3_bind_int64(statements_[kPut], 3, v);
-    Put(key, Entry::Type::Int);
+    Write(key, {Entry::Type::Int, std::to_string(v)});
 }
 
 void SqlitePrefs::SetFloat(const std::string& key, float v) {
     // Stored as its exact text: a REAL column would turn NaN into NULL.
-    std::string text = prefs::FormatFloat(v);
-    BindText(statements_[kPut], 3, text);
-    Put(key, Entry::Type::Float);
+    Write(key, {Entry::Type::Float, prefs::FormatFloat(v)});
 }
 
 void SqlitePrefs::SetString(const std::string& key, const std::string& v) {
-    BindText(statements_[kPut], 3, v);
-    Put(key, Entry::Type::String);
+    Write(key, {Entry::Type::String, v});
 }
 
 std::optional<SqlitePrefs::Stored> SqlitePrefs::Lookup(const std::string& key) {
@@ -312,12 +211,13 @@ void SqlitePrefs::RunWrite(Statement which, const std::string& what) {
 }
 
 void SqlitePrefs::DeleteKey(const std::string& key) {
-    StatementUse use{statements_[kDelete]};
-    BindText(statements_[kDelete], 1, key);
-    RunWrite(kDelete, "cannot delete '" + key + "'");
+    PrefsRecovery::Row erase;
+    erase.erase = true;
+    Write(key, std::move(erase));
 }
 
 void SqlitePrefs::DeleteAll() {
+    held_.clear();
     StatementUse use{statements_[kDeleteAll]};
     RunWrite(kDeleteAll, "cannot delete every key");
 }

@@ -7,10 +7,15 @@
 // lives. The kernel drops the lock when the process ends in any way (a crash or SIGKILL leaves no stale
 // lock), and unlike SQLite's exclusive locking mode it leaves the database readable by other programs
 // (the sqlite3 shell, a backup) while the game runs.
+//
+// A write the database does not take (another program holds it, the disk is full) is held and goes in with
+// the next write; reads answer what the database holds. What is still held when the store closes is kept
+// in the recovery file beside it (PrefsRecovery), which the next Open puts into the database.
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/prefs/prefs_recovery.h"
 #include "platform/prefs/prefs_store.h"
 
 struct sqlite3;
@@ -40,11 +45,22 @@ public:
     void Save() override {}
     std::vector<Entry> All() override;
     std::optional<Entry> GetEntry(const std::string& key) override;
+    // The texts are held when the database does not take them (false, the reason in `error`): the database
+    // is left as it was and they go in with the next write.
     bool SetStrings(const Texts& texts, std::string* error) override;
 
     const std::string& file() const { return file_; }
     // The file existed with no bytes at all when it was opened (and now holds an empty store).
     bool wasEmpty() const { return wasEmpty_; }
+    // What Open did with a recovery file it found (put it in, or moved it aside as unreadable), to tell the
+    // player; empty when there was none.
+    const std::string& recoveryNote() const { return recoveryNote_; }
+    // Whether writes are held that the database has not taken.
+    bool holdsWrites() const { return !held_.empty(); }
+    // At the end of a run: writes what is held, trying again for up to `seconds` while the database
+    // refuses; what it still refuses is kept in the recovery file. Answers empty when everything reached the
+    // database, else what became of the held writes.
+    std::string Finish(double seconds);
 
 private:
     enum Statement { kGet, kPut, kHas, kDelete, kDeleteAll, kAll, kStatementCount };
@@ -55,9 +71,15 @@ private:
 
     SqlitePrefs(std::string file, sqlite3* db, int lockFd)
         : file_(std::move(file)), db_(db), lockFd_(lockFd) {}
-    // Binds key and type to the put statement (whose value is already bound) and runs it.
-    int PutRow(const std::string& key, Entry::Type type);
-    void Put(const std::string& key, Entry::Type type);
+    // Holds one write and writes everything held, logging once for a run of failures.
+    void Write(const std::string& key, PrefsRecovery::Row row);
+    // Writes every held row in one transaction; on success nothing is held any more.
+    bool Commit(std::string* error);
+    int PutRow(const std::string& key, const PrefsRecovery::Row& row);
+    // Puts a recovery file left by an earlier run into the database and removes it.
+    bool Restore(std::string* error);
+    // Keeps what is held in the recovery file; what became of it.
+    std::string KeepHeld(const std::string& why);
     std::optional<Stored> Lookup(const std::string& key);
     // Steps a statement that returns no rows, logging a failure.
     void RunWrite(Statement s, const std::string& what);
@@ -67,6 +89,9 @@ private:
     sqlite3* db_ = nullptr;
     int lockFd_ = -1;
     bool wasEmpty_ = false;
+    bool failing_ = false;  // the last write was refused
+    PrefsRecovery::Rows held_;
+    std::string recoveryNote_;
     sqlite3_stmt* statements_[kStatementCount] = {};
 };
 

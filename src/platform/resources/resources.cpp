@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/context.h"
+#include "platform/core/creator_scope.h"
 #include "platform/core/game_object.h"
 
 namespace eng {
@@ -33,6 +34,10 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     return text;
 }
+
+// Deeper than any asset needs. Copying or printing a value recurses once per level, so a file nested a
+// hundred thousand deep would overflow the stack wherever the game copied it.
+constexpr int kMaxJsonDepth = 64;
 
 std::string LastSegment(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -98,13 +103,24 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
     fs::path file;
     auto text = Load(path, {".json", "", ".txt"}, &file);
     if (!text) return std::nullopt;
+    bool tooDeep = false;
+    // The parser itself does not recurse; once a level too many opens, the rest is dropped as it is read.
+    auto depth = [&tooDeep](int level, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && level >= kMaxJsonDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
     try {
-        return nlohmann::json::parse(*text);
+        auto j = nlohmann::json::parse(*text, depth);
+        if (!tooDeep) return j;
+        LogError("Malformed JSON asset: " + path + " (" + file.string() + "): nested deeper than " +
+                 std::to_string(kMaxJsonDepth) + " levels");
     } catch (const nlohmann::json::parse_error& e) {
         // The library's message names the line and column.
         LogError("Malformed JSON asset: " + path + " (" + file.string() + "): " + e.what());
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder, RootFactory rootFactory) {
@@ -147,7 +163,12 @@ GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
     GameObject* root = GameObject::CreateWith(name, std::move(transform), parent);
     Ref<GameObject> rootRef = root;
     root->BeginBuild();
-    if (t.builder) t.builder(root);
+    if (t.builder) {
+        // The builder is the template's code, not the caller's: what it starts belongs to the objects it
+        // names (their tweens, their buttons' listeners), and lives as long as they do.
+        OwnerOnly templateCode;
+        t.builder(root);
+    }
     if (!rootRef) {
         if (parent && !parentRef)
             LogError("Cannot instantiate " + path + ": its parent was destroyed while it was built");

@@ -37,7 +37,8 @@ public:
     // A missing asset logs one line and answers empty.
     std::optional<std::string> LoadText(const std::string& path);
     // "Config/CardList" parses <root>/Config/CardList.json, else the exact name, else .txt. Parse errors
-    // are logged with the file and the position, and answer empty.
+    // are logged with the file and the position, and answer empty; so does a file nested deeper than 64
+    // levels, which no asset needs and which would overflow the stack where a value is copied.
     std::optional<nlohmann::json> LoadJson(const std::string& path);
     void ClearCache() { texts_.clear(); }
 

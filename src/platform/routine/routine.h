@@ -10,27 +10,39 @@
 //
 // StartRoutine runs the body at once up to its first co_await; the RoutineScheduler service resumes
 // it after Update on the frame its wait is over. No wait ever ends in the frame it began in.
-// A routine belongs to its owner component. It stops - its coroutine frame is destroyed, never
+// A routine belongs to its owner component and to the component whose code it is: for a member
+// coroutine (or one whose first parameter is a component) that component, else the component whose
+// code started it (creator_scope.h). It stops - its coroutine frame is destroyed, never
 // resumed - when its owner dies (Destroy of the component, its object or an ancestor, a scene load,
 // the context's shutdown: the frames go at that moment, while the owner's memory is still there, so
 // destructors of a routine's locals may touch the owner), when the owner's object is deactivated
 // (even if reactivated in the same frame; the frames go on the next resume pass), on StopRoutine and
-// on StopAllRoutines. Disabling the owner component alone does not stop it. A routine that destroys
-// its own owner runs on to its next co_await, and its frames go there. An exception that leaves a
-// routine is logged and stops it; one that leaves a nested routine is rethrown at the co_await that
-// runs it.
+// on StopAllRoutines; the death of the component whose code it is stops it the same way. Disabling
+// the owner component alone does not stop it. A routine that destroys its own owner runs on to its
+// next co_await, and its frames go there. An exception that leaves a routine is logged and stops it;
+// one that leaves a nested routine is rethrown at the co_await that runs it.
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
+#include "platform/core/component.h"
 #include "platform/routine/routine_scheduler.h"
 
 namespace eng {
 
-class Component;
+namespace detail {
+// Asked of a pointer: a lambda's closure type is still incomplete inside its own body. GCC deduces a
+// member coroutine's object as a reference.
+template <class Self>
+concept ComponentObject = requires(std::remove_reference_t<Self>& self) {
+    { &self } -> std::convertible_to<const Component*>;
+};
+}  // namespace detail
 
 class [[nodiscard]] Routine {
 public:
@@ -41,6 +53,12 @@ public:
         detail::RoutineTask* task = nullptr;  // set when started or awaited
         std::coroutine_handle<> caller;       // the routine awaiting this one, when nested
         std::exception_ptr exception;
+        // The component whose member the coroutine is (the compiler passes the object first).
+        const Component* member = nullptr;
+
+        promise_type() = default;
+        template <detail::ComponentObject Self, class... Args>
+        explicit promise_type(Self& self, Args&...) noexcept : member(&self) {}
 
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

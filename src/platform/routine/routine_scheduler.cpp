@@ -90,6 +90,14 @@ bool RoutineScheduler::CanStart(const Component* owner) {
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine || !CanStart(owner)) return {};
+    // The component whose code the routine is: the one whose member it is, else the one starting it.
+    const Component* member = routine.handle_.promise().member;
+    Component* code = member ? const_cast<Component*>(member) : CreatorScope::Current();
+    if (member && !member->IsAlive()) {
+        LogWarning("Routine not started: the component it is a member of is destroyed");
+        return {};
+    }
+    if (!member && !CreatorLink::MayCreate("Routine")) return {};
     auto task = std::make_shared<RoutineTask>();
     task->scheduler = this;
     task->ctx = &ctx_;
@@ -99,6 +107,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     task->frames.push_back(routine.Release());
     task->frames.front().promise().task = task.get();
     task->LinkTo(owner);
+    task->creator.Tie(code);
     tasks_.push_back(task);
     Run(task);
     return RoutineHandle(task);
@@ -108,7 +117,10 @@ void RoutineScheduler::Run(std::shared_ptr<RoutineTask> keep) {
     RoutineTask& t = *keep;
     ++busy_;
     t.executing = true;
-    t.frames.back().resume();
+    {
+        CreatorScope running(t.code());
+        t.frames.back().resume();
+    }
     t.executing = false;
     --busy_;
     Routine::Handle root = t.frames.front();
@@ -128,9 +140,11 @@ void RoutineScheduler::ResumeDue() {
     const float dt = time.deltaTime(), unscaledDt = time.unscaledDeltaTime();
     // Routines started during the pass are not visited: their waits began this frame.
     const size_t n = tasks_.size();
+    CreatorScope running(nullptr);
     for (size_t i = 0; i < n; ++i) {
         std::shared_ptr<RoutineTask> t = tasks_[i];
         if (t->finished) continue;
+        running.Set(t->code());  // its predicate, and the destructors of its locals when it ends here
         if (t->stopRequested || !t->OwnerActive()) {
             Finish(*t);
             continue;
@@ -199,6 +213,7 @@ void RoutineScheduler::Finish(RoutineTask& t) {
     t.finished = true;
     ++finished_;
     t.Unlink();
+    t.creator.Unlink();
     // Taken out first: destructors of the routine's locals may start or stop routines.
     auto frames = std::move(t.frames);
     t.frames.clear();

@@ -9,8 +9,9 @@
 
 namespace eng::detail {
 
-// Linked to its owner component: the owner's death stops it and destroys its frames at once, while
-// the owner's memory is still there for the destructors of the routine's locals.
+// Linked to its owner component, and to the component whose code it is when that is another one:
+// either death stops it and destroys its frames at once, while that component's memory is still there
+// for the destructors of the routine's locals.
 struct RoutineTask : OwnedLink {
     RoutineScheduler* scheduler = nullptr;
     Context* ctx = nullptr;
@@ -19,6 +20,7 @@ struct RoutineTask : OwnedLink {
     // from OnDestroy), and no new component at the same address can be mistaken for it.
     std::shared_ptr<LifeToken> ownerToken;
     uint32_t deactivations = 0;
+    CreatorLink creator{*this};
 
     // Outermost routine first; the last one is the one suspended.
     std::vector<Routine::Handle> frames;
@@ -36,6 +38,8 @@ struct RoutineTask : OwnedLink {
         return g->activeInHierarchy() && g->deactivationCount() == deactivations;
     }
     bool Running() const { return !finished && !stopRequested && OwnerActive(); }
+    // The component whose code the routine is (see RoutineScheduler::Start).
+    Component* code() const { return creator.owner() ? static_cast<Component*>(creator.owner()) : owner; }
 
 protected:
     void OnOwnerGone() override;

@@ -9,7 +9,7 @@
 
 namespace eng::detail {
 
-class Sequence final : public Tween {
+class Sequence : public Tween {
 public:
     explicit Sequence(TweenManager* manager) : Tween(manager, true) { ease = Ease::Linear; }
 

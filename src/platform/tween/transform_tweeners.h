@@ -18,7 +18,7 @@ struct TransformAccess {
     void SetRotation(const Quaternion& q) const;
 };
 
-class RotateTweener final : public Tweener {
+class RotateTweener : public Tweener {
 public:
     RotateTweener(TweenManager* m, TransformAccess access, Vector3 euler, double seconds, RotateMode mode);
     bool CanFrom() const override { return mode_ == RotateMode::Fast || mode_ == RotateMode::FastBeyond360; }
@@ -37,7 +37,7 @@ private:
     Quaternion startRotation_{1, 0, 0, 0};
 };
 
-class QuaternionTweener final : public Tweener {
+class QuaternionTweener : public Tweener {
 public:
     QuaternionTweener(TweenManager* m, TransformAccess access, Quaternion end, double seconds);
     bool CanFrom() const override { return true; }
@@ -54,7 +54,7 @@ private:
     Quaternion start_{1, 0, 0, 0}, end_{1, 0, 0, 0};
 };
 
-class JumpTweener final : public Tweener {
+class JumpTweener : public Tweener {
 public:
     JumpTweener(TweenManager* m, TransformAccess access, Vector3 end, float jumpPower, int numJumps,
                 double seconds);
@@ -73,7 +73,7 @@ private:
 
 // Shakes and punches: a fixed list of offsets from the start value, one eased segment each, the
 // last one back to zero.
-class OffsetTweener final : public Tweener {
+class OffsetTweener : public Tweener {
 public:
     enum class Channel { LocalPosition, LocalScale, LocalRotation };
     OffsetTweener(TweenManager* m, Ref<Transform> ref, Channel channel, std::vector<Vector3> offsets,
@@ -92,7 +92,7 @@ private:
     Quaternion startRotation_{1, 0, 0, 0};
 };
 
-class PathTweener final : public Tweener {
+class PathTweener : public Tweener {
 public:
     PathTweener(TweenManager* m, TransformAccess access, std::vector<Vector3> waypoints, double seconds,
                 PathType type);

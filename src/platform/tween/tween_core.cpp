@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/creator_scope.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/tween/sequence.h"
@@ -17,7 +18,16 @@ void Tween::SetTarget(Object* object) {
     }
     // Transform shortcuts bind to the GameObject; a transform passed here means the same object.
     if (auto* t = dynamic_cast<Transform*>(object)) object = t->gameObject();
-    LinkTo(object);
+    // A component that owned it (its creator, when that was the owner) keeps it: its callbacks may be
+    // that component's code.
+    Component* before = tied ? nullptr : AsComponent(owner());
+    if (LinkTo(object) && before) TieCreator(before);
+}
+
+void Tween::TieCreator(Component* c) {
+    if (!c || c == owner()) return;
+    tied = true;
+    creator().Tie(c);
 }
 
 void Tween::OnOwnerGone() {
@@ -38,6 +48,7 @@ bool Tween::Fire(const Callback& cb) {
     if (!cb) return !active;  // nothing runs, so nothing can reach a lost target
     if (!Alive()) return true;
     Callback keep = cb;
+    CreatorScope running(code());
     (*keep)();
     return !Alive();
 }
@@ -231,12 +242,15 @@ void Despawn(Tween& t, bool silent) {
     if (t.parent) t.parent->ForgetPlain();
     t.active = false;
     t.isPlaying = false;
-    // A dead tween leaves its owner's list at once, so killing by target never walks past it.
+    Component* code = t.Has(&TweenExtras::onKill) ? t.code() : nullptr;
+    // A dead tween leaves its owners' lists at once, so killing by target never walks past it.
     t.Unlink();
+    if (t.tied) t.creator().Unlink();
     if (t.manager) t.manager->MarkDirty();
     // Never a callback for a tween whose target is gone: it would reach a destroyed object.
     if (!silent && !t.TargetLost() && t.Has(&TweenExtras::onKill)) {
         Callback keep = t.extras()->onKill;
+        CreatorScope running(code);
         (*keep)();
     }
     if (t.isSequence) static_cast<Sequence&>(t).KillChildren(silent);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/component.h"
+#include "platform/core/creator_link.h"
 #include "platform/core/object.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_types.h"
@@ -48,7 +50,8 @@ struct PlainFloat {
     float start = 0, change = 0, end = 0;
 };
 
-// A tween is owned by its target (its link): the target's death kills it silently.
+// A tween is owned by its target (its link) and by the component whose code created it (its creator
+// link): the death of either kills it silently, and its callbacks run as that component's code.
 class Tween : public OwnedLink {
 public:
     Tween(TweenManager* manager, bool isSequence) : manager(manager), isSequence(isSequence) {}
@@ -64,7 +67,7 @@ public:
 
     bool HasLoops() const { return loops == -1 || loops > 1; }
     double FullDuration() const { return loops == -1 ? 1e30 : duration * loops; }
-    // The target has been destroyed since it was set.
+    // The target (or the creator) has been destroyed since it was set.
     bool TargetLost() const { return targetLost; }
     // Links the tween to its owner; a transform stands for its GameObject. Null is refused.
     void SetTarget(Object* object);
@@ -132,8 +135,18 @@ public:
     // has moved or controlled it since: its next frame may take the plain step without re-checking.
     // Every path that changes that state clears it.
     bool plainReady : 1 = false;
+    // The creator link is (or was) in use: a tween without one never touches it (see Linked).
+    bool tied : 1 = false;
     double position = 0;  // inside the current loop, 0..duration
     double elapsedDelay = 0;
+
+    // The tie to the component whose code created the tween. It sits after the whole tween (see
+    // Linked), so that what a frame reads keeps its place; only creation, callbacks and deaths use it.
+    virtual CreatorLink& creator() = 0;
+    // Ties the tween to `c` as well (the component whose code creates it), unless null or its owner.
+    void TieCreator(Component* c);
+    // The component whose code the callbacks are: the creator, else an owner that is a component.
+    Component* code() { return tied ? creator().code() : AsComponent(owner()); }
 
 protected:
     void OnOwnerGone() override;
@@ -141,6 +154,17 @@ protected:
 
 private:
     std::unique_ptr<TweenExtras> extras_;
+};
+
+// The tween as it is created: T with its creator link after everything T holds.
+template <class T>
+class Linked final : public T {
+public:
+    using T::T;
+    CreatorLink& creator() override { return creator_; }
+
+private:
+    CreatorLink creator_{*this};
 };
 
 // In the manager's list and not inside a sequence: what Kill(target) and the counts see.

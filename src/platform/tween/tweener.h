@@ -38,7 +38,7 @@ protected:
 };
 
 // A delayed call: a tween with nothing to set; its callback is the step action.
-class CallTweener final : public Tweener {
+class CallTweener : public Tweener {
 public:
     using Tweener::Tweener;
 
@@ -75,7 +75,7 @@ struct ValueMath<Color> {
 };
 
 template <class T>
-class ValueTweener final : public Tweener {
+class ValueTweener : public Tweener {
 public:
     using M = ValueMath<T>;
     ValueTweener(TweenManager* manager, std::function<T()> get, std::function<void(T)> set, T end,

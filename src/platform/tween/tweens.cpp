@@ -1,6 +1,7 @@
 #include "platform/tween/tweens.h"
 
 #include "platform/core/context.h"
+#include "platform/core/creator_scope.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/tween/handle_access.h"
@@ -20,17 +21,18 @@ TweenManager& Manager() {
 }
 
 bool CheckOwner(Object* owner, const char* what) {
-    if (owner && owner->IsAlive()) return true;
+    if (owner && owner->IsAlive()) return CreatorLink::MayCreate("Tweens::", what);
     LogWarning(std::string("Tweens::") + what + (owner ? " for a destroyed owner" : " without an owner"));
     return false;
 }
 
-// Every tween is created linked to its owner.
+// Every tween is created linked to its owner, and to the component whose code creates it.
 template <class T, class... Args>
 std::shared_ptr<T> Make(Object* owner, Args&&... args) {
     TweenManager& m = Manager();
-    auto t = std::make_shared<T>(&m, std::forward<Args>(args)...);
+    std::shared_ptr<T> t = std::make_shared<detail::Linked<T>>(&m, std::forward<Args>(args)...);
     t->SetTarget(owner);
+    t->TieCreator(CreatorScope::Current());
     m.Add(t);
     return t;
 }
@@ -54,7 +56,7 @@ TweenHandle ValueTween(Object* owner, std::function<T()> get, std::function<void
 // Every shortcut is bound to the transform's object; the getter and setter go through a weak
 // reference as well, so even a stray call could never reach freed memory.
 bool Check(Transform* t, const char* what) {
-    if (t && t->IsAlive()) return true;
+    if (t && t->IsAlive()) return CreatorLink::MayCreate("Tweens::", what);
     LogWarning(std::string("Tweens::") + what + " on a missing transform");
     return false;
 }

@@ -5,6 +5,7 @@
 // object receives it.
 #include <vector>
 
+#include "platform/core/creator_scope.h"
 #include "platform/core/game_object.h"
 
 namespace eng {
@@ -96,12 +97,16 @@ GameObject* GetEventHandler(GameObject* g) {
     return nullptr;
 }
 
-// Sends to every Handler on `g`; a handler that destroys or disables another one skips it.
+// Sends to every Handler on `g`, each as its component's code; a handler that destroys or disables
+// another one skips it.
 template <class Handler, class Fn>
 bool Execute(GameObject* g, Fn&& fn) {
     auto handlers = HandlersOn<Handler>(g);
     for (auto& ref : handlers)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) fn(*dynamic_cast<Handler*>(c));
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) {
+            CreatorScope running(c);
+            fn(*dynamic_cast<Handler*>(c));
+        }
     return !handlers.empty();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // An event that widgets raise (a button's onClick, a slider's onValueChanged): listeners are added
 // with their owner and an id, and can be removed by the id. A listener is dropped when its owner is
-// destroyed, so it never runs on a destroyed object.
+// destroyed, or the component whose code added it (creator_scope.h), so it never runs on a destroyed
+// object.
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/core/creator_link.h"
+#include "platform/core/creator_scope.h"
 #include "platform/core/object.h"
 
 namespace eng {
@@ -18,12 +21,14 @@ public:
     UIEvent(const UIEvent&) = delete;  // its entries point back at it
     UIEvent& operator=(const UIEvent&) = delete;
 
-    // A null or destroyed owner adds nothing (answers 0).
+    // A null or destroyed owner adds nothing (answers 0), nor does a destroyed component's code.
     int AddListener(Object* owner, Listener fn) { return Add(std::move(fn), owner); }
     void RemoveListener(int id) {
         std::erase_if(entries_, [id](const std::shared_ptr<Entry>& e) {
             if (e->id != id) return false;
             e->removed = true;
+            e->Unlink();
+            e->creator.Unlink();
             return true;
         });
     }
@@ -37,14 +42,16 @@ public:
         auto snapshot = entries_;
         for (auto& e : snapshot) {
             if (e->removed) continue;
+            CreatorScope running(e->creator.code());
             e->fn(args...);
         }
     }
     size_t listenerCount() const { return entries_.size(); }
 
 private:
-    // Linked to its owner; the owner's death removes it.
+    // Linked to its owner and its creator; the death of either removes it.
     struct Entry : OwnedLink {
+        CreatorLink creator{*this};
         UIEvent* event = nullptr;
         int id = 0;
         Listener fn;
@@ -54,13 +61,14 @@ private:
         }
     };
     int Add(Listener fn, Object* owner) {
-        if (!fn || !owner || !owner->IsAlive()) return 0;
+        if (!fn || !owner || !owner->IsAlive() || !CreatorLink::MayCreate("A UI listener")) return 0;
         auto e = std::make_shared<Entry>();
         e->event = this;
         e->id = nextId_++;
         e->fn = std::move(fn);
         e->LinkTo(owner);
         entries_.push_back(e);
+        e->creator.Tie();
         return e->id;
     }
     // Entries leave with the event (the widget's death) and unlink from their owners then.

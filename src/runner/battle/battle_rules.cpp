@@ -1,6 +1,7 @@
 #include "runner/battle/battle_rules.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 
 namespace cr::battle {
@@ -36,8 +37,29 @@ std::vector<int> Of(const Levels& l) {
 }  // namespace
 
 int RoundHalfEven(float v) {
-    // The default floating-point environment rounds to nearest, ties to even.
-    return static_cast<int>(std::nearbyint(v));
+    // The default floating-point environment rounds to nearest, ties to even. Blows of the tables' largest
+    // attacks pass the int range, and converting those is undefined.
+    const double rounded = std::nearbyint(static_cast<double>(v));
+    if (!(rounded > INT_MIN)) return std::isnan(rounded) ? 0 : INT_MIN;
+    return rounded < INT_MAX ? static_cast<int>(rounded) : INT_MAX;
+}
+
+std::string EndlessDuelWarning(const CardList& table) {
+    std::vector<const CardInfo*> cards;
+    for (const auto& level : table.list)
+        for (const auto& card : level.cards) cards.push_back(&card);
+    long long endless = 0;
+    const CardInfo *a = nullptr, *b = nullptr;
+    for (size_t i = 0; i < cards.size(); ++i)
+        for (size_t j = i; j < cards.size(); ++j)
+            if (CannotEnd(LaneBlow(cards[i]->atk, cards[j]->def), LaneBlow(cards[j]->atk, cards[i]->def))) {
+                if (endless++ == 0) a = cards[i], b = cards[j];
+            }
+    if (endless == 0) return {};
+    auto name = [](const CardInfo* c) { return c->name + " (" + std::to_string(c->id) + ")"; };
+    return "Config/CardList: " + std::to_string(endless) + " pair(s) of cards cannot wound each other, as " +
+           name(a) + " and " + name(b) + " cannot; a duel between such cards ends as a tie after " +
+           std::to_string(kStalemateRounds) + " exchanges";
 }
 
 int LaneBlow(int atk, int def) {

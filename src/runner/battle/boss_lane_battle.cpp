@@ -1,5 +1,6 @@
 // The boss duel: every exchange, all three slot cards strike the boss as one blow, then the boss strikes
-// each of them unless that blow felled it.
+// each of them unless that blow felled it; when no blow either way can wound, a few exchanges end in a tie.
+#include <algorithm>
 #include <array>
 
 #include "data/config.h"
@@ -18,6 +19,7 @@ void BossLaneHandler::Battle() {
 
 eng::Routine BossLaneHandler::Duel() {
     battling = true;
+    stalemate = false;
     CardHolder* bossCard = bossCardHolder.get();
     const int atk = bossCard ? bossCard->cardInfo.atk : 0;
     const int def = bossCard ? bossCard->cardInfo.def : 0;
@@ -31,20 +33,33 @@ eng::Routine BossLaneHandler::Duel() {
         slots[static_cast<size_t>(i)] = {c, c ? c->cardInfo.atk : 0, c ? c->cardInfo.def : 0};
     }
     auto bossHp = [this] { return bossCardHolder ? bossCardHolder->cardInfo.hp : 0; };
-    while (bossHp() > 0 && SlotHpSum() > 0) {
+    // A slot card at 0 hit points still adds its share.
+    auto shares = [&slots, def] {
+        float sum = 0;
+        for (const Striker& s : slots)
+            if (s.card) sum += battle::BossShare(s.atk, def);
+        return sum;
+    };
+    int hardestBlow = 0;  // on a slot card that has hit points to lose
+    for (const Striker& s : slots)
+        if (s.card && s.card->cardInfo.hp > 0)
+            hardestBlow = std::max(hardestBlow, battle::BossBlow(atk, s.def));
+    const bool endless = battle::CannotEnd(battle::RoundHalfEven(shares()), hardestBlow);
+    for (int round = 1; bossHp() > 0 && SlotHpSum() > 0; ++round) {
         if (auto* audio = AudioManager::Instance()) audio->PlaySound(Config::Audios::Attack);
         if (auto* anim = boss.get(); anim && anim->HasState(0, "Attack")) anim->Play("Attack", 0, 0);
-        // A slot card at 0 hit points still adds its share.
-        float share = 0;
-        for (const Striker& s : slots)
-            if (s.card) share += battle::BossShare(s.atk, def);
-        if (auto* b = bossCardHolder.get()) b->Hurt(battle::RoundHalfEven(share));
+        if (auto* b = bossCardHolder.get()) b->Hurt(battle::RoundHalfEven(shares()));
         const bool felled = bossHp() <= 0;
         for (const Striker& s : slots)
             if (auto* c = s.card.get()) c->Hurt(felled ? 0 : battle::BossBlow(atk, s.def));
         co_await eng::WaitForSeconds(0.5f);
+        if (endless && round >= battle::kStalemateRounds) {
+            stalemate = true;
+            break;
+        }
     }
     battling = false;
+    if (stalemate) co_return;  // a tie: "VS" and the roads stay as they are, as for equal totals
     const int sum = SlotHpSum(), left = bossHp();
     if (sum > left) {
         if (auto* t = vs.get()) t->text = "胜利";

@@ -33,7 +33,8 @@ public:
     void ResetCardInfo(const eng::Collider* collider);
     // Starts the boss duel (a running one stops first).
     void Battle();
-    // Won when the boss has fewer hit points left than the three slot cards together.
+    // Won when the boss has fewer hit points left than the three slot cards together, and never after a
+    // duel that could not end.
     bool GetBattleResult() const;
     // Battle revive: a fresh boss of `card`, the slot cards refunded and gone.
     void ResetLane(const CardInfo& card);
@@ -60,6 +61,8 @@ public:
     eng::Ref<eng::Animator> boss;
     eng::Ref<CardHolder> leftPlayerCardHolder, midPlayerCardHolder, rightPlayerCardHolder;
     bool battling = false;
+    // The last duel could not end (no blow either way could wound) and was called a tie.
+    bool stalemate = false;
 
 protected:
     void Awake() override;

@@ -63,6 +63,7 @@ void BossLaneHandler::RecolourByPrediction() {
 }
 
 bool BossLaneHandler::GetBattleResult() const {
+    if (stalemate) return false;
     const int bossHp = bossCardHolder ? bossCardHolder->cardInfo.hp : 0;
     return bossHp < SlotHpSum();
 }

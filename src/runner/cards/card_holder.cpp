@@ -110,7 +110,8 @@ void CardHolder::SetCardHp(bool show) {
 }
 
 void CardHolder::Hurt(int damage) {
-    cardInfo.hp = std::clamp(cardInfo.hp - damage, 0, 9999);
+    // In 64 bits: a blow of a damaged table may be as large as an int holds, either way.
+    cardInfo.hp = static_cast<int>(std::clamp(static_cast<long long>(cardInfo.hp) - damage, 0LL, 9999LL));
     if (auto* bar = cardHp.get())
         bar->SetFillAmount(baseHp > 0 ? static_cast<float>(cardInfo.hp) / baseHp : 0);
     ShowDamageNumber(gameObject(), damage);

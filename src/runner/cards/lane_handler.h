@@ -26,7 +26,8 @@ public:
     void SetLaneColor(const eng::Color& c);
     // Starts the duel of the two cards (a running one stops first).
     void Battle();
-    // Won only when the player's card has more hit points left than the enemy card.
+    // Won only when the player's card has more hit points left than the enemy card, and never after a
+    // duel that could not end.
     bool GetBattleResult() const;
     // The rewarded refresh: a placed card of monster level 1 or lower shows its face and price again.
     void RefreshPlayerCard();
@@ -40,6 +41,8 @@ public:
     // The player slot's pick volume on the slot layer.
     eng::Ref<eng::Collider> slotCollider;
     bool battling = false;
+    // The last duel could not end (neither card could wound the other) and was called a tie.
+    bool stalemate = false;
 
 protected:
     void Awake() override;

@@ -1,4 +1,5 @@
-// The lane duel: the two cards exchange blows until one has no hit points left.
+// The lane duel: the two cards exchange blows until one has no hit points left, or, when neither can
+// wound the other, for a few exchanges that end in a tie.
 #include "data/config.h"
 #include "data/data_manager.h"
 #include "runner/battle/battle_rules.h"
@@ -14,6 +15,7 @@ void LaneHandler::Battle() {
 }
 
 bool LaneHandler::GetBattleResult() const {
+    if (stalemate) return false;
     const int player = playerCardHolder ? playerCardHolder->cardInfo.hp : 0;
     const int enemy = enemyCardHolder ? enemyCardHolder->cardInfo.hp : 0;
     return player > enemy;
@@ -21,13 +23,15 @@ bool LaneHandler::GetBattleResult() const {
 
 eng::Routine LaneHandler::Duel() {
     battling = true;
+    stalemate = false;
     auto hp = [](const eng::Ref<CardHolder>& c) { return c ? c->cardInfo.hp : 0; };
     bool over = hp(playerCardHolder) == 0 || hp(enemyCardHolder) == 0;
     co_await eng::WaitForSeconds(0.1f);
     const CardInfo p = playerCardHolder ? playerCardHolder->cardInfo : CardInfo{};
     const CardInfo e = enemyCardHolder ? enemyCardHolder->cardInfo : CardInfo{};
     const int toEnemy = battle::LaneBlow(p.atk, e.def), toPlayer = battle::LaneBlow(e.atk, p.def);
-    while (!over) {
+    const bool endless = battle::CannotEnd(toEnemy, toPlayer);
+    for (int round = 1; !over; ++round) {
         if (auto* audio = AudioManager::Instance()) audio->PlaySound(Config::Audios::Attack);
         if (auto* enemy = enemyCardHolder.get()) enemy->Hurt(toEnemy);
         if (auto* player = playerCardHolder.get()) {
@@ -37,11 +41,13 @@ eng::Routine LaneHandler::Duel() {
         }
         co_await eng::WaitForSeconds(0.5f);
         over = hp(playerCardHolder) == 0 || hp(enemyCardHolder) == 0;
+        if (endless && round >= battle::kStalemateRounds) over = stalemate = true;
     }
     battling = false;
     const int player = hp(playerCardHolder), enemy = hp(enemyCardHolder);
-    if (auto* t = vs.get()) t->text = player > enemy ? "胜利" : player < enemy ? "失败" : "平局";
-    SetLaneColor(player > enemy ? Config::battleRoadGreen : Config::battleRoadGray);
+    const bool won = !stalemate && player > enemy, lost = !stalemate && player < enemy;
+    if (auto* t = vs.get()) t->text = won ? "胜利" : lost ? "失败" : "平局";
+    SetLaneColor(won ? Config::battleRoadGreen : Config::battleRoadGray);
 }
 
 void LaneHandler::RefreshPlayerCard() {

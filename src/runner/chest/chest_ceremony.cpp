@@ -32,7 +32,7 @@ void ChestAreaManager::OnClickTapToUnLock() {
     AchieveTask(EventName::OpenChest);
     auto& data = DataManager::Instance();
     auto& player = data.GetPlayerData();
-    player.chestOpenNum += 1;
+    player.Raise(player.chestOpenNum, 1);
     player.keys = 0;
     // The keys are spent for good the moment the chest opens, whatever ends the run afterwards.
     data.SavePlayerData();

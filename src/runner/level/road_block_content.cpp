@@ -7,6 +7,27 @@
 
 namespace cr {
 
+namespace {
+
+bool ReadItem(const nlohmann::json& entry, RoadBlockItem& out) {
+    if (!entry.is_object()) return false;
+    auto item = entry.find("item");
+    auto pos = entry.find("pos");
+    auto yaw = entry.find("yaw");
+    if (item == entry.end() || !item->is_string() || item->get_ref<const std::string&>().empty())
+        return false;
+    if (pos == entry.end() || !pos->is_array() || pos->size() != 3) return false;
+    for (const auto& v : *pos)
+        if (!v.is_number()) return false;
+    if (yaw != entry.end() && !yaw->is_number()) return false;
+    out.item = item->get<std::string>();
+    out.pos = {(*pos)[0].get<float>(), (*pos)[1].get<float>(), (*pos)[2].get<float>()};
+    out.yaw = yaw == entry.end() ? 0.f : yaw->get<float>();
+    return true;
+}
+
+}  // namespace
+
 std::vector<std::string> RoadBlockContentPaths() {
     std::vector<std::string> out;
     for (int n = 1; n <= 10; ++n) out.push_back("Road/RoadBlock/RoadBlock_" + std::to_string(n));
@@ -15,26 +36,39 @@ std::vector<std::string> RoadBlockContentPaths() {
     return out;
 }
 
+std::vector<RoadBlockItem> ReadRoadBlock(const nlohmann::json& content, std::vector<std::string>* problems) {
+    std::vector<RoadBlockItem> items;
+    auto list = content.is_object() ? content.find("items") : content.end();
+    if (!content.is_object() || list == content.end() || !list->is_array()) {
+        if (problems) problems->push_back("has no \"items\" list");
+        return items;
+    }
+    for (size_t i = 0; i < list->size(); ++i) {
+        RoadBlockItem read;
+        if (ReadItem((*list)[i], read))
+            items.push_back(std::move(read));
+        else if (problems)
+            problems->push_back("item " + std::to_string(i) + " needs \"item\" and a three-number \"pos\"");
+    }
+    return items;
+}
+
 void BuildRoadBlockContent(eng::GameObject* root, const std::string& path) {
     auto& ctx = eng::Context::Current();
     auto& resources = ctx.Service<eng::Resources>();
     auto json = resources.LoadJson(path);
-    if (!json || !json->contains("items") || !(*json)["items"].is_array()) {
+    if (!json) {
         ctx.log().Warning("资源加载失败：" + path);
         return;
     }
-    for (const auto& entry : (*json)["items"]) {
-        const auto item = entry.value("item", std::string());
-        const auto pos = entry.value("pos", std::vector<float>{});
-        if (item.empty() || pos.size() != 3) {
-            ctx.log().Warning(path + ": an item needs \"item\" and a three-number \"pos\"");
-            continue;
-        }
-        eng::GameObject* g = resources.Instantiate(item, root->transform());
+    std::vector<std::string> problems;
+    for (const auto& entry : ReadRoadBlock(*json, &problems)) {
+        eng::GameObject* g = resources.Instantiate(entry.item, root->transform());
         if (!g) continue;
-        g->transform()->SetLocalPosition({pos[0], pos[1], pos[2]});
-        g->transform()->SetLocalEulerAngles({0, entry.value("yaw", 0.f), 0});
+        g->transform()->SetLocalPosition(entry.pos);
+        g->transform()->SetLocalEulerAngles({0, entry.yaw, 0});
     }
+    for (const auto& p : problems) ctx.log().Warning(path + ": " + p);
 }
 
 void RegisterRoadBlockContents(eng::Resources& resources) {

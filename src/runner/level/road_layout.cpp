@@ -90,7 +90,7 @@ void BuildRoadLayout(GameObject* root, int layout) {
     const std::string path = "Road/RoadType_" + std::to_string(layout);
     auto json = ctx.Service<eng::Resources>().LoadJson(path);
     std::vector<std::string> problems;
-    const RoadPlan plan = PlanRoad(json ? *json : nlohmann::json::object(), &problems);
+    const RoadPlan plan = json ? PlanRoad(*json, &problems) : PlanRoad(nlohmann::json::object());
     for (const auto& p : problems) ctx.log().Warning(path + ": " + p);
 
     auto* level = root->AddComponent<LevelHandler>();

@@ -72,11 +72,18 @@ float Number(const nlohmann::json& j, const char* key, float def, float lo, floa
 
 }  // namespace
 
-RoadPlan PlanRoad(const nlohmann::json& layout, std::vector<std::string>* problems) {
+RoadPlan PlanRoad(const nlohmann::json& given, std::vector<std::string>* problems) {
+    static const nlohmann::json kEmpty = nlohmann::json::object();
+    if (!given.is_object() && problems) problems->push_back("is not an object of road numbers");
+    const nlohmann::json& layout = given.is_object() ? given : kEmpty;
     RoadPlan plan;
     Walker w(plan);
     w.Straight(Number(layout, "leadIn", 8, 2, 100, problems));
-    const auto segments = layout.value("segments", nlohmann::json::array());
+    static const nlohmann::json kNoSegments = nlohmann::json::array();
+    auto found = layout.find("segments");
+    if (found != layout.end() && !found->is_array() && problems)
+        problems->push_back("\"segments\" is not a list");
+    const nlohmann::json& segments = found != layout.end() && found->is_array() ? *found : kNoSegments;
     for (const auto& seg : segments) {
         if (seg.contains("straight")) {
             const int blocks = static_cast<int>(Number(seg, "straight", 1, 1, 20, problems));

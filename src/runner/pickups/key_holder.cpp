@@ -14,7 +14,8 @@ void KeyHolder::Awake() {
 
 void KeyHolder::Touch(eng::GameObject* other) {
     if (!pickups::IsRunnerTouch(other)) return;
-    DataManager::Instance().playerData.keys += 1;
+    auto& player = DataManager::Instance().playerData;
+    player.Raise(player.keys, 1);
     auto& bus = EventManager::Instance();
     bus.EventTrigger<eng::Vector3>(EventName::GetKey, transform()->position());
     bus.EventTrigger<std::string, int>(EventName::AchieveTask, EventName::ObtainingKeys, 1);

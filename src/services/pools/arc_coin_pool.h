@@ -10,6 +10,8 @@ namespace cr {
 class ArcCoinPool : public eng::Component {
 public:
     const char* TypeName() const override { return "ArcCoinPool"; }
+    // The pool the runner keeps across scenes, for the arcade that draws from it; null while none lives.
+    static ArcCoinPool* Instance() { return eng::InstanceSlot<ArcCoinPool>::Get(); }
 
     // The next queued coin, with the sound "GetAndPut" (one more is made from the template first when none is
     // queued); the caller places and activates it. Null when the template does not exist.
@@ -21,6 +23,9 @@ public:
 
     std::deque<eng::Ref<eng::GameObject>> coins;
     std::string templatePath = "Prefabs/Money";
+
+protected:
+    void Awake() override { eng::InstanceSlot<ArcCoinPool>::Set(this); }
 };
 
 }  // namespace cr

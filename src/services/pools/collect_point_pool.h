@@ -11,6 +11,8 @@ namespace cr {
 class CollectPointPool : public eng::Component {
 public:
     const char* TypeName() const override { return "CollectPointPool"; }
+    // The pool the runner keeps across scenes, for the arcade that draws from it; null while none lives.
+    static CollectPointPool* Instance() { return eng::InstanceSlot<CollectPointPool>::Get(); }
 
     // The next queued object (one more is made from the template first when none is queued); the caller
     // places and activates it. Null when the template does not exist.
@@ -26,6 +28,7 @@ public:
     int initialCount = 300;
 
 protected:
+    void Awake() override { eng::InstanceSlot<CollectPointPool>::Set(this); }
     // At the first frame rather than on creation, so the creator may still set the template.
     void Start() override;
 

@@ -1,8 +1,10 @@
 #pragma once
 // The game's publish / subscribe bus. Events are addressed by name and carry zero to three typed
 // arguments; the same name with other argument types is a separate channel. Every listener belongs
-// to an owner object and is dropped when the owner is destroyed; a global listener takes the
-// context's root as its owner.
+// to an owner object, the object its callback belongs to, and is dropped when the owner is destroyed;
+// a global listener takes the context's root as its owner. A listener added while a component's code
+// runs belongs to that component too (eng::CreatorScope), so a callback that reaches the component
+// adding it never outlives it, whatever owner it names.
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -77,8 +79,9 @@ struct Listener {
         l.fn = [owner, method](Args... a) { (owner->*method)(a...); };
         return l;
     }
-    // A callback tied to an owner object and told apart by `key` (any stable address, for example
-    // a static or a member of the owner).
+    // A callback tied to the object it belongs to (whose members it reaches) and told apart by `key`
+    // (any stable address, for example a static or a member of the owner). A callback that reaches
+    // another object takes that object as its owner; `Of` names it by the member operation itself.
     static Listener Bound(eng::Object* owner, const void* key, std::function<void(Args...)> fn) {
         Listener l;
         l.id.owner = owner;
@@ -94,13 +97,14 @@ class EventManager {
 public:
     static EventManager& Instance();
 
-    // A listener without a live owner is refused (logged).
+    // A listener without a live owner, or added by a destroyed component's code, is refused (logged).
     template <class... Args>
     void AddEventListener(std::string_view name, Listener<Args...> listener) {
         if (!listener.owner || !listener.owner->IsAlive()) {
             eng::LogWarning("Event " + std::string(name) + ": a listener needs a live owner");
             return;
         }
+        if (!eng::CreatorLink::MayCreate("A listener of ", name)) return;
         auto* channel = ChannelFor<Args...>(name);
         channel->Compact();
         auto slot = std::make_unique<Slot<Args...>>();
@@ -108,6 +112,8 @@ public:
         slot->listener = std::move(listener);
         slot->channel = channel;
         slot->LinkTo(owner);
+        slot->creator.Tie();
+        slot->code = slot->creator.code();
         channel->slots.push_back(std::move(slot));
     }
     template <class T, class... Args>
@@ -128,7 +134,6 @@ public:
             if (s && s->channel == channel && !s->gone && s->listener.id == listener.id) last = s;
         });
         if (!last) return;
-        last->Unlink();
         last->Drop();
         channel->Compact();
     }
@@ -170,7 +175,8 @@ private:
         int delivering = 0;  // triggers of this channel on the stack
         virtual size_t Size() const = 0;
     };
-    // A listener as the bus keeps it, linked to its owner: the owner's death marks it gone.
+    // A listener as the bus keeps it, linked to its owner and its creator: the death of either marks
+    // it gone.
     template <class... Args>
     struct Slot;
     template <class... Args>
@@ -189,8 +195,12 @@ private:
     struct Slot : eng::OwnedLink {
         Listener<Args...> listener;
         Channel<Args...>* channel = nullptr;
+        eng::CreatorLink creator{*this};
+        eng::Component* code = nullptr;  // whose code the callback is; gone with the slot's links
         bool gone = false;
         void Drop() {
+            Unlink();
+            creator.Unlink();
             if (!gone) gone = true, ++channel->gone;
         }
         void OnOwnerGone() override { Drop(); }
@@ -240,10 +250,12 @@ private:
         ++channel->delivering;
         // By index: slots added meanwhile are past `n`, and no slot is freed while a trigger runs.
         const size_t n = channel->slots.size();
+        eng::CreatorScope running(nullptr);
         for (size_t i = 0; i < n; ++i) {
             Slot<Args...>* s = channel->slots[i].get();
             if (s->gone) continue;
             try {
+                running.Set(s->code);
                 s->listener.fn(args...);
             } catch (const std::exception& e) {
                 eng::LogError("Event " + std::string(name) + ": listener failed: " + e.what());

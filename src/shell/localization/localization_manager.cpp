@@ -34,7 +34,8 @@ void LocalizationManager::Init() {
     setLang(eng::PlayerPrefs::GetString("lang", chinese));
 }
 
-void LocalizationManager::Parse(const std::string& table) {
+template <class Entry, class Broken>
+void LocalizationManager::Walk(const std::string& table, Entry&& entry, Broken&& broken) {
     size_t lineNo = 0;
     for (size_t pos = 0; pos <= table.size();) {
         size_t end = table.find('\n', pos);
@@ -46,17 +47,41 @@ void LocalizationManager::Parse(const std::string& table) {
         if (line.empty()) continue;  // a final line feed leaves one behind
         size_t a = line.find('='), b = a == std::string::npos ? a : line.find('=', a + 1);
         if (b == std::string::npos || line.find('=', b + 1) != std::string::npos) {
-            eng::LogError("My/lang 第" + std::to_string(lineNo) + "行格式错误：" + line);
+            broken(lineNo, line);
             continue;
         }
-        std::string key = line.substr(0, a);
-        if (dic1.count(key)) {
-            eng::LogError("My/lang 重复的键：" + key);
-            continue;
-        }
-        dic1[key] = line.substr(a + 1, b - a - 1);
-        dic2[key] = line.substr(b + 1);
+        entry(line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1));
     }
+}
+
+void LocalizationManager::Parse(const std::string& table) {
+    Walk(
+        table,
+        [this](const std::string& key, std::string chinese, std::string english) {
+            if (dic1.count(key)) {
+                eng::LogError("My/lang 重复的键：" + key);
+                return;
+            }
+            dic1[key] = std::move(chinese);
+            dic2[key] = std::move(english);
+        },
+        [](size_t lineNo, const std::string& line) {
+            eng::LogError("My/lang 第" + std::to_string(lineNo) + "行格式错误：" + line);
+        });
+}
+
+std::vector<std::string> LocalizationManager::Check(const std::string& table) {
+    size_t texts = 0, broken = 0, first = 0;
+    Walk(
+        table, [&texts](const std::string&, const std::string&, const std::string&) { ++texts; },
+        [&](size_t lineNo, const std::string&) {
+            if (broken++ == 0) first = lineNo;
+        });
+    if (broken > 0)
+        return {"line " + std::to_string(first) + " is not key=Chinese=English" +
+                (broken > 1 ? " (nor are " + std::to_string(broken - 1) + " more lines)" : "")};
+    if (texts == 0) return {"holds no texts"};
+    return {};
 }
 
 void LocalizationManager::setLang(const std::string& lan) {

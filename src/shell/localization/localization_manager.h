@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cr {
 
@@ -23,6 +24,9 @@ public:
     // Reads "key=Chinese=English" lines. Lines that break the format are logged and skipped; the first of
     // two equal keys is kept.
     void Parse(const std::string& table);
+    // What keeps a table from being read whole (the first line that breaks the format and how many more
+    // do, or that it holds no texts at all); empty for a sound table.
+    static std::vector<std::string> Check(const std::string& table);
 
     std::string language = chinese;
     std::map<std::string, std::string> dic1;  // key -> Chinese
@@ -30,6 +34,10 @@ public:
 
 private:
     void Init();
+    // Calls `entry(key, chinese, english)` for every line in the format and `broken(lineNo, line)` for
+    // the others; blank lines are skipped.
+    template <class Entry, class Broken>
+    static void Walk(const std::string& table, Entry&& entry, Broken&& broken);
     bool initialized_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "shell/panels/game_facade.h"
 #include "shell/panels/mediator_factory.h"
 #include "shell/panels/p_notice_info.h"
+#include "shell/panels/panel_scope.h"
 #include "shell/panels/player_data_proxy.h"
 #include "shell/panels/view_mediator.h"
 
@@ -26,9 +27,13 @@ void ShowPanelCommand::Execute(const eng::hub::Notification& n) {
         eng::LogWarning("showPanel without a panel notice");
         return;
     }
+    // A panel's motion belongs to the panel, not to whichever component asked for it: a card or a
+    // scene that goes away while the panel opens or folds must not leave it half open for ever.
+    eng::OwnerOnly panelsOwnTheirMotion;
     auto& facade = GameFacade::Instance();
     std::string mediatorName = info->megName + "Mediator";
     if (auto* existing = dynamic_cast<ViewMediator*>(facade.RetrieveMediator(mediatorName))) {
+        if (existing->BelongsToScene()) PanelScope::Adopt(info->megName);
         if (existing->IsBuilding())
             existing->QueueShow(*info);
         else
@@ -46,12 +51,16 @@ void ShowPanelCommand::Execute(const eng::hub::Notification& n) {
     facade.RegisterMediator(std::move(mediator));
     PNoticeInfo copy = *info;
     // A panel whose view could not be built leaves the hub again, so a later show tries again.
-    if (!raw->BuildAndShow(copy)) facade.RemoveMediator(mediatorName).reset();
+    if (!raw->BuildAndShow(copy))
+        facade.RemoveMediator(mediatorName);
+    else if (raw->BelongsToScene())
+        PanelScope::Adopt(copy.megName);
 }
 
 void HidePanelCommand::Execute(const eng::hub::Notification& n) {
     const PNoticeInfo* info = NoticeOf(n);
     if (!info) return;
+    eng::OwnerOnly panelsOwnTheirMotion;
     auto* mediator =
         dynamic_cast<ViewMediator*>(GameFacade::Instance().RetrieveMediator(info->megName + "Mediator"));
     if (mediator) mediator->Hide(info->callback);

@@ -4,6 +4,8 @@
 #include "shell/panels/commands.h"
 #include "shell/panels/p_notice.h"
 #include "shell/panels/p_notice_info.h"
+#include "shell/panels/view_mediator.h"
+#include "shell/panels/view_name.h"
 
 namespace cr {
 
@@ -47,6 +49,19 @@ void GameFacade::HideView(const std::string& viewName, std::function<void()> cal
 void GameFacade::Send(const std::string& messageName, std::any info) {
     if (!Exists()) return;
     Instance().SendNotification(messageName, std::move(info));
+}
+
+bool GameFacade::IsShown(const std::string& viewName) {
+    if (!Exists()) return false;
+    auto* m = dynamic_cast<ViewMediator*>(Instance().RetrieveMediator(viewName + "Mediator"));
+    return m && m->IsShown();
+}
+
+std::vector<std::string> GameFacade::ShownViews() {
+    std::vector<std::string> out;
+    for (const char* panel : ViewName::All)
+        if (IsShown(panel)) out.emplace_back(panel);
+    return out;
 }
 
 }  // namespace cr

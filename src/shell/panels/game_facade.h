@@ -24,6 +24,10 @@ public:
     static void HideView(const std::string& viewName, std::function<void()> callBack = {},
                          std::vector<std::any> args = {});
     static void Send(const std::string& messageName, std::any info = {});
+    // Whether the panel's view exists and is active; false before the facade exists.
+    static bool IsShown(const std::string& viewName);
+    // The names of the panels shown now, in the order of the panel table.
+    static std::vector<std::string> ShownViews();
 
 protected:
     void InitializeController() override;

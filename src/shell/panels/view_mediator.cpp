@@ -1,5 +1,6 @@
 #include "shell/panels/view_mediator.h"
 
+#include "platform/core/creator_scope.h"
 #include "platform/resources/resources.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -25,9 +26,15 @@ void ViewMediator::Init(std::function<void()> callBack) {
     }
     if (canvas) view->transform()->SetParent(canvas->GetViewParent(view->CanvasLayer()), false);
     view_ = view;
-    RegisterListenEvent();
-    BindUIEvent();
+    // The panel's bindings and animations live with its view, whoever's code asked for its first show;
+    // the callback is that code's own.
+    {
+        eng::OwnerOnly panelCode;
+        RegisterListenEvent();
+        BindUIEvent();
+    }
     if (callBack) callBack();
+    eng::OwnerOnly panelCode;
     LaterInit();
 }
 

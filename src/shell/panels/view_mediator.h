@@ -37,11 +37,15 @@ public:
     const std::string& templateName() const { return viewTemplateName; }
     // Shown means the view exists and its root is active.
     bool IsShown() const;
+    // A panel belongs to the scene it is shown in, and a load that leaves that scene hides it; a panel
+    // that covers the scene change itself is shown across the load and belongs to none.
+    bool BelongsToScene() const { return belongsToScene; }
 
 protected:
     // Handlers by notification name; concrete mediators fill it in RegisterListenEvent.
     std::map<std::string, std::function<void(const std::any&)>> listenEvents;
     std::string viewTemplateName;
+    bool belongsToScene = true;
 
     // The typed view, resolved once from the view component.
     template <class V>

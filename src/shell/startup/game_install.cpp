@@ -2,8 +2,10 @@
 
 #include "shell/startup/game_install.h"
 
+#include "arcade/arcade_install.h"
 #include "autoplay/autoplay_install.h"
 #include "collection/album/album_install.h"
+#include "collection/badges/badges_install.h"
 #include "collection/card_frames/card_frames_install.h"
 #include "collection/gem/gem_install.h"
 #include "collection/results/results_install.h"
@@ -14,6 +16,8 @@
 #include "data/data_manager.h"
 #include "data/mission_manager.h"
 #include "frontend/frontend_panels.h"
+#include "frontend/missions/missions_install.h"
+#include "frontend/settings/settings_install.h"
 #include "platform/app/driver_extensions.h"
 #include "platform/render/camera.h"
 #include "platform/resources/resources.h"
@@ -28,8 +32,10 @@
 #include "services/guide/guide_manager.h"
 #include "services/pools/arc_coin_pool.h"
 #include "services/pools/collect_point_pool.h"
+#include "shell/art/badge_art.h"
 #include "shell/art/card_painters.h"
 #include "shell/art/menu_icons.h"
+#include "shell/art/sound_icons.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -38,7 +44,6 @@
 #include "shell/panels/game_facade.h"
 #include "shell/panels/mediator_factory.h"
 #include "shell/panels/s_canvas_manager.h"
-#include "shell/panels/view_mediator.h"
 #include "shell/panels/view_name.h"
 #include "shell/startup/card_faces.h"
 #include "shell/startup/health.h"
@@ -159,17 +164,6 @@ void BuildGameScene(eng::Scene&) {
     BuildRunnerScene();
 }
 
-std::vector<std::string> ShownPanels() {
-    std::vector<std::string> out;
-    if (!GameFacade::Exists()) return out;
-    for (const char* panel : ViewName::All) {
-        auto* m = dynamic_cast<ViewMediator*>(
-            GameFacade::Instance().RetrieveMediator(std::string(panel) + "Mediator"));
-        if (m && m->IsShown()) out.emplace_back(panel);
-    }
-    return out;
-}
-
 }  // namespace
 
 void InstallGame(eng::Context& ctx) {
@@ -182,12 +176,14 @@ void InstallGame(eng::Context& ctx) {
     MediatorFactory::Register(TransitionPanelMediator::NAME,
                               [] { return std::make_unique<TransitionPanelMediator>(); });
     InstallFrontendPanels(ctx);
+    InstallSettingsPanel(ctx);
+    InstallMissionsPanel(ctx);
     InstallGemPanels(ctx);
+    InstallBadgePanel(ctx);
 
     auto& scenes = ctx.scenes();
     scenes.Register(kFirstScene, BuildGameScene);
     scenes.Register("health", BuildHealthScene);
-    scenes.Register("ArcadeIdle", [](eng::Scene&) {});
     scenes.AddStartupHook([&scenes] {
         GameObject* host = GameObject::Create("Constant");
         eng::DontDestroyOnLoad(host);
@@ -208,6 +204,8 @@ void InstallGame(eng::Context& ctx) {
     hooks.notify = [](const std::string& name) { GameFacade::Send(name); };
     RegisterCardArt(ctx);
     RegisterMenuIcons(ctx);
+    RegisterBadgeArt(ctx);
+    RegisterSoundIcons(ctx);
     RegisterCardFaces(ctx);
     InstallHud(ctx);
     InstallLibrary(ctx);
@@ -215,6 +213,7 @@ void InstallGame(eng::Context& ctx) {
     RunnerControl::Install(ctx, MakeRunnerControl());
     InstallContest(ctx);
     InstallContestPanel(ctx);
+    InstallArcade(ctx);
     InstallResultPanels(ctx);
     InstallRosterPanels(ctx);
     InstallAlbumPanel(ctx);
@@ -236,6 +235,11 @@ void InstallGame(eng::Context& ctx) {
                                    throw eng::DriverError("no game scene named " + scene);
                                if (!GameFacade::Exists())
                                    throw eng::DriverError("the game has not started yet");
+                               // The start-up's own scene change is still to come: it would undo a change to
+                               // any scene but the runner's, which it restarts anyway.
+                               if (scene != kFirstScene && GameFacade::IsShown(ViewName::LoadingPanel))
+                                   throw eng::DriverError("the game is still loading; change to " + scene +
+                                                          " once the loading screen has gone");
                                GameFacade::ShowView(ViewName::TransitionPanel, [scene, &scenes] {
                                    if (scene == kFirstScene) {
                                        if (auto* gm = GameManager::Instance()) gm->InitGame();
@@ -246,7 +250,7 @@ void InstallGame(eng::Context& ctx) {
                                answer["scene"] = scene;
                            });
     driver.AddStateField([](nlohmann::ordered_json& state) {
-        state["panels"] = ShownPanels();
+        state["panels"] = GameFacade::ShownViews();
         if (auto* gm = GameManager::Instance()) state["gameState"] = ToString(gm->gameState);
     });
 }

@@ -8,6 +8,7 @@ namespace cr {
 
 LoadingPanelMediator::LoadingPanelMediator() : ViewMediator(NAME) {
     viewTemplateName = ViewName::LoadingPanel;
+    belongsToScene = false;  // shown across the scene changes it covers
 }
 
 LoadingPanelView* LoadingPanelMediator::View() const {

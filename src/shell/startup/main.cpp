@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "platform/prefs/prefs.h"
+#include "runner/battle/battle_rules.h"
 #include "runner/game_manager.h"
 #include "services/guide/guide_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -22,7 +23,9 @@ void Main::Start() {
 }
 
 eng::Routine Main::StartGame() {
-    DataManager::Load();  // the one load point of the tables and the save
+    auto& data = DataManager::Load();  // the one load point of the tables and the save
+    // Such a table still plays, but its duels end in ties: whoever shipped it should hear of it now.
+    if (auto warning = battle::EndlessDuelWarning(data.cardList); !warning.empty()) eng::LogWarning(warning);
     GameFacade::Instance().Init();
     if (auto* audio = AudioManager::Instance()) audio->SetBkMusic("Bgm");
     GameFacade::ShowView(ViewName::LoadingPanel, [this] { OnLoadingShown(); });
@@ -57,11 +60,9 @@ void Main::Update() {
 
 void Main::OnDestroy() {
     // A run ended before the start-up routine loaded anything has nothing to save.
-    auto* data = DataManager::TryInstance();
-    if (!data) return;
-    // No frame waits at application end: a database locked for a moment gets about two seconds.
-    for (int attempt = 0; attempt < 20 && !data->SaveAll(); ++attempt) {
-    }
+    // A database another program holds is tried again by the run's end, which keeps what it still refuses
+    // for the next start.
+    if (auto* data = DataManager::TryInstance()) data->SaveAll();
 }
 
 void Main::Test1() {
@@ -71,12 +72,14 @@ void Main::Test1() {
 }
 
 void Main::Test2() {
-    DataManager::Instance().GetPlayerData().Lv += 1;
+    auto& data = DataManager::Instance().GetPlayerData();
+    data.Raise(data.Lv, 1);
     if (auto* gm = GameManager::Instance()) gm->InitGame();
 }
 
 void Main::Test3() {
-    DataManager::Instance().GetPlayerData().Lv += 5;
+    auto& data = DataManager::Instance().GetPlayerData();
+    data.Raise(data.Lv, 5);
     if (auto* gm = GameManager::Instance()) gm->InitGame();
 }
 

@@ -11,6 +11,7 @@ namespace cr {
 
 TransitionPanelMediator::TransitionPanelMediator() : ViewMediator(NAME) {
     viewTemplateName = ViewName::TransitionPanel;
+    belongsToScene = false;  // shown across the scene changes it covers
 }
 
 TransitionPanelView* TransitionPanelMediator::View() const {

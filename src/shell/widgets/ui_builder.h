@@ -72,4 +72,11 @@ eng::Button* IconButton(const std::string& name, eng::Transform* parent, eng::Ve
 eng::GameObject* Pointer(const std::string& name, eng::Transform* parent, eng::Vector2 anchor, eng::Vector2 pos,
                          const std::string& text, eng::Vector2 bubbleOffset);
 
+// A cream body named "Content" for a window that unfolds: its background and shadow are children, so
+// they fold with it, and a blue plate with `title` sits on its top edge.
+eng::GameObject* UnfoldingBody(eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
+                               const std::string& title);
+// The red close button with its cross, at the top right corner of `parent`.
+eng::Button* CornerClose(const std::string& name, eng::Transform* parent, bool shadow = true);
+
 }  // namespace cr::ui

@@ -80,6 +80,12 @@ TEST_F(FailPanel, ShowingCountsAMaterialAndTheTutorialRunsOnlyAfterTheThirdLevel
         const int points = data().arcData.oriPointNum;
         auto& v = Fail(c.state);
         EXPECT_EQ(data().arcData.oriPointNum, points + 1);
+        data().arcData.oriPointNum = ArcDataModel::kMaxCount;
+        GameFacade::HideView(ViewName::FinishFailPanel);
+        Fail(c.state);
+        EXPECT_EQ(data().arcData.oriPointNum, ArcDataModel::kMaxCount)
+            << "the count stops at what a save holds";
+        data().arcData.oriPointNum = points + 1;
         EXPECT_EQ(Mediator<FinishFailPanelMediator>().failGuided, c.guided);
         EXPECT_EQ(v.guided->activeSelf(), c.guided);
         EXPECT_EQ(host->lastState(), 9);

@@ -38,6 +38,19 @@ TEST_F(SuccessPanel, TheFirstWinEarnsTwentyEveryLaterOneThirtyAndTheLevelRisesAt
     }
 }
 
+// The level and the arcade's material count stop at the highest a save holds, so the game never writes
+// what its next start would repair.
+TEST_F(SuccessPanel, AWinAtTheHighestLevelAndMaterialCountKeepsBothThere) {
+    data().arcData.oriPointNum = ArcDataModel::kMaxCount;
+    Win(PlayerDataModel::kMaxLevel);
+    EXPECT_EQ(data().GetPlayerData().Lv, PlayerDataModel::kMaxLevel);
+    TakeFreeCard();
+    Wait(0.6f);
+    ASSERT_TRUE(Press(v().skipBtn.get()));
+    Wait(2.1f);
+    EXPECT_EQ(data().arcData.oriPointNum, ArcDataModel::kMaxCount);
+}
+
 TEST_F(SuccessPanel, CoinsCountUpThenTheWheelAndTheButtonsComeAndWorkOnlyAfterwards) {
     Win(3);
     auto shown = [this] { return std::stoi(v().gemEarnedText->text().substr(1)); };

@@ -64,6 +64,12 @@ TEST_F(UpgradePanel, TheSecondAndThirdButtonsStopAtTheirHighestLevels) {
     panel().OnClick_Upgrade3();  // a call past the limit changes nothing
     EXPECT_EQ(data().GetPlayerData().buff3Lv, 198);
     EXPECT_EQ(data().GetPlayerData().coins, 5000);
+    // The first has no highest level of its own, but stops at the highest a save holds.
+    data().GetPlayerData().buff1Lv = PlayerDataModel::kMaxLevel;
+    Opened();
+    EXPECT_FALSE(Item(1).button->IsInteractable());
+    panel().OnClick_Upgrade1();
+    EXPECT_EQ(data().GetPlayerData().buff1Lv, PlayerDataModel::kMaxLevel);
 }
 
 TEST_F(UpgradePanel, CoinsBuyTheNextLevelAtOnce) {
@@ -189,14 +195,17 @@ TEST_F(UpgradePanel, ARewardArrivingAfterThePanelClosedGrantsNothing) {
 
 // Teardown in the middle of the opening, of the closing and of a pending video: a scene switch, then
 // the whole game going away with the panel still moving.
-TEST_F(UpgradePanel, ASceneSwitchMidOpeningLetsThePanelOpenWhereItIs) {
+TEST_F(UpgradePanel, ASceneSwitchMidOpeningFoldsThePanelAwayAndItOpensWholeTheNextTime) {
     GameFacade::ShowView(ViewName::PlayerUpgradePanel);
     Wait(0.4f);
     ASSERT_TRUE(panel().Animating());
+    // The panel goes with the scene it was opened over.
     ctx.scenes().LoadScene("ArcadeIdle");
     Wait(1);
-    ASSERT_TRUE(Shown(ViewName::PlayerUpgradePanel));
-    EXPECT_TRUE(panel().View()->backBtn->IsInteractable());
+    ASSERT_FALSE(Shown(ViewName::PlayerUpgradePanel));
+    EXPECT_FALSE(panel().Animating());
+    auto& v = Opened();
+    EXPECT_TRUE(v.backBtn->IsInteractable());
     EXPECT_FALSE(panel().Animating());
 }
 

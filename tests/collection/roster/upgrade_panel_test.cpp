@@ -25,9 +25,9 @@ TEST(ArcadeUpgradeRules, PricesGrowWithTheLevelFromEachUpgradesBase) {
     };
     for (Case c :
          {Case{1, 0, 50}, Case{1, 3, 200}, Case{2, 0, 150}, Case{2, 1, 300}, Case{3, 0, 20}, Case{3, 4, 100}})
-        EXPECT_EQ(ArcUpgradePrice(c.type, c.level), c.price) << c.type << " " << c.level;
+        EXPECT_EQ(ArcDataModel::UpgradePrice(c.type, c.level), c.price) << c.type << " " << c.level;
     ArcDataModel arc;
-    ArcUpgradeLevel(arc, 1) = 4, ArcUpgradeLevel(arc, 2) = 5, ArcUpgradeLevel(arc, 3) = 6;
+    arc.UpgradeLv(1) = 4, arc.UpgradeLv(2) = 5, arc.UpgradeLv(3) = 6;
     EXPECT_EQ(arc.playerSpeedLv, 4);
     EXPECT_EQ(arc.playerCapLv, 5);
     EXPECT_EQ(arc.playerSellLv, 6);
@@ -45,7 +45,7 @@ TEST_F(ArcadeUpgradePanel, EachItemFindsItsTwoButtonsAndOffersCoinsOrAVideo) {
         ASSERT_NE(item.reWardBtn.get(), nullptr);
         EXPECT_EQ(item.buyBtn->gameObject()->name(), "BuyButton");
         EXPECT_EQ(item.reWardBtn->gameObject()->name(), "Reward");
-        const bool pays = 60 >= ArcUpgradePrice(item.type, 0);
+        const bool pays = 60 >= ArcDataModel::UpgradePrice(item.type, 0);
         EXPECT_EQ(item.buyBtn->gameObject()->activeSelf(), pays);
         EXPECT_EQ(item.reWardBtn->gameObject()->activeSelf(), !pays);
     }
@@ -69,6 +69,17 @@ TEST_F(ArcadeUpgradePanel, CoinsOrAWatchedVideoRaiseTheLevelAndTheCloseButtonHid
 
     ASSERT_TRUE(Press(Opened().turnOffBtn.get()));
     EXPECT_FALSE(Shown(ViewName::UpgradePanel));
+}
+
+// At the highest level a save holds the price stays a number and a watched video raises nothing further.
+TEST_F(ArcadeUpgradePanel, AnUpgradeAtTheHighestLevelASaveHoldsStaysThere) {
+    data().GetPlayerData().coins = 0;
+    arc().playerSellLv = ArcDataModel::kMaxCount;
+    UpgradeItemHandler& sell = Item(3);
+    EXPECT_EQ(sell.priceText->text(), "2147483647");
+    ASSERT_TRUE(Press(sell.reWardBtn.get()));
+    Watch();
+    EXPECT_EQ(arc().playerSellLv, ArcDataModel::kMaxCount);
 }
 
 TEST_F(ArcadeUpgradePanel, AVideoWatchedAfterThePanelClosedGrantsNothing) {

@@ -27,5 +27,7 @@ TEST(UpgradeRules, EachUpgradeReadsItsOwnFieldAndStopsAtItsHighestLevel) {
     p.buff2Lv = 199;
     EXPECT_TRUE(upgrades::CanRise(p, 2));
     p.buff1Lv = 100000;
-    EXPECT_TRUE(upgrades::CanRise(p, 1));  // the money upgrade has no highest level
+    EXPECT_TRUE(upgrades::CanRise(p, 1));  // the money upgrade has no highest level of its own
+    p.buff1Lv = PlayerDataModel::kMaxLevel;
+    EXPECT_FALSE(upgrades::CanRise(p, 1)) << "but stops at the highest a save holds";
 }

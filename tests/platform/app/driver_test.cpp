@@ -73,10 +73,13 @@ protected:
 
 TEST_F(Driver, NumbersOutOfRangeAreRefusedNamingTheLimit) {
     struct Case {
-        const char* line;
+        std::string line;
         const char* error;
     } cases[] = {
         {"wait 1e9", "seconds out of range: 1e9 (from 0 to 33000000)"},
+        // A NUL byte would end the number early and hide the rest.
+        {std::string("wait 0.1\0garbage", 16), "a NUL byte in the line (byte 9); a command line is text"},
+        {std::string("frames 2\0", 9), "a NUL byte in the line (byte 9)"},
         {"wait 1e400", "seconds out of range"},
         {"wait -0.5", "seconds out of range: -0.5 (from 0 to 33000000)"},
         {"wait inf", "seconds out of range"},

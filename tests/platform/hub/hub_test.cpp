@@ -121,33 +121,85 @@ TEST(Hub, NestedSendsAreDeliveredAtOnce) {
 TEST(Hub, ChangesDuringDeliveryWaitForTheNextNotification) {
     Log log;
     Facade f;
-    std::unique_ptr<Mediator> keptC;
     bool first = true;
     f.RegisterMediator(MakeProbe("A", {"x"}, &log, [&](const Notification&) {
         if (!std::exchange(first, false)) return;
-        f.RemoveMediator("B").reset();  // freed while still pending in this delivery
-        keptC = f.RemoveMediator("C");  // removed but alive: still skipped
+        EXPECT_TRUE(f.RemoveMediator("B"));  // still pending in this delivery: skipped, freed after it
+        EXPECT_FALSE(f.RemoveMediator("B"));
+        f.RegisterMediator(MakeProbe("B", {"x"}, &log));  // the name is free at once; told next time
         f.RegisterMediator(MakeProbe("E", {"x"}, &log));
     }));
     f.RegisterMediator(MakeProbe("B", {"x"}, &log));
     f.RegisterMediator(MakeProbe("C", {"x"}, &log));
-    // A mediator freeing itself inside its own handler; the one after it is still told.
-    f.RegisterMediator(
-        MakeProbe("F", {"y"}, &log, [&](const Notification&) { f.RemoveMediator("F").reset(); }));
+    // A mediator removing itself inside its own handler; the one after it is still told.
+    f.RegisterMediator(MakeProbe("F", {"y"}, &log, [&](const Notification&) { f.RemoveMediator("F"); }));
     f.RegisterMediator(MakeProbe("G", {"y"}, &log));
     log.clear();
 
     f.SendNotification("x");
-    EXPECT_EQ(log, (Log{"A:x", "B-", "B~", "C-", "E+"}));
+    EXPECT_EQ(log, (Log{"A:x", "B-", "B+", "E+", "C:x", "B~"}));
     log.clear();
     f.SendNotification("x");
-    EXPECT_EQ(log, (Log{"A:x", "E:x"}));
+    EXPECT_EQ(log, (Log{"A:x", "C:x", "B:x", "E:x"}));
     log.clear();
     f.SendNotification("y");
     f.SendNotification("y");
-    EXPECT_EQ(log, (Log{"F:y", "F-", "F~", "G:y", "G:y"}));
-    EXPECT_FALSE(f.HasMediator("B"));
+    EXPECT_EQ(log, (Log{"F:y", "F-", "G:y", "F~", "G:y"}));
+    EXPECT_FALSE(f.HasMediator("F"));
     EXPECT_TRUE(f.HasMediator("E"));
+}
+
+// Removed during a send, a mediator lives until the outermost send returns, whoever removes it (the
+// mediator itself, a handler of a nested send, a command), so the handler still on the stack may go on
+// using its own members. Under the sanitizers an early free is a use-after-free; in a plain build the
+// name it logs afterwards would be garbage.
+TEST(Hub, AMediatorRemovedDuringASendLivesUntilTheSendReturns) {
+    enum class Remover { Itself, NestedHandler, NestedCommand };
+    const struct {
+        Remover remover;
+        Log expected;
+    } cases[] = {
+        {Remover::Itself, {"M:outer", "M-", "M still here", "Z:outer", "M~"}},
+        {Remover::NestedHandler, {"M:outer", "N:inner", "M-", "M still here", "Z:outer", "M~"}},
+        {Remover::NestedCommand, {"M:outer", "cmd1:inner", "M-", "cmd1~", "M still here", "Z:outer", "M~"}},
+    };
+    for (const auto& c : cases) {
+        const Remover remover = c.remover;
+        SCOPED_TRACE(static_cast<int>(remover));
+        Log log;
+        Facade f;
+        auto removeM = [&] { EXPECT_TRUE(f.RemoveMediator("M")); };
+        if (remover == Remover::NestedCommand)
+            f.RegisterCommand("inner", [&] { return std::make_unique<Recorded>(&log, 1, removeM); });
+        if (remover == Remover::NestedHandler)
+            f.RegisterMediator(MakeProbe("N", {"inner"}, &log, [&](const Notification&) { removeM(); }));
+        struct SelfRemoving : Probe {
+            using Probe::Probe;
+            Log* out = nullptr;
+            void HandleNotification(const Notification& n) override {
+                Probe::HandleNotification(n);
+                out->push_back(mediatorName() + " still here");
+            }
+        };
+        auto m = std::make_unique<SelfRemoving>("M", std::vector<std::string>{"outer"}, &log,
+                                                [&](const Notification&) {
+                                                    if (remover == Remover::Itself)
+                                                        removeM();
+                                                    else
+                                                        f.SendNotification("inner");
+                                                });
+        m->out = &log;
+        f.RegisterMediator(std::move(m));
+        f.RegisterMediator(MakeProbe("Z", {"outer"}, &log));
+        log.clear();
+
+        f.SendNotification("outer");
+        EXPECT_EQ(log, c.expected);
+        EXPECT_FALSE(f.HasMediator("M"));
+        log.clear();
+        f.SendNotification("outer");
+        EXPECT_EQ(log, (Log{"Z:outer"}));
+    }
 }
 
 TEST(Hub, AMediatorNameIsTakenByItsFirstRegistration) {
@@ -164,14 +216,13 @@ TEST(Hub, AMediatorNameIsTakenByItsFirstRegistration) {
         EXPECT_EQ(log, (Log{"m+", "m~", "m:x"}));
 
         log.clear();
-        std::unique_ptr<Mediator> removed = f.RemoveMediator("m");
-        EXPECT_EQ(removed.get(), raw);
+        EXPECT_TRUE(f.RemoveMediator("m"));  // outside a send: freed at once
         EXPECT_FALSE(f.HasMediator("m"));
-        EXPECT_EQ(f.RemoveMediator("m"), nullptr);
+        EXPECT_FALSE(f.RemoveMediator("m"));
         f.SendNotification("x");
-        f.RegisterMediator(std::move(removed));
+        f.RegisterMediator(MakeProbe("m", {"x"}, &log));
         f.SendNotification("x");
-        EXPECT_EQ(log, (Log{"m-", "m+", "m:x"}));
+        EXPECT_EQ(log, (Log{"m-", "m~", "m+", "m:x"}));
         log.clear();
     }
     EXPECT_EQ(log, (Log{"m~"}));  // freed with the facade, without OnRemove

@@ -451,6 +451,91 @@ TEST(SqlitePrefs, AGroupThatCannotBeWrittenFailsAtOnceAndChangesNothing) {
     EXPECT_TRUE(store->SetStrings({{"a", "new"}, {"b", "new"}}, &error)) << error;
 }
 
+// Holds the write lock of a database from another connection until the holder is dropped.
+Connection HoldWriteLock(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    Connection c(db, sqlite3_close);
+    EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    return c;
+}
+
+// Writes the database refuses are held and reach it with the next write; a store that closes with some
+// still held keeps them in the recovery file beside the database, and the next Open puts them in, says
+// so and removes the file.
+TEST(SqlitePrefs, WritesTheDatabaseRefusesAreHeldUntilTheNextWriteOrTheNextStart) {
+    TempDir dir;
+    fs::path file = dir.path / "prefs.db", recovery = dir.path / "prefs.db.recovery";
+    Context ctx;
+    ctx.log().SetEcho(false);
+    auto store = MustOpen(file);
+    store->SetInt("flag", 1);
+    store->SetString("gone", "x");
+    std::string error;
+    {
+        Connection other = HoldWriteLock(file);
+        store->SetInt("flag", 0);
+        store->DeleteKey("gone");
+        EXPECT_FALSE(store->SetStrings({{"PlayerData", "v1"}}, &error));
+        EXPECT_TRUE(store->holdsWrites());
+        EXPECT_EQ(store->GetInt("flag"), 1) << "reads answer what the database holds";
+        EXPECT_EQ(ctx.log().lines().size(), 1u) << "one line for a run of refusals";
+    }
+    store->SetInt("next", 5);
+    EXPECT_FALSE(store->holdsWrites());
+    EXPECT_EQ(store->GetInt("flag"), 0);
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_EQ(store->GetString("PlayerData"), "v1");
+    {
+        Connection other = HoldWriteLock(file);
+        EXPECT_FALSE(store->SetStrings({{"PlayerData", "v2"}}, &error));
+        store->SetFloat("volume", 0.25f);
+        store.reset();  // closed with writes held: they go to the recovery file
+        EXPECT_TRUE(fs::exists(recovery));
+    }
+    store = MustOpen(file);
+    EXPECT_EQ(store->GetString("PlayerData"), "v2");
+    EXPECT_EQ(store->GetFloat("volume"), 0.25f);
+    EXPECT_EQ(store->recoveryNote().rfind("Restored PlayerData, volume from " + recovery.string(), 0), 0u)
+        << store->recoveryNote();
+    EXPECT_FALSE(fs::exists(recovery));
+    store.reset();
+    EXPECT_EQ(MustOpen(file)->recoveryNote(), "") << "put in once";
+}
+
+// Two ends that each kept writes: key by key the later write wins. A file that is not a recovery file is
+// moved aside, not put in and not lost.
+TEST(SqlitePrefs, TheRecoveryFileKeepsTheNewestWriteOfEachKeyAndAnUnreadableOneIsSetAside) {
+    TempDir dir;
+    fs::path file = dir.path / "prefs.db";
+    const std::string recovery = PrefsRecovery::PathFor(file.string());
+    std::string error;
+    ASSERT_TRUE(PrefsRecovery::Keep(
+        recovery, {{"a", {Type::String, "newer", false, 20}}, {"b", {Type::Int, "1"}}}, &error))
+        << error;
+    ASSERT_TRUE(PrefsRecovery::Keep(
+        recovery, {{"a", {Type::String, "older", false, 10}}, {"c", {Type::String, "", true, 30}}}, &error));
+    PrefsRecovery::Rows rows;
+    ASSERT_TRUE(PrefsRecovery::Read(recovery, rows, &error));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows["a"].value, "newer");
+    EXPECT_TRUE(rows["c"].erase);
+    {
+        Context ctx;
+        ctx.log().SetEcho(false);
+        auto store = MustOpen(file);
+        EXPECT_EQ(store->GetString("a"), "newer");
+        EXPECT_EQ(store->GetInt("b"), 1);
+    }
+    WriteBytes(recovery, "{\"rows\": [{\"key\": 5}]}");
+    auto store = MustOpen(file);
+    EXPECT_NE(store->recoveryNote().find("holds a row that is not a write; moved it to " + recovery + ".bad"),
+              std::string::npos)
+        << store->recoveryNote();
+    EXPECT_EQ(ReadBytes(recovery + ".bad"), "{\"rows\": [{\"key\": 5}]}");
+    EXPECT_EQ(store->GetString("a"), "newer");
+}
+
 TEST(SqlitePrefs, AFullDiskFailsTheGroupAndKeepsTheOldTexts) {
     TempDir dir;
     fs::path file = dir.path / "prefs.db";

@@ -90,6 +90,12 @@ TEST(Resources, LoadsTextAndJsonByPathAndReportsWhatIsMissingOrMalformed) {
     Write(assets / "Road/Shapes.json", "[1, 2]");
     Write(assets / "Config/Exact.data", "exact");
     Write(assets / "Config/Bad.json", "{\n  \"a\": 1,\n  \"b\": [1,,2]\n}");
+    // Nesting as deep as any asset could want is read; a file nested a hundred thousand deep is refused
+    // before a copy of it can overflow the stack.
+    const std::string deepest = std::string(64, '[') + std::string(64, ']');
+    Write(assets / "Road/Nested.json", deepest);
+    Write(assets / "Road/OneTooMany.json", std::string(65, '[') + std::string(65, ']'));
+    Write(assets / "Road/Deep.json", std::string(100000, '[') + std::string(100000, ']'));
     Write(dir.path / "secret.txt", "outside the assets folder");
     Context ctx;
     ctx.log().SetEcho(false);
@@ -109,6 +115,13 @@ TEST(Resources, LoadsTextAndJsonByPathAndReportsWhatIsMissingOrMalformed) {
         {false, "Config/Exact.data", "exact", ""},
         {true, "Config/CardList", R"({"cards":[{"id":1,"name":"龙"}]})", ""},
         {true, "Config/CardList.json", R"({"cards":[{"id":1,"name":"龙"}]})", ""},
+        {true, "Road/Nested", deepest, ""},
+        {true, "Road/OneTooMany", std::nullopt,
+         "Malformed JSON asset: Road/OneTooMany (" + (assets / "Road/OneTooMany.json").string() +
+             "): nested deeper than 64 levels"},
+        {true, "Road/Deep", std::nullopt,
+         "Malformed JSON asset: Road/Deep (" + (assets / "Road/Deep.json").string() +
+             "): nested deeper than 64 levels"},
         {false, "My/none", std::nullopt, "Missing asset: My/none " + searched},
         {true, "Config/None", std::nullopt, "Missing asset: Config/None " + searched},
         {false, "../secret", std::nullopt, "Missing asset: ../secret " + searched},

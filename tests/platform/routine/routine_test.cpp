@@ -489,3 +489,58 @@ TEST(Routine, AnOwnersDeathFreesItsFramesWhileItsMemoryIsStillThere) {
         EXPECT_EQ(RunningRoutineCount(), 0);
     }
 }
+
+namespace {
+
+// A unit whose routines a keeper runs (as a manager drives its units).
+struct Unit : Component {
+    int* steps = nullptr;
+    Routine Walk() {
+        while (true) {
+            co_await NextFrame{};
+            ++*steps;
+        }
+    }
+};
+
+Routine WalkOf(Unit& unit, int* steps) {
+    while (true) {
+        co_await NextFrame{};
+        ++*steps;
+        (void)unit;
+    }
+}
+
+Routine Count(Unit* /*unit*/, int* steps) {
+    while (true) {
+        co_await NextFrame{};
+        ++*steps;
+    }
+}
+
+}  // namespace
+
+// Started from no component's code, a routine still dies with the component whose code it is: the one
+// it is a member of, or the one passed to it first. A pointer argument ties nothing.
+TEST(Routine, AMemberRoutineDiesWithItsComponentWhereverItRuns) {
+    enum class Form { Member, ComponentFirst, PointerFirst };
+    for (Form form : {Form::Member, Form::ComponentFirst, Form::PointerFirst}) {
+        SCOPED_TRACE(static_cast<int>(form));
+        Context ctx;
+        int steps = 0;
+        Owner* keeper = MakeOwner("keeper");
+        Unit* unit = GameObject::Create("unit")->AddComponent<Unit>();
+        unit->steps = &steps;
+        if (form == Form::Member) StartRoutine(keeper, unit->Walk());
+        if (form == Form::ComponentFirst) StartRoutine(keeper, WalkOf(*unit, &steps));
+        if (form == Form::PointerFirst) StartRoutine(keeper, Count(unit, &steps));
+        ctx.engine().Tick(0.1f);
+        ASSERT_EQ(steps, 1);
+        Destroy(unit);
+        const bool tied = form != Form::PointerFirst;
+        EXPECT_EQ(RunningRoutineCount(), tied ? 0 : 1);
+        for (int i = 0; i < 3; ++i) ctx.engine().Tick(0.1f);
+        EXPECT_EQ(steps, tied ? 1 : 4);
+        EXPECT_EQ(RunningRoutineCount(keeper), tied ? 0 : 1);
+    }
+}

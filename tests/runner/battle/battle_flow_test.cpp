@@ -130,10 +130,14 @@ TEST_F(Battle, LaneDuelEndingsAndTheFellingBlow) {
         const char* vs;
     };
     // The felling blow is answered only when the player card survives it; equal hit points are a tie.
-    for (const Case& c : {Case{Card(9, 10, 0), Card(10, 8, 1), 9, 0, "胜利"},    // 9 <= 9: no counter
-                          Case{Card(10, 10, 2), Card(20, 8, 1), 1, 0, "胜利"},   // 10 > 9: counter lands
-                          Case{Card(20, 1, 0), Card(20, 10, 9), 0, 20, "失败"},  // 1/21 rounds to 0
-                          Case{Card(0, 5, 0), Card(0, 5, 0), 0, 0, "平局"}}) {   // over before a blow
+    for (const Case& c :
+         {Case{Card(9, 10, 0), Card(10, 8, 1), 9, 0, "胜利"},    // 9 <= 9: no counter
+          Case{Card(10, 10, 2), Card(20, 8, 1), 1, 0, "胜利"},   // 10 > 9: counter lands
+          Case{Card(20, 1, 0), Card(20, 10, 9), 0, 20, "失败"},  // 1/21 rounds to 0
+          Case{Card(0, 5, 0), Card(0, 5, 0), 0, 0, "平局"},      // over before a blow
+          // Neither card can wound the other: a tie after a few exchanges, more hit points or not.
+          Case{Card(30, 0, 0), Card(20, 0, 0), 30, 20, "平局"},
+          Case{Card(30, 5, 900), Card(20, 9, 900), 30, 20, "平局"}}) {
         ReachBattle(0, {101, 102});
         Wait(1);
         LaneHandler* mid = Lane(place->laneMid);

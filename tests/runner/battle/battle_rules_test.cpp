@@ -32,6 +32,37 @@ TEST(BattleRules, ExactHalvesGoToTheEvenInteger) {
     EXPECT_EQ(RoundHalfEven(3 * BossShare(10, 2)), 43);
 }
 
+TEST(BattleRules, BlowsOfTheTablesLargestNumbersStayWithinAnInt) {
+    EXPECT_EQ(LaneBlow(1000000, 0), 2147483647);
+    EXPECT_EQ(LaneBlow(1000, 1000000), 0) << "a huge defence rounds the blow to 0";
+    EXPECT_EQ(LaneBlow(1000000, -2), -2147483647 - 1) << "a damaged negative defence heals, within an int";
+}
+
+// A table whose cards cannot wound one another would make endless duels: the load warns of it.
+TEST(BattleRules, ATableOfCardsThatCannotWoundEachOtherIsWarnedOf) {
+    auto table = [](std::vector<CardInfo> cards) {
+        CardList list;
+        list.list.push_back({"N", std::move(cards)});
+        return list;
+    };
+    auto card = [](int id, const char* name, int atk, int def) {
+        CardInfo c;
+        c.id = id, c.name = name, c.hp = 30, c.atk = atk, c.def = def;
+        return c;
+    };
+    EXPECT_EQ(EndlessDuelWarning(table({card(101, "Slime", 5, 1), card(102, "Bat", 7, 0)})), "");
+    EXPECT_EQ(EndlessDuelWarning(table({card(101, "Slime", 0, 1), card(102, "Bat", 0, 0)})),
+              "Config/CardList: 3 pair(s) of cards cannot wound each other, as Slime (101) and Slime (101) "
+              "cannot; a duel between such cards ends as a tie after 6 exchanges");
+    // Every blow rounds to 0 against these defences, though every card attacks.
+    EXPECT_NE(
+        EndlessDuelWarning(table({card(101, "Slime", 5, 100), card(102, "Golem", 9, 400)})).find("3 pair(s)"),
+        std::string::npos);
+    EXPECT_TRUE(CannotEnd(0, 0));
+    EXPECT_TRUE(CannotEnd(-3, 0)) << "a blow that heals ends nothing";
+    EXPECT_FALSE(CannotEnd(0, 1));
+}
+
 TEST(BattleRules, EnemyCardLevelsFollowTheLevelTable) {
     struct Case {
         int n;  // level number

@@ -167,6 +167,24 @@ TEST_F(Boss, EqualTotalsLeaveVsAndLose) {
     EXPECT_EQ(Road(), Config::battleRoadGray);
 }
 
+// No blow either way can wound: after a few exchanges the duel ends as a tie, which loses, however the
+// hit points stand.
+TEST_F(Boss, ADuelInWhichNoBlowCanWoundEndsAsATie) {
+    ReachBoss();
+    BossLaneHandler* b = BattleFixture::Boss();
+    b->bossCardHolder->Init(Card(301, 300, 0, 900), true);
+    for (int i = 0; i < 3; ++i) Place(i, Card(101, 150, 5, 900));
+    b->SetRoadColor(Config::battleRoadGreen);
+    b->Battle();
+    Wait(4);
+    EXPECT_FALSE(b->battling);
+    EXPECT_TRUE(b->stalemate);
+    EXPECT_EQ(b->bossCardHolder->cardInfo.hp, 300);
+    EXPECT_EQ(b->vs->text, "VS");
+    EXPECT_FALSE(b->GetBattleResult()) << "450 against 300, yet a tie";
+    EXPECT_EQ(Road(), Config::battleRoadGreen);
+}
+
 TEST_F(Boss, BossSequenceWinsAndCountsForTheMission) {
     std::vector<std::string> tasks;
     static const int key = 0;

@@ -81,6 +81,10 @@ TEST_F(Pickups, AKeyCountsOnceAndSaysWhereItWas) {
     ASSERT_EQ(where.size(), 1u);
     EXPECT_EQ(where[0], eng::Vector3(1, 2, 3));
     EXPECT_FALSE(key->gameObject()->activeSelf());
+    // At the most keys a save holds, another key is taken but counts no further.
+    D().playerData.keys = PlayerDataModel::kMaxCount;
+    Make<KeyHolder>("Key")->Touch(player);
+    EXPECT_EQ(D().playerData.keys, PlayerDataModel::kMaxCount);
 }
 
 TEST_F(Pickups, AnObstacleTakesWhatThereIsAndReportsTheFullPenalty) {

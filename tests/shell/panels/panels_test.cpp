@@ -23,7 +23,7 @@ struct TestView : ViewComponent {
 
 // Stands in for a menu-like panel: refreshes on "updatePlayerInfo", counts its calls.
 struct TestMediator : ViewMediator {
-    static inline int created = 0;
+    static inline int created = 0, hides = 0;
     std::vector<std::string> calls;
     explicit TestMediator(const char* panel = ViewName::MenuPanel)
         : ViewMediator(std::string(panel) + "Mediator") {
@@ -43,16 +43,25 @@ struct TestMediator : ViewMediator {
         calls.push_back("Show");
         ViewMediator::Show(std::move(info));
     }
+    void Hide(std::function<void()> callBack) override {
+        ++hides;
+        ViewMediator::Hide(std::move(callBack));
+    }
     void UpdateViewInfo(const std::any&) override {
         if (auto* v = ViewAs<TestView>()) ++v->refreshes;
     }
+};
+
+// Stands in for the panels shown across the scene changes they cover.
+struct CoverMediator : TestMediator {
+    CoverMediator() : TestMediator(ViewName::TransitionPanel) { belongsToScene = false; }
 };
 
 struct PanelsTest : ::testing::Test {
     eng::Context ctx;
     int storedLayer = 0;
     void SetUp() override {
-        TestMediator::created = 0;
+        TestMediator::created = TestMediator::hides = 0;
         ctx.Service<eng::Resources>().RegisterTemplate(
             "UI/MenuPanel",
             [this](eng::GameObject* root) { root->AddComponent<TestView>()->canvasLayer = storedLayer; },
@@ -179,4 +188,36 @@ TEST_F(PanelsTest, AShowFromInsideTheFirstShowWaitsAndBuildsNothingTwice) {
     int before = view->refreshes;
     GameFacade::Send(PNotice::UPDATE_PLAYER_INFO);  // reaches the view through the kept mediator
     EXPECT_EQ(view->refreshes, before + 1);
+}
+
+// A scene's panels go with it, whatever leaves it: the menu shown over "Here" is hidden by the load of
+// "There", the panel covering the change stays, and so does the one the arriving scene shows as it is
+// built. At the application's end nothing is hidden (the hides would run on a game going away).
+TEST_F(PanelsTest, ALoadHidesThePanelsOfTheSceneItLeavesAndNoOthers) {
+    for (const char* path : {"UI/TransitionPanel", "UI/GemPanel"})
+        ctx.Service<eng::Resources>().RegisterTemplate(
+            path, [](eng::GameObject* root) { root->AddComponent<TestView>(); },
+            [] { return std::make_unique<eng::RectTransform>(); });
+    MediatorFactory::Register("TransitionPanelMediator", [] { return std::make_unique<CoverMediator>(); });
+    MediatorFactory::Register("GemPanelMediator",
+                              [] { return std::make_unique<TestMediator>(ViewName::GemPanel); });
+    eng::DontDestroyOnLoad(SCanvasManager::Instance()->gameObject());
+    auto& scenes = ctx.scenes();
+    scenes.Register("Here", [](eng::Scene&) {});
+    scenes.Register("There", [](eng::Scene&) { GameFacade::ShowView(ViewName::GemPanel); });
+    scenes.BeginApplication("Here");
+    GameFacade::Instance();
+    for (const char* panel : {ViewName::MenuPanel, ViewName::TransitionPanel}) GameFacade::ShowView(panel);
+    scenes.LoadScene("There");
+    ctx.engine().Tick(1.f / 60);
+    EXPECT_EQ(GameFacade::ShownViews(), (std::vector<std::string>{"TransitionPanel", "GemPanel"}));
+    EXPECT_EQ(TestMediator::hides, 1);
+    // A load of the same scene leaves it too; what it builds is shown again.
+    GameFacade::ShowView(ViewName::MenuPanel);
+    scenes.LoadScene("There");
+    ctx.engine().Tick(1.f / 60);
+    EXPECT_EQ(GameFacade::ShownViews(), (std::vector<std::string>{"TransitionPanel", "GemPanel"}));
+    EXPECT_EQ(TestMediator::hides, 3);
+    ctx.Shutdown();
+    EXPECT_EQ(TestMediator::hides, 3);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The driver's words for a tile list panel: a button as {path, shown, interactable}, and the panel's
-// common fields.
+// What the automation driver's `state` says of a panel's parts: a button as {path (for `click`), shown,
+// interactable}, and the panel's mediator by its type.
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/ui.h"
@@ -8,6 +8,7 @@
 
 namespace cr {
 
+// `shown` is active in the hierarchy, `interactable` shown and taking presses; null for no button.
 nlohmann::ordered_json ButtonJson(const eng::Button* b);
 
 // The registered mediator of type M, when the hub exists.

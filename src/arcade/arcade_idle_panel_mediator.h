@@ -1,0 +1,46 @@
+#pragma once
+// Drives the arcade panel: the counts and their flashes, the video bonuses, the zoom and leave buttons,
+// the joystick handed to the avatar, the guide's hint card and hand, and the five sub-panels.
+#include <vector>
+
+#include "arcade/arc_panel_hooks.h"
+#include "shell/panels/view_mediator.h"
+
+namespace cr {
+
+class ArcadeIdlePanelView;
+
+class ArcadeIdlePanelMediator : public ViewMediator {
+public:
+    static constexpr const char* NAME = "ArcadeIdlePanelMediator";
+    ArcadeIdlePanelMediator();
+
+    std::vector<std::string> ListNotificationInterests() const override;
+    void RegisterListenEvent() override;
+    void BindUIEvent() override;
+    void Show(PNoticeInfo info) override;
+    void Hide(std::function<void()> callBack) override;
+    void UpdateViewInfo(const std::any& info) override;
+
+    // Coins of the video bonus at the current level.
+    static int CoinBonusAmount();
+    void CoinRefresh();
+    void PropRefresh(int lv);
+    void ShowTotPanel();
+    void ShowTotArrow();
+    void OpenSub(ArcSub sub, int propLv = 0);
+    void CloseSub(ArcSub sub);
+
+    void OnClick_ZoomBtn();
+    void OnClick_CoinReward();
+    void OnClick_PropReward(int lv);
+    void OnClick_PassLevelBtn();
+
+    ArcadeIdlePanelView* View() const;
+
+private:
+    void OnGuideCompleted();
+    void JoystickToAvatar();
+};
+
+}  // namespace cr
