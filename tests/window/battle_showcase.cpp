@@ -5,7 +5,7 @@
 //   battle_showcase OUT.png duel [SECONDS]        the same, SECONDS (default 0.65) into the fight
 //   battle_showcase OUT.png boss THEME            a boss level of that theme (0..8), its three slots filled
 // On standard output: one line of JSON per shown object ({"name", "box": [x0, y0, x1, y1]}, pixels from the
-// top-left) for tests that judge the picture.
+// top-left) for tests that judge the picture, then one with the scene's shown labels ({"labels": [...]}).
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -30,6 +30,7 @@
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/startup/game_install.h"
+#include "world_boxes.h"
 
 namespace {
 
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
     int status = 1;
     if (window.SavePng(argv[1], &error)) {
         PrintBoxes(shown);
+        std::printf("%s\n", nlohmann::ordered_json{{"labels", crtest::WorldLabels()}}.dump().c_str());
         status = 0;
     } else {
         std::fprintf(stderr, "no picture: %s\n", error.c_str());

@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 
+#include "layout_check.h"
 #include "platform/render/png_io.h"
 
 namespace fs = std::filesystem;
@@ -73,6 +74,11 @@ protected:
         std::istringstream out(Read("out.txt"));
         for (std::string line; std::getline(out, line);) {
             auto j = nlohmann::json::parse(line);
+            if (j.contains("labels")) {
+                // The battle's labels never cover one another.
+                for (const std::string& o : crtest::LabelOverlaps(j)) ADD_FAILURE() << "piled up: " << o;
+                continue;
+            }
             boxes[j["name"]] = {j["box"][0], j["box"][1], j["box"][2], j["box"][3]};
         }
         Image img;

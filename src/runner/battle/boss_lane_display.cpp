@@ -73,11 +73,11 @@ BossLaneHandler* AddBossLaneDisplay(eng::GameObject* lane) {
     // The boss card lies on its pad as large as a lane's enemy card.
     b->enemySpawnPos = Point("EnemySpawnPos", t, e + Vector3(0, 0.8f, 7));
     b->enemySpawnPos->SetLocalScale(Vector3(1.8f));
-    // The boss's lines on the deck beside its pad, "VS" between the pad and the slots' lines.
+    // The boss's lines on the deck left of its pad, "VS" right of it, the slots' lines in front of it.
     b->enemyHp = DeckLabel("EnemyHp", t, e + Vector3(-3.7f, 0.07f, 0.6f), kHp, 0.5f);
     b->enemyAtk = DeckLabel("EnemyAtk", t, e + Vector3(-3.7f, 0.07f, 0), kAtk, 0.5f);
     b->enemyDef = DeckLabel("EnemyDef", t, e + Vector3(-3.7f, 0.07f, -0.6f), kDef, 0.5f);
-    b->vs = Label("VS", t, Vector3(0, 0.45f, (e.z + kSlotZ) * 0.5f - 0.1f), Color(1, 0.95f, 0.4f), 0.8f);
+    b->vs = Label("VS", t, e + Vector3(3.6f, 0.6f, 0), Color(1, 0.95f, 0.4f), 0.9f);
     for (int i = 0; i < t->childCount(); ++i) {
         eng::GameObject* child = t->GetChild(i)->gameObject();
         if (child->name().rfind("Road", 0) != 0) continue;
