@@ -10,7 +10,6 @@
 #include "arcade/arcade_install.h"
 #include "data/data_manager.h"
 #include "platform/app/driver_extensions.h"
-#include "shell/panels/game_facade.h"
 
 namespace cr {
 
@@ -66,11 +65,7 @@ void InstallArcadeDriver(eng::Context& ctx) {
         arcade["coins"] = data->playerData.coins;
         arcade["stock"] = {{"prop_Lv1", arc.prop_Lv1}, {"prop_Lv2", arc.prop_Lv2}, {"prop_Lv3", arc.prop_Lv3}};
         arcade["guideRuns"] = ArcadeIdleManager::ArcGuideRuns();
-        const ArcadeIdlePanelView* v = nullptr;
-        if (GameFacade::Exists())
-            if (auto* m = dynamic_cast<ArcadeIdlePanelMediator*>(
-                    GameFacade::Instance().RetrieveMediator(ArcadeIdlePanelMediator::NAME)))
-                v = m->View();
+        const ArcadeIdlePanelView* v = ArcadeIdlePanelMediator::LiveView();
         const char* open = v ? OpenSubPanel(*v) : nullptr;
         arcade["leave"] = v && v->passLevelBtn && v->passLevelBtn->gameObject()->activeInHierarchy();
         arcade["subPanel"] = open ? Json(open) : Json(nullptr);

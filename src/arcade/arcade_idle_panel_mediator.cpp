@@ -8,6 +8,7 @@
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/host/constant.h"
+#include "shell/panels/game_facade.h"
 #include "shell/panels/p_notice.h"
 #include "shell/panels/view_name.h"
 
@@ -32,6 +33,12 @@ ArcadeIdlePanelMediator::ArcadeIdlePanelMediator() : ViewMediator(NAME) {
 
 ArcadeIdlePanelView* ArcadeIdlePanelMediator::View() const {
     return ViewAs<ArcadeIdlePanelView>();
+}
+
+ArcadeIdlePanelView* ArcadeIdlePanelMediator::LiveView() {
+    if (!GameFacade::Exists()) return nullptr;
+    auto* m = dynamic_cast<ArcadeIdlePanelMediator*>(GameFacade::Instance().RetrieveMediator(NAME));
+    return m ? m->View() : nullptr;
 }
 
 std::vector<std::string> ArcadeIdlePanelMediator::ListNotificationInterests() const {

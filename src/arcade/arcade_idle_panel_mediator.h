@@ -37,6 +37,8 @@ public:
     void OnClick_PassLevelBtn();
 
     ArcadeIdlePanelView* View() const;
+    // The arcade panel's view if the panel was built (it is built on its first show and kept).
+    static ArcadeIdlePanelView* LiveView();
 
 private:
     void OnGuideCompleted();

@@ -2,6 +2,8 @@
 // the coins and their video bonus at the top left, the three prop stocks with theirs at the top right,
 // the zoom button under them, the leave button at the bottom right, the hint card, the spare overlays and
 // the five sub-panels, each a dimmed window that the panel opens and closes.
+#include <functional>
+
 #include "arcade/arc_panel_hooks.h"
 #include "arcade/arcade_idle_panel_view.h"
 #include "shell/widgets/ui_builder.h"
@@ -117,14 +119,16 @@ void BuildSpares(ArcadeIdlePanelView* v, eng::Transform* root) {
     }
 }
 
+// `frame` adds the panel's own parts to the window before the part that owns the items fills it.
 ArcSubPanel Sub(ArcadeIdlePanelView* v, eng::Transform* root, const char* name, const char* title, ArcSub which,
-                Vector2 size) {
+                Vector2 size, const std::function<void(eng::Transform*)>& frame = {}) {
     eng::Image* dim = ui::Backdrop(name, root, 0.6f, false);
     GameObject* content = ui::Box("Content", dim->transform(), {0.5f, 0.5f}, {0, 40}, size);
     GameObject* window = ui::Window("Window", content->transform(), {0, 0}, size, nullptr, title);
     eng::Button* close =
         ui::IconButton("CloseBtn", content->transform(), {size.x * 0.5f - 40, size.y * 0.5f - 30}, 110, "Red",
                        "Icons/Close", false);
+    if (frame) frame(window->transform());
     auto& hooks = eng::Context::Current().Service<ArcPanelHooks>()[which];
     if (hooks.build) hooks.build(*v, window->transform());
     return {dim, content->transform(), close};
@@ -132,12 +136,12 @@ ArcSubPanel Sub(ArcadeIdlePanelView* v, eng::Transform* root, const char* name, 
 
 void BuildSubs(ArcadeIdlePanelView* v, eng::Transform* root) {
     v->sellPanel = Sub(v, root, "SellPanel", "出售道具", ArcSub::Sell, {940, 1100});
-    v->propPanel = Sub(v, root, "PropPanel", "放入道具", ArcSub::Props, {900, 760});
-    eng::Transform* face = v->propPanel.content->Find("Window");
-    for (int lv = 1; lv <= 2; ++lv) {
-        GameObject* group = ui::Fill("PropLv" + std::to_string(lv), face, 40);
-        (lv == 1 ? v->propLv1 : v->propLv2) = group;
-    }
+    v->propPanel = Sub(v, root, "PropPanel", "放入道具", ArcSub::Props, {900, 760}, [v](eng::Transform* face) {
+        for (int lv = 1; lv <= 2; ++lv) {
+            GameObject* group = ui::Fill("PropLv" + std::to_string(lv), face, 40);
+            (lv == 1 ? v->propLv1 : v->propLv2) = group;
+        }
+    });
     v->upgradePanel = Sub(v, root, "ArcUpgradePanel", "能力升级", ArcSub::Upgrade, {940, 1100});
     v->cardDrawPanel = Sub(v, root, "CardDrawPanel", "抽卡", ArcSub::CardDraw, {960, 1300});
     v->cardGamePanel = Sub(v, root, "ArcCardGamePanel", "拍卡比赛", ArcSub::CardGame, {940, 1200});

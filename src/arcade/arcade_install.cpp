@@ -5,6 +5,10 @@
 #include "arcade/arcade_idle_panel_view.h"
 #include "arcade/arcade_prefabs.h"
 #include "arcade/arcade_yard.h"
+#include "arcade/bands/bands_install.h"
+#include "arcade/card_draw/arc_card_draw_install.h"
+#include "arcade/truck/arc_truck_install.h"
+#include "arcade/unlock/unlock_install.h"
 #include "platform/resources/resources.h"
 #include "shell/panels/mediator_factory.h"
 
@@ -20,6 +24,10 @@ void InstallArcade(eng::Context& ctx) {
     MediatorFactory::Register(ArcadeIdlePanelMediator::NAME, [] { return std::make_unique<ArcadeIdlePanelMediator>(); });
     ctx.scenes().Register("ArcadeIdle", [&resources](eng::Scene&) { resources.Instantiate("Arc/ArcadeIdle"); });
     InstallArcadeDriver(ctx);
+    InstallArcadeBands(ctx);
+    arc::InstallUnlocks(ctx);
+    InstallArcTruck(ctx);
+    InstallArcCardDraw(ctx);
 }
 
 }  // namespace cr

@@ -23,10 +23,15 @@ void BuildCollectPoint(eng::GameObject* root) {
     Part(PrimitiveType::Box, "Shine", Rgb(235, 252, 255), t, {{-0.05f, 0.16f, -0.117f}, {0.05f, 0.1f, 0.01f}});
 }
 
+// A little stack of three coins, as high as a layer of the truck's pile (0.2), so the layers sit on each
+// other.
 void BuildCoin(eng::GameObject* root) {
     eng::Transform* t = root->transform();
-    Part(PrimitiveType::Cylinder, "Rim", Rgb(230, 160, 30), t, {{0, 0.03f, 0}, {0.36f, 0.03f, 0.36f}}, true);
-    Part(PrimitiveType::Cylinder, "Face", Rgb(255, 214, 70), t, {{0, 0.045f, 0}, {0.28f, 0.02f, 0.28f}});
+    for (int i = 0; i < 3; ++i) {
+        const float y = 0.033f + 0.066f * static_cast<float>(i), dx = i == 1 ? 0.02f : 0;
+        Part(PrimitiveType::Cylinder, "Rim", Rgb(230, 160, 30), t, {{dx, y, 0}, {0.36f, 0.031f, 0.36f}}, i == 0);
+    }
+    Part(PrimitiveType::Cylinder, "Face", Rgb(255, 214, 70), t, {{0, 0.2f, 0}, {0.28f, 0.006f, 0.28f}});
 }
 
 }  // namespace

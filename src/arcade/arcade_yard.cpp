@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "arcade/arcade_idle_manager.h"
+#include "arcade/bands/bands_install.h"
+#include "arcade/unlock/unlock_yard.h"
 #include "platform/render/light.h"
 #include "platform/render/text_mesh.h"
 #include "platform/resources/resources.h"
@@ -53,6 +55,17 @@ YardLayout LoadYardLayout() {
     for (auto [key, field] : {std::pair{"avatar", &layout.avatar}, std::pair{"cameraOffset", &layout.cameraOffset},
                               std::pair{"pile", &layout.pile}, std::pair{"upgrade", &layout.upgrade}})
         if (!ReadVec(j, key, *field)) warn(key);
+    for (const json& g : j.value("gates", json::array())) {
+        YardGate gate;
+        const bool ok = g.is_object() && g.contains("at") && ReadVec(g, "at", gate.at) &&
+                        g.value("width", json(gate.width)).is_number();
+        if (!ok) {
+            warn("a gate");
+            continue;
+        }
+        gate.width = g.value("width", gate.width);
+        layout.gates.push_back(gate);
+    }
     for (const json& s : j.value("spots", json::array())) {
         YardSpot spot;
         if (ReadSpot(s, spot))
@@ -86,10 +99,17 @@ void BuildYard(eng::GameObject* root) {
     BuildFences(root->transform(), layout);
     BuildSurroundings(root->transform(), layout);
     eng::GameObject* spots = eng::GameObject::Create("Spots", root->transform());
-    for (const YardSpot& spot : layout.spots) BuildPad(spots->transform(), spot);
+    // What stands on a pad is its part's own template, "Arc/Spot/<name>", built on the pad when registered.
+    auto& resources = eng::Context::Current().Service<eng::Resources>();
+    for (const YardSpot& spot : layout.spots) {
+        eng::GameObject* pad = BuildPad(spots->transform(), spot);
+        if (resources.HasTemplate("Arc/Spot/" + spot.name)) resources.Instantiate("Arc/Spot/" + spot.name, pad->transform());
+    }
+    BuildBands(root);
     BuildPile(manager, root->transform(), layout);
     BuildUpgradeCorner(manager, root->transform(), layout);
     BuildAvatar(manager, root->transform(), layout);
+    BuildUnlocks(root);
 }
 
 }  // namespace cr::arc

@@ -24,7 +24,9 @@ eng::ParticleEffect* Effect(eng::Transform* parent, const char* name, eng::Parti
     return fx;
 }
 
-eng::GameObject* Scooter(eng::Transform* parent) {
+}  // namespace
+
+eng::GameObject* BuildScooterModel(eng::Transform* parent) {
     eng::GameObject* g = props::Group("Scooter", parent);
     eng::Transform* t = g->transform();
     Part(PrimitiveType::Box, "Deck", Rgb(60, 200, 230), t, {{0, 0.1f, 0}, {0.42f, 0.06f, 1.1f}}, true);
@@ -35,8 +37,6 @@ eng::GameObject* Scooter(eng::Transform* parent) {
     g->SetActive(false);
     return g;
 }
-
-}  // namespace
 
 void BuildAvatar(ArcadeIdleManager* manager, eng::Transform* parent, const YardLayout& l) {
     eng::GameObject* camObj = eng::GameObject::Create("Main Camera", parent);
@@ -60,7 +60,7 @@ void BuildAvatar(ArcadeIdleManager* manager, eng::Transform* parent, const YardL
     player->cameraOffset = l.cameraOffset;
     // Low on the back: the stack rises from between the shoulder blades.
     player->objectHolder = props::Group("ObjectHolder", g->transform(), {{0, 0.62f, -0.4f}});
-    player->scooter = Scooter(g->transform());
+    player->scooter = BuildScooterModel(g->transform());
     player->magicEnchantYellow = Effect(g->transform(), "MagicEnchantYellow", eng::ParticleKind::Burst,
                                         Rgb(255, 214, 70), {0, 1.2f, 0});
     auto* dust = Effect(g->transform(), "SmokeWhiteTrail", eng::ParticleKind::Trail, eng::Color(1, 1, 1, 0.8f),

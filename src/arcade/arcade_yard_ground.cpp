@@ -15,13 +15,35 @@ using eng::Vector3;
 using props::Part;
 using props::Rgb;
 
-// A solid box the character controller stands on or walks into.
+}  // namespace
+
 void Solid(const std::string& name, eng::Transform* parent, Vector3 centre, Vector3 size) {
     eng::GameObject* g = props::Group(name, parent, {centre});
     g->AddComponent<eng::BoxCollider>()->size = size;
 }
 
+namespace {
+
+// The way out of a gate: away from the yard's middle, across the side it stands on.
+Vector3 Outward(const YardLayout& l, Vector3 at) {
+    const float dx[] = {at.x - l.minX, l.maxX - at.x, at.z - l.minZ, l.maxZ - at.z};
+    const Vector3 out[] = {{-1, 0, 0}, {1, 0, 0}, {0, 0, -1}, {0, 0, 1}};
+    int best = 0;
+    for (int i = 1; i < 4; ++i)
+        if (std::abs(dx[i]) < std::abs(dx[best])) best = i;
+    return out[best];
+}
+
 }  // namespace
+
+bool InGateway(const YardLayout& l, Vector3 p, float roadMargin) {
+    for (const YardGate& g : l.gates) {
+        const Vector3 out = Outward(l, g.at), along{out.z, 0, out.x};
+        const float away = glm::dot(p - g.at, out), aside = std::abs(glm::dot(p - g.at, along));
+        if (away > -0.5f && away < 40 && aside < g.width * 0.5f + (away > 0.5f ? roadMargin : 0)) return true;
+    }
+    return false;
+}
 
 void BuildGround(eng::Transform* parent, const YardLayout& l) {
     eng::GameObject* ground = props::Group("Ground", parent);
@@ -59,12 +81,27 @@ void BuildFences(eng::Transform* parent, const YardLayout& l) {
         const int posts = static_cast<int>(std::round(len / 0.8f));
         for (int i = 0; i <= posts; ++i) {
             const Vector3 at = from + span * (static_cast<float>(i) / static_cast<float>(posts));
+            if (InGateway(l, at, 0)) continue;
             Part(PrimitiveType::Box, "Picket", white, t, {{at.x, 0.45f, at.z}, {0.16f, 0.9f, 0.16f}, {0, yaw, 0}});
             if (i % 5 == 0) Part(PrimitiveType::Sphere, "Cap", cap, t, {{at.x, 0.98f, at.z}, Vector3(0.24f)});
         }
+        // The rails run between the gates of this side.
+        const Vector3 dir = span / len;
+        float start = 0;
+        auto rails = [&](float end) {
+            const Vector3 mid = from + dir * ((start + end) * 0.5f);
+            if (end - start > 0.05f)
+                for (float y : {0.35f, 0.7f})
+                    Part(PrimitiveType::Box, "Rail", rail, t, {{mid.x, y, mid.z}, {0.08f, 0.1f, end - start}, {0, yaw, 0}});
+        };
+        for (const YardGate& g : l.gates) {
+            const float u = glm::dot(g.at - from, dir);
+            if (glm::length(g.at - (from + dir * u)) > 0.5f || u < 0 || u > len) continue;
+            rails(u - g.width * 0.5f);
+            start = u + g.width * 0.5f;
+        }
+        rails(len);
         const Vector3 mid = (from + to) * 0.5f;
-        for (float y : {0.35f, 0.7f})
-            Part(PrimitiveType::Box, "Rail", rail, t, {{mid.x, y, mid.z}, {0.08f, 0.1f, len}, {0, yaw, 0}});
         // The wall the avatar meets: the whole side, higher than it can step.
         eng::GameObject* wall = props::Group("Wall", t, {{mid.x, 1, mid.z}, {1, 1, 1}, {0, yaw, 0}});
         wall->AddComponent<eng::BoxCollider>()->size = {0.5f, 2, len + 0.5f};
@@ -100,12 +137,16 @@ void BuildSurroundings(eng::Transform* parent, const YardLayout& l) {
     eng::GameObject* around = props::Group("Surroundings", parent);
     eng::Transform* t = around->transform();
     int k = 0;
+    // No tree stands on a road out of a gate.
+    auto tree = [&](Vector3 at, float s, int n) {
+        if (!InGateway(l, at, 2.2f)) Tree(t, at, s, n);
+    };
     for (float z = l.minZ - 1.5f; z <= l.maxZ + 1.6f; z += 3.2f, ++k) {
-        Tree(t, {l.minX - 2.2f - (k % 2) * 1.2f, 0, z}, 0.9f + 0.15f * (k % 3), k);
-        Tree(t, {l.maxX + 2.2f + ((k + 1) % 2) * 1.2f, 0, z + 1.2f}, 0.9f + 0.15f * ((k + 1) % 3), k + 1);
+        tree({l.minX - 2.2f - (k % 2) * 1.2f, 0, z}, 0.9f + 0.15f * (k % 3), k);
+        tree({l.maxX + 2.2f + ((k + 1) % 2) * 1.2f, 0, z + 1.2f}, 0.9f + 0.15f * ((k + 1) % 3), k + 1);
     }
     for (float x = l.minX; x <= l.maxX + 0.1f; x += 3, ++k) {
-        Tree(t, {x + 0.7f, 0, l.maxZ + 2.6f + (k % 2) * 1.4f}, 1.05f, k);
+        tree({x + 0.7f, 0, l.maxZ + 2.6f + (k % 2) * 1.4f}, 1.05f, k);
         Bush(t, {x + 1.6f, 0, l.minZ - 1.4f}, k);
     }
     const float cx = (l.minX + l.maxX) * 0.5f;

@@ -17,15 +17,6 @@ eng::Color Mix(eng::Color a, eng::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
 }
 
-// A trigger volume with its relay, reacting to whoever enters it.
-ColliderEvent* Zone(eng::GameObject* g, Vector3 centre, Vector3 size) {
-    auto* box = g->AddComponent<eng::BoxCollider>();
-    box->isTrigger = true;
-    box->center = centre;
-    box->size = size;
-    return g->AddComponent<ColliderEvent>();
-}
-
 // A signboard on two legs at the back of a plot, its title floating above it.
 void Board(eng::Transform* t, const std::string& title, eng::Color color, float z) {
     for (float x : {-0.7f, 0.7f})
@@ -36,6 +27,14 @@ void Board(eng::Transform* t, const std::string& title, eng::Color color, float 
 }
 
 }  // namespace
+
+ColliderEvent* Zone(eng::GameObject* g, Vector3 centre, Vector3 size) {
+    auto* box = g->AddComponent<eng::BoxCollider>();
+    box->isTrigger = true;
+    box->center = centre;
+    box->size = size;
+    return g->AddComponent<ColliderEvent>();
+}
 
 eng::GameObject* BuildPad(eng::Transform* parent, const YardSpot& s) {
     eng::GameObject* pad = props::Group(s.name, parent, {s.pos});

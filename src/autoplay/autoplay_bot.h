@@ -121,6 +121,11 @@ private:
     // Steps of a contest.
     void PlayContest(int play);
     void ReachArcade();
+    // Walks the avatar to the arcade's contest spot with the joystick and enters a tier at its sub-panel
+    // by click, paying the fee; the tier asked for, or with a seeded tier the highest one below it that
+    // the spot lets in.
+    void EnterAtContestSpot();
+    int ChooseTier(const ContestEntryView& entry) const;
     // Waits until the contest shows the button (or "chooser": the card chooser) usable.
     void AwaitContest(const std::string& button, const std::string& step);
     void ClickContest(const std::string& button, const std::string& step);

@@ -1,7 +1,7 @@
-// The bot at the card-slap contest: from the arcade it enters a tier, stakes its strongest cards (the
-// chooser's grid scrolled to them), accepts the opponent, stops the meter on each of its turns by a seeded
-// aim, then at the result turns the free card, takes or skips the video rewards, and leaves back to the
-// arcade.
+// The bot at the card-slap contest: entered at the arcade's contest spot, it stakes its strongest cards
+// (the chooser's grid scrolled to them), accepts the opponent, stops the meter on each of its turns by a
+// seeded aim, then at the result turns the free card, takes or skips the video rewards, and leaves back to
+// the arcade.
 #include <algorithm>
 #include <ostream>
 
@@ -29,8 +29,9 @@ void AutoplayBot::PlayContest(int play) {
     curContest_.tier = settings_.contestTier > 0 ? settings_.contestTier : 1 + int(choice_.Next() % 4);
     stall_.Reset();
     ReachArcade();
-    const int coinsBefore = view_.coins;
-    Do("contest " + std::to_string(curContest_.tier));
+    EnterAtContestSpot();
+    // The fee is paid as the tier is chosen; what the contest credits is counted from here.
+    const int coinsBefore = Look().coins;
     AwaitContest("chooser", "the contest's card chooser");
     for (const auto& [id, count] : view_.contest.cardData) curContest_.collection += count;
     Stake();

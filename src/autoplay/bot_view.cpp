@@ -137,6 +137,8 @@ ArcadeView ParseArcade(const json& a) {
         v.pileX = it->at(0).get<double>(), v.pileZ = it->at(2).get<double>();
     v.pile = Get(a, "pile", 0);
     v.leave = Get(a, "leave", false);
+    v.subPanel = Get<std::string>(a, "subPanel", "");
+    v.contestEntry = ParseContestEntry(a);
     return v;
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "autoplay/contest_entry_view.h"
 #include "autoplay/contest_view.h"
 #include "platform/app/driver_view.h"
 
@@ -26,14 +27,16 @@ using eng::view::RoadItem;
 using eng::view::SuccessPanelView;
 using eng::view::UiButton;
 
-// The arcade as its state shows it: the avatar on the ground, what it carries, the main pile and whether
-// the way back to the levels is on screen.
+// The arcade as its state shows it: the avatar on the ground, what it carries, the main pile, whether
+// the way back to the levels is on screen, the sub-panel open and the contest spot.
 struct ArcadeView {
     bool known = false;
     double x = 0, z = 0;          // the avatar
     double pileX = 0, pileZ = 0;  // the main pile's zone
     int carried = 0, capacity = 0, pile = 0;
     bool leave = false;
+    std::string subPanel;  // empty while none is open
+    ContestEntryView contestEntry;
 };
 
 // Everything the bot reads: the runner scene's values, and the contest and the arcade, which only the

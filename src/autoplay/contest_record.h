@@ -15,9 +15,10 @@ struct ContestRecord {
     int coins = 0;       // coins credited
     int collection = 0;  // cards the bot owned as the contest opened
     bool video = false;  // it took a reward by video
+    int fee = 0;         // coins paid at the contest spot to enter
 };
 
-// "contest 1 (tier 2): WIN, cards +1 -0, coins +10"
+// "contest 1 (tier 2): WIN, cards +1 -0, coins +10, fee 30"
 std::string ContestLine(const ContestRecord& r);
 nlohmann::ordered_json ContestsJson(const std::vector<ContestRecord>& contests);
 

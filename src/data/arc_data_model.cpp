@@ -15,6 +15,15 @@ int ArcDataModel::ArcPlayerCap() const {
     return SatAdd(playerCapLv, arcPlayerCapBase);
 }
 
+int& ArcDataModel::UpgradeLv(int type) {
+    return type == 2 ? playerCapLv : type == 3 ? playerSellLv : playerSpeedLv;
+}
+
+int ArcDataModel::UpgradePrice(int type, int level) {
+    const long long base = type == 2 ? 150 : type == 3 ? 20 : 50;
+    return Saturate(base * (static_cast<long long>(level) + 1));
+}
+
 std::pair<int, int> ArcDataModel::Range(std::string_view name) {
     return {0, name == "playerSpeedLv" || name == "playerCapLv" ? kMaxLevel : kMaxCount};
 }

@@ -76,6 +76,11 @@ struct ArcDataModel {
     float ArcPlayerMoveSpeed() const;
     // Collect points the avatar may carry at once.
     int ArcPlayerCap() const;
+    // The level field of upgrade `type` (1 speed, 2 capacity, 3 sell price; any other reads as speed) and the
+    // price of the level after `level`: 50, 150 or 20 coins times the level it reaches.
+    int& UpgradeLv(int type);
+    int UpgradeLv(int type) const { return const_cast<ArcDataModel*>(this)->UpgradeLv(type); }
+    static int UpgradePrice(int type, int level);
 
     // Highest upgrade level and highest count or coins of a stored integer.
     static constexpr int kMaxLevel = 10000000;

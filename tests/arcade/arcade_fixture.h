@@ -15,6 +15,7 @@ namespace cr::test {
 
 struct ArcadeGame : testing::Test, GameInProcess<eng::DesktopHost> {
     ArcadeGame() : GameInProcess(Start()) {}
+    explicit ArcadeGame(const GameStart& start) : GameInProcess(start) {}
     static GameStart Start() {
         GameStart start;
         start.seed = 7;

@@ -69,13 +69,14 @@ TEST(ContestView, OutsideTheContestItIsNotShownAndBadStateIsRefused) {
 }
 
 TEST(ContestRecord, TheProgressLineAndTheSummaryEntrySayTheSame) {
-    const ContestRecord r{2, 3, "WIN", 1, 0, 30, 9, true};
-    EXPECT_EQ(ContestLine(r), "contest 2 (tier 3): WIN, cards +1 -0, coins +30, video");
+    const ContestRecord r{2, 3, "WIN", 1, 0, 30, 9, true, 40};
+    EXPECT_EQ(ContestLine(r), "contest 2 (tier 3): WIN, cards +1 -0, coins +30, fee 40, video");
     const auto j = ContestsJson({r});
     ASSERT_EQ(j.size(), 1u);
     EXPECT_EQ(j[0]["tier"], 3);
     EXPECT_EQ(j[0]["cardsTaken"], 1);
     EXPECT_EQ(j[0]["coins"], 30);
+    EXPECT_EQ(j[0]["fee"], 40);
 }
 
 }  // namespace

@@ -21,20 +21,11 @@ std::string WinLevel() {
            "RewardMask/RewardContent/RewardCancel\nwait 1\nclick " + kSuccess + "Window/SkipBtn\nwait 6\nstate\n";
 }
 
-// Steers the avatar onto the main pile with the joystick, as a thumb would, and stands there.
+// Steers the avatar onto the main pile with the joystick and stands there.
 json WalkToPile(LivePlay& play) {
-    json s = play.Then("state\n");
-    for (int i = 0; i < 60; ++i) {
-        const json& a = s["arcade"];
-        const double dx = double(a["pileAt"][0]) - double(a["avatar"]["position"][0]);
-        const double dz = double(a["pileAt"][2]) - double(a["avatar"]["position"][2]);
-        if (std::hypot(dx, dz) < 0.4) break;
-        // The stick's up walks along the tilted camera's forward: slower on the ground, so it pushes more.
-        const double len = std::hypot(dx, dz * 1.5);
-        s = play.Then("joystick " + std::to_string(dx / len) + " " + std::to_string(dz * 1.5 / len) +
-                      "\nwait 0.05\nstate\n");
-    }
-    return play.Then("joystick 0 0\nwait 1\nstate\n");
+    const json pile = play.Then("state\n")["arcade"]["pileAt"];
+    WalkTo(play, pile[0], pile[2]);
+    return play.Then("wait 1\nstate\n");
 }
 
 TEST(ArcadeScenario, ANewPlayerReachesTheArcadeCarriesPointsAndGoesOnToTheNextLevel) {
@@ -76,6 +67,76 @@ TEST(ArcadeScenario, ANewPlayerReachesTheArcadeCarriesPointsAndGoesOnToTheNextLe
     json out = again.Then(kLeave + "wait 4\nstate\n");
     EXPECT_EQ(out["scene"], "Game");
     EXPECT_EQ(out["gameState"], "InitCompete");
+    ASSERT_TRUE(again.End()) << again.game->Stderr();
+}
+
+}  // namespace
+
+namespace {
+
+int Stock1(const json& s) {
+    return s["arcade"]["stock"]["prop_Lv1"];
+}
+
+// Steps off a zone onto the open lawn below it and lets `seconds` pass.
+std::string StepDown(double seconds) {
+    return "joystick 0 -1\nwait 0.4\njoystick 0 0\nwait " + std::to_string(seconds) + "\nstate\n";
+}
+
+// The card band bought with the player's coins, fed with collect points carried from the main pile and a
+// product collected into the stock, all with the joystick; what is left on its pile is there again after the
+// leave button and a return, and after the game is closed in the middle of a visit and started again.
+TEST(ArcadeScenario, ACardBandIsBoughtFedAndCollectedAndItsPileOutlastsTheVisitAndARestart) {
+    LivePlay play({"--channel", "none", "--seed", "5"});
+    json s = play.Then("wait 6\nset player.coins 10\nset arc.oriPointNum 5\ntransition ArcadeIdle\nwait 2\nstate\n");
+    ASSERT_EQ(s["scene"], "ArcadeIdle") << s.dump();
+    const json card = s["arcade"]["bands"]["card"];
+    EXPECT_EQ(card["state"], "locked");
+    EXPECT_EQ(card["price"], 3);
+    EXPECT_EQ(s["arcade"]["bands"]["monster"]["shown"], false);
+
+    WalkTo(play, card["payAt"][0], card["payAt"][2]);
+    s = play.Then("wait 1.2\nstate\n");
+    EXPECT_EQ(s["arcade"]["bands"]["card"]["state"], "idle") << s["arcade"].dump();
+    EXPECT_EQ(s["arcade"]["coins"], 7) << "three coins, one a tick";
+    EXPECT_EQ(s["arcade"]["bands"]["monster"]["shown"], true);
+    EXPECT_EQ(s["arcade"]["bands"]["monster"]["price"], 4);
+
+    s = WalkToPile(play);
+    EXPECT_EQ(s["arcade"]["avatar"]["carried"], 3);
+    WalkTo(play, card["inputAt"][0], card["inputAt"][2], 0.3);
+    s = play.Then("wait 1.2\nstate\n");
+    EXPECT_EQ(s["arcade"]["avatar"]["carried"], 0) << "all three dropped into the band";
+    s = play.Then(StepDown(2));
+    EXPECT_EQ(s["arcade"]["bands"]["card"]["state"], "working");
+    s = play.Then("wait 17\nstate\n");
+    EXPECT_EQ(s["arcade"]["bands"]["card"]["output"], 3) << "one product for each collect point";
+    EXPECT_EQ(s["arcade"]["bands"]["card"]["input"], 0);
+    EXPECT_EQ(s["arcade"]["bands"]["card"]["state"], "idle");
+
+    const int stock = Stock1(s);
+    WalkTo(play, card["outputAt"][0], card["outputAt"][2], 0.5);
+    s = play.Then(StepDown(1));
+    const int collected = Stock1(s) - stock;
+    const int left = s["arcade"]["bands"]["card"]["output"];
+    EXPECT_GE(collected, 1) << "a product collected into the stock";
+    EXPECT_EQ(collected + left, 3);
+
+    s = play.Then("click Canvas/1/ArcadeIdlePanel/PassLevelBtn\nwait 4\nstate\n");
+    ASSERT_EQ(s["scene"], "Game");
+    EXPECT_EQ(s["arc"]["cardBandProductNum"], left);
+    s = play.Then("transition ArcadeIdle\nwait 2\nstate\n");
+    EXPECT_EQ(s["arcade"]["bands"]["card"]["output"], left) << "the pile is rebuilt at the next visit";
+    EXPECT_EQ(s["arcade"]["bands"]["card"]["state"], "idle");
+    ASSERT_TRUE(play.End()) << play.game->Stderr();
+
+    LivePlay again({"--channel", "none", "--seed", "5"}, play.folder.dataDir());
+    s = again.Then("wait 6\ntransition ArcadeIdle\nwait 2\nstate\n");
+    ASSERT_EQ(s["scene"], "ArcadeIdle");
+    EXPECT_EQ(s["arcade"]["bands"]["card"]["state"], "idle") << "bought for good";
+    EXPECT_EQ(s["arcade"]["bands"]["card"]["output"], left) << "closed in the middle of a visit, kept";
+    EXPECT_EQ(Stock1(s), stock + collected);
+    EXPECT_EQ(s["arcade"]["coins"], 7);
     ASSERT_TRUE(again.End()) << again.game->Stderr();
 }
 

@@ -10,11 +10,11 @@ using nlohmann::json;
 
 namespace {
 
-// The collection the bot stakes from: nine cards of four kinds.
+// The collection the bot stakes from: nine cards of four kinds, and coins for the fees at the spot.
 constexpr int kCollection = 9;
 constexpr const char* kSetUp =
     "wait 0.5\nset guide.guide_Card 0\nset cards.101 3\nset cards.102 2\nset cards.201 2\nset cards.203 "
-    "2\nsave\n";
+    "2\nset player.coins 200\nsave\n";
 
 std::vector<std::string> ContestLines(const std::string& stderrText) {
     std::vector<std::string> out;
@@ -47,8 +47,8 @@ TEST(AutoplayContestScenario, PlaysTwoContestsAfterItsLevelAndTheSaveHoldsWhatTh
     const auto lines = ContestLines(run.stderrText);
     ASSERT_EQ(lines.size(), 2u) << run.stderrText;
     const std::regex shape(
-        R"(autoplay: contest (\d) \(tier ([1-4])\): (WIN|FAIL|TIE), cards \+(\d+) -(\d+), coins \+(\d+).*)");
-    int taken = 0, lost = 0, coins = summary["totals"]["coins"];
+        R"(autoplay: contest (\d) \(tier ([1-4])\): (WIN|FAIL|TIE), cards \+(\d+) -(\d+), coins \+(\d+), fee (\d+).*)");
+    int taken = 0, lost = 0, coins = 200 + summary["totals"]["coins"].get<int>();
     for (size_t i = 0; i < lines.size(); ++i) {
         const json& c = summary["contests"][i];
         std::smatch m;
@@ -59,6 +59,9 @@ TEST(AutoplayContestScenario, PlaysTwoContestsAfterItsLevelAndTheSaveHoldsWhatTh
         EXPECT_EQ(std::stoi(m[4]), c["cardsTaken"].get<int>()) << lines[i];
         EXPECT_EQ(std::stoi(m[5]), c["cardsLost"].get<int>()) << lines[i];
         EXPECT_EQ(std::stoi(m[6]), c["coins"].get<int>()) << lines[i];
+        // Entered at the arcade's contest spot, which takes 10 x tier + 10 coins.
+        EXPECT_EQ(std::stoi(m[7]), 10 * c["tier"].get<int>() + 10) << lines[i];
+        EXPECT_EQ(std::stoi(m[7]), c["fee"].get<int>()) << lines[i];
         // A win turns at least its free card; only a loss takes cards.
         if (c["result"] == "WIN") {
             EXPECT_GE(c["cardsTaken"].get<int>(), 1) << lines[i];
@@ -67,7 +70,7 @@ TEST(AutoplayContestScenario, PlaysTwoContestsAfterItsLevelAndTheSaveHoldsWhatTh
             EXPECT_EQ(c["cardsLost"], 0) << lines[i];
         }
         taken += c["cardsTaken"].get<int>(), lost += c["cardsLost"].get<int>(),
-            coins += c["coins"].get<int>();
+            coins += c["coins"].get<int>() - c["fee"].get<int>();
     }
     // The level may have won cards too; from the first contest on, only the contests change the collection.
     const json& first = summary["contests"][0];
@@ -123,7 +126,7 @@ TEST(AutoplayContestScenario, ACollectionTooSmallForTheStakeIsAFaultWithItsMessa
 TEST(AutoplayContestScenario, TheFirstContestIsTheTutorialsAndTheBotReadsItsPagesBeforeStaking) {
     // The contest tutorial is still to come: its explanation box holds the chooser until it is paged.
     ScenarioRun run;
-    run.Run("wait 0.5\nset cards.101 3\nset cards.102 2\nset cards.201 2\nsave\n", "--channel none");
+    run.Run("wait 0.5\nset cards.101 3\nset cards.102 2\nset cards.201 2\nset player.coins 100\nsave\n", "--channel none");
     ASSERT_EQ(run.status, 0) << run.stderrText;
     run.RunArgs("--autoplay 1 --autoplay-contests 1 --channel none --seed 5");
     ASSERT_EQ(run.status, 0) << run.stderrText;
@@ -136,7 +139,7 @@ TEST(AutoplayContestScenario, TheFirstContestIsTheTutorialsAndTheBotReadsItsPage
 TEST(AutoplayContestScenario, StrongestCardsBelowTheGridsWindowAreScrolledIntoViewAndStaked) {
     // Sixteen kinds fill four rows of the chooser's grid; its window shows three, so the strongest cards
     // (the last row) take a drag on the grid before a press reaches them.
-    std::string setUp = "wait 0.5\nset guide.guide_Card 0\n";
+    std::string setUp = "wait 0.5\nset guide.guide_Card 0\nset player.coins 100\n";
     for (int id = 101; id <= 116; ++id) setUp += "set cards." + std::to_string(id) + " 1\n";
     ScenarioRun run;
     run.Run(setUp + "save\n", "--channel none");

@@ -137,4 +137,20 @@ inline std::vector<json> WeakestFirst(const json& hand) {
     return cards;
 }
 
+// Steers the arcade's avatar with the joystick, as a thumb would, until it stands within `near` of the
+// ground point (x, z), and stops there; answers the state it stopped in.
+inline json WalkTo(LivePlay& play, double x, double z, double near = 0.4) {
+    json s = play.Then("state\n");
+    for (int i = 0; i < 60; ++i) {
+        const json& at = s["arcade"]["avatar"]["position"];
+        const double dx = x - double(at[0]), dz = z - double(at[2]);
+        if (std::hypot(dx, dz) < near) break;
+        // The stick's up walks along the tilted camera's forward: slower on the ground, so it pushes more.
+        const double len = std::hypot(dx, dz * 1.5);
+        s = play.Then("joystick " + std::to_string(dx / len) + " " + std::to_string(dz * 1.5 / len) +
+                      "\nwait 0.05\nstate\n");
+    }
+    return play.Then("joystick 0 0\nwait 0.05\nstate\n");
+}
+
 }  // namespace flow

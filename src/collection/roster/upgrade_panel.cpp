@@ -3,7 +3,6 @@
 #include <string>
 
 #include "data/data_manager.h"
-#include "data/saturate.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/host/constant.h"
 #include "shell/panels/game_facade.h"
@@ -21,16 +20,6 @@ eng::Button* ButtonChild(eng::Transform* t, const char* name) {
 
 }  // namespace
 
-int& ArcUpgradeLevel(ArcDataModel& arc, int type) {
-    return type == 2 ? arc.playerCapLv : type == 3 ? arc.playerSellLv : arc.playerSpeedLv;
-}
-
-int ArcUpgradePrice(int type, int level) {
-    const int base = type == 2 ? 150 : type == 3 ? 20 : 50;
-    // Held within an int at any level a save may hold.
-    return Saturate(static_cast<long long>(base) * (static_cast<long long>(level) + 1));
-}
-
 void UpgradeItemHandler::Init() {
     buyBtn = ButtonChild(transform(), "BuyButton");
     reWardBtn = ButtonChild(transform(), "Reward");
@@ -39,8 +28,8 @@ void UpgradeItemHandler::Init() {
 }
 
 void UpgradeItemHandler::Refresh() {
-    const int level = ArcUpgradeLevel(DataManager::ArcData(), type);
-    const int price = ArcUpgradePrice(type, level);
+    const int level = DataManager::ArcData().UpgradeLv(type);
+    const int price = ArcDataModel::UpgradePrice(type, level);
     const bool enough = DataManager::GetCoins() >= price;
     if (levelText) levelText->SetText(std::to_string(level) + "级");
     if (priceText) priceText->SetText(std::to_string(price));
@@ -50,7 +39,7 @@ void UpgradeItemHandler::Refresh() {
 
 void UpgradeItemHandler::OnClick_Buy() {
     PlaySfx("Click");
-    const int price = ArcUpgradePrice(type, ArcUpgradeLevel(DataManager::ArcData(), type));
+    const int price = ArcDataModel::UpgradePrice(type, DataManager::ArcData().UpgradeLv(type));
     // The coins may have changed since the buttons were set.
     if (DataManager::GetCoins() < price) return Refresh();
     DataManager::Instance().UpdataCoins(-price);
@@ -70,7 +59,7 @@ void UpgradeItemHandler::OnClick_Reward() {
 void UpgradeItemHandler::LevelUp() {
     PlaySfx("GetCardAndLevelUp");
     auto& arc = DataManager::ArcData();
-    arc.Raise(ArcUpgradeLevel(arc, type), 1);
+    arc.Raise(arc.UpgradeLv(type), 1);
     Refresh();
     GameFacade::Send(PNotice::UPDATE_ARCDATA_INFO);
 }

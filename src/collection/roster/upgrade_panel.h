@@ -29,10 +29,6 @@ private:
     void LevelUp();
 };
 
-// The avatar's upgrade of `type` (1 to 3): its level field and the price of its next level.
-int& ArcUpgradeLevel(ArcDataModel& arc, int type);
-int ArcUpgradePrice(int type, int level);
-
 class UpgradePanelView : public ViewComponent {
 public:
     const char* TypeName() const override { return "UpgradePanelView"; }

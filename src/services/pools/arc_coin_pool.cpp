@@ -5,15 +5,23 @@
 
 namespace cr {
 
+void ArcCoinPool::Start() {
+    // Without the template the pool stays empty; Get reports the missing template when someone asks.
+    if (!eng::Context::Current().Service<eng::Resources>().HasTemplate(templatePath)) return;
+    for (int i = 0; i < initialCount; ++i)
+        if (auto* made = Make()) coins.emplace_back(made);
+}
+
+eng::GameObject* ArcCoinPool::Make() {
+    auto* made = eng::Context::Current().Service<eng::Resources>().Instantiate(templatePath, transform());
+    if (made) made->SetActive(false);
+    return made;
+}
+
 eng::GameObject* ArcCoinPool::Get() {
     if (auto* audio = AudioManager::Instance()) audio->PlaySound("GetAndPut");
     while (!coins.empty() && !coins.front()) coins.pop_front();
-    if (coins.empty()) {
-        auto* made = eng::Context::Current().Service<eng::Resources>().Instantiate(templatePath, transform());
-        if (!made) return nullptr;
-        made->SetActive(false);
-        return made;
-    }
+    if (coins.empty()) return Make();
     eng::GameObject* next = coins.front().get();
     coins.pop_front();
     return next;

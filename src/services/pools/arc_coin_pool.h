@@ -23,9 +23,16 @@ public:
 
     std::deque<eng::Ref<eng::GameObject>> coins;
     std::string templatePath = "Prefabs/Money";
+    // How many the pool makes when it starts.
+    int initialCount = 20;
 
 protected:
     void Awake() override { eng::InstanceSlot<ArcCoinPool>::Set(this); }
+    // At the first frame rather than on creation, so the creator may still set the template.
+    void Start() override;
+
+private:
+    eng::GameObject* Make();
 };
 
 }  // namespace cr

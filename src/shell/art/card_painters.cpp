@@ -29,7 +29,12 @@ std::unique_ptr<SpriteImage> CardBack(const std::string& name) {
     Painter p(128, 160);
     Color c = NamedColor(name);
     Vector2 mid(64, 80);
-    p.Fill([&](Vector2 q) { return RoundBox(q, mid, {63, 79}, 16); }, Shade(c, 0.85f));
+    auto body = [&](Vector2 q) { return RoundBox(q, mid, {63, 79}, 16); };
+    // The colour back of the best props runs through the rainbow; every other back is its one colour.
+    if (name.find("Color") != std::string::npos)
+        p.Fill(body, [](Vector2 q) { return Shade(Hue(std::fmod((q.x + q.y) / 300.f + 0.85f, 1.f)), 0.95f); });
+    else
+        p.Fill(body, Shade(c, 0.85f));
     p.Fill(
         [&](Vector2 q) {
             float stripe = std::abs(std::fmod(q.x + q.y, 24.f) - 12.f) - 4.f;

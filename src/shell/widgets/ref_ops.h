@@ -20,4 +20,8 @@ inline void SetText(const eng::Ref<eng::Text>& t, const std::string& text) {
     if (auto* x = t.get()) x->SetText(text);
 }
 
+inline void SetInteractable(const eng::Ref<eng::Button>& b, bool on) {
+    if (auto* x = b.get()) x->interactable = on;
+}
+
 }  // namespace cr

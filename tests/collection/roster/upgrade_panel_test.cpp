@@ -25,9 +25,9 @@ TEST(ArcadeUpgradeRules, PricesGrowWithTheLevelFromEachUpgradesBase) {
     };
     for (Case c :
          {Case{1, 0, 50}, Case{1, 3, 200}, Case{2, 0, 150}, Case{2, 1, 300}, Case{3, 0, 20}, Case{3, 4, 100}})
-        EXPECT_EQ(ArcUpgradePrice(c.type, c.level), c.price) << c.type << " " << c.level;
+        EXPECT_EQ(ArcDataModel::UpgradePrice(c.type, c.level), c.price) << c.type << " " << c.level;
     ArcDataModel arc;
-    ArcUpgradeLevel(arc, 1) = 4, ArcUpgradeLevel(arc, 2) = 5, ArcUpgradeLevel(arc, 3) = 6;
+    arc.UpgradeLv(1) = 4, arc.UpgradeLv(2) = 5, arc.UpgradeLv(3) = 6;
     EXPECT_EQ(arc.playerSpeedLv, 4);
     EXPECT_EQ(arc.playerCapLv, 5);
     EXPECT_EQ(arc.playerSellLv, 6);
@@ -45,7 +45,7 @@ TEST_F(ArcadeUpgradePanel, EachItemFindsItsTwoButtonsAndOffersCoinsOrAVideo) {
         ASSERT_NE(item.reWardBtn.get(), nullptr);
         EXPECT_EQ(item.buyBtn->gameObject()->name(), "BuyButton");
         EXPECT_EQ(item.reWardBtn->gameObject()->name(), "Reward");
-        const bool pays = 60 >= ArcUpgradePrice(item.type, 0);
+        const bool pays = 60 >= ArcDataModel::UpgradePrice(item.type, 0);
         EXPECT_EQ(item.buyBtn->gameObject()->activeSelf(), pays);
         EXPECT_EQ(item.reWardBtn->gameObject()->activeSelf(), !pays);
     }

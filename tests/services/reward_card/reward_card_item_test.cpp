@@ -2,7 +2,7 @@
 // level-4 and level-5 cards only, and Hide puts it back small, centred and unmarked.
 #include <gtest/gtest.h>
 
-#include "contest/panel/reward_card_item.h"
+#include "services/reward_card/reward_card_item.h"
 #include "platform/ui/ui.h"
 
 using namespace cr;

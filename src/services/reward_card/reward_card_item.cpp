@@ -1,4 +1,4 @@
-#include "contest/panel/reward_card_item.h"
+#include "services/reward_card/reward_card_item.h"
 
 #include "platform/tween/tween.h"
 #include "shell/widgets/ui_builder.h"
@@ -45,9 +45,11 @@ RewardCardItem* BuildRewardCardItem(const std::string& objectName, eng::Transfor
                                     eng::Vector2 size) {
     eng::GameObject* root = ui::Box(objectName, parent, {0.5f, 0.5f}, {0, 0}, size);
     auto* item = root->AddComponent<RewardCardItem>();
-    ui::DropShadow(root, 6, 10, 0.35f);
+    // The shadow is the card's own child, so that it flies and grows with it.
+    ui::AddImage(ui::Box("Shadow", root->transform(), {0.5f, 0.5f}, {0, -10}, size + eng::Vector2(12, 12)), "UI/Panel",
+                 eng::Color(0.05f, 0.03f, 0.12f, 0.35f));
     item->card = ui::AddImage(ui::Fill("Card", root->transform()), "CardBk/Purple");
-    eng::GameObject* plate = ui::Box("NamePlate", root->transform(), {0.5f, 0}, {0, -36}, {size.x + 20, 64});
+    eng::GameObject* plate = ui::Box("NamePlate", root->transform(), {0.5f, 0}, {0, -36}, {size.x, 64});
     ui::AddImage(plate, "UI/Panel", ui::palette::kPanelDark);
     item->name = ui::Label("Name", plate->transform(), "", 36, ui::palette::kCream, 2);
     item->purple = Rim("Purple", root->transform(), eng::Color(0.72f, 0.4f, 1.f));
