@@ -17,7 +17,9 @@ void BM_RemoveByOwner(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const auto order = static_cast<Order>(state.range(1));
     std::vector<char> keys(static_cast<size_t>(n));
-    auto key = [&](int i) -> const void* { return order == kEqualNewestFirst ? keys.data() : &keys[size_t(i)]; };
+    auto key = [&](int i) -> const void* {
+        return order == kEqualNewestFirst ? keys.data() : &keys[size_t(i)];
+    };
     for (auto _ : state) {
         state.PauseTiming();
         auto ctx = std::make_unique<eng::Context>();

@@ -261,7 +261,6 @@ void BM_KillById(benchmark::State& state) {
 }
 BENCHMARK(BM_KillById)->Unit(benchmark::kMillisecond);
 
-
 #ifdef CARDRUNNER_HAVE_TWEENY
 // Tweeny counts time in whole steps: here tenths of a frame-sixtieth (1/600 s), so a frame is 10.
 constexpr int kTweenyPerSecond = 600;

@@ -96,7 +96,8 @@ void InstallAutoplay(eng::Context& ctx) {
 int RunAutoplay(eng::AutomationDriver& driver, int levels, uint64_t seed, std::ostream& out,
                 std::ostream& err, int contests) {
     AutoplayBot bot(Through([&driver](const std::string& line) { return driver.Execute(line); }),
-                    Settings(levels, seed, contests), err, [&driver](eng::view::State& state) { driver.View(state); });
+                    Settings(levels, seed, contests), err,
+                    [&driver](eng::view::State& state) { driver.View(state); });
     std::string fault, stopped;
     try {
         bot.Play();

@@ -42,7 +42,8 @@ private:
         eng::SplineSample sample;
         unsigned seen = 0;  // the last look that used it
     };
-    const Place& PlaceOf(const eng::Collider& volume, const eng::Vector3& center, const eng::SplineComputer& s);
+    const Place& PlaceOf(const eng::Collider& volume, const eng::Vector3& center,
+                         const eng::SplineComputer& s);
 
     std::unordered_map<const eng::Collider*, Place> places_;
     unsigned look_ = 0;

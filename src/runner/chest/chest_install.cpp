@@ -45,7 +45,8 @@ std::vector<std::pair<const char*, std::string>> ShownButtons() {
                                                         {"noThanks", v->noThanks.get()},
                                                         {"turnOffBtn", v->turnOffBtn.get()}};
     for (auto [name, button] : all)
-        if (button && button->gameObject()->activeInHierarchy()) out.emplace_back(name, button->gameObject()->Path());
+        if (button && button->gameObject()->activeInHierarchy())
+            out.emplace_back(name, button->gameObject()->Path());
     return out;
 }
 

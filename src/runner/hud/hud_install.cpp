@@ -27,7 +27,8 @@ nlohmann::ordered_json Control(const eng::Ref<eng::Button>& button) {
 }
 
 GameplayPanelView* HudOf(GameplayPanelMediator*& m) {
-    m = dynamic_cast<GameplayPanelMediator*>(GameFacade::Instance().RetrieveMediator(GameplayPanelMediator::NAME));
+    m = dynamic_cast<GameplayPanelMediator*>(
+        GameFacade::Instance().RetrieveMediator(GameplayPanelMediator::NAME));
     return m ? dynamic_cast<GameplayPanelView*>(m->view()) : nullptr;
 }
 
@@ -61,7 +62,9 @@ void InstallHud(eng::Context& ctx) {
         if (!GameFacade::Exists()) return;
         view.hud.known = true;
         GameplayPanelMediator* m = nullptr;
-        if (auto* v = HudOf(m)) view.hud.fight = ControlOf(v->fightButton), view.hud.updateAndFight = ControlOf(v->updateAndFightBtn);
+        if (auto* v = HudOf(m))
+            view.hud.fight = ControlOf(v->fightButton),
+            view.hud.updateAndFight = ControlOf(v->updateAndFightBtn);
     });
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/app/driver_extensions.h"
 #include "platform/resources/resources.h"

@@ -61,7 +61,8 @@ struct ListenerId {
 };
 struct ListenerIdHash {
     size_t operator()(const ListenerId& id) const {
-        return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(id.op), id.opSize)) ^
+        return std::hash<std::string_view>{}(
+                   std::string_view(reinterpret_cast<const char*>(id.op), id.opSize)) ^
                (std::hash<const void*>{}(id.owner) * 31);
     }
 };

@@ -81,7 +81,8 @@ TEST(EventBus, RemovalTakesTheNewestLiveEqualListenerOfItsChannelAndOwner) {
     static const int key = 0;
     std::vector<std::string> calls;
     auto add = [&](const char* channel, eng::Object* who, std::string tag) {
-        bus.AddEventListener<>(channel, Listener<>::Bound(who, &key, [&calls, tag] { calls.push_back(tag); }));
+        bus.AddEventListener<>(channel,
+                               Listener<>::Bound(who, &key, [&calls, tag] { calls.push_back(tag); }));
     };
     auto remove = [&](const char* channel, eng::Object* who) {
         bus.RemoveEventListener<>(channel, Listener<>::Bound(who, &key, {}));
@@ -94,7 +95,7 @@ TEST(EventBus, RemovalTakesTheNewestLiveEqualListenerOfItsChannelAndOwner) {
         add("E", owner, "new");
     }
     eng::Destroy(creator->gameObject());  // takes "new" with it
-    remove("E", owner);                    // "old" is the newest left
+    remove("E", owner);                   // "old" is the newest left
     bus.EventTrigger("E");
     bus.EventTrigger("F");
     EXPECT_EQ(calls, (std::vector<std::string>{"other", "f"}));
