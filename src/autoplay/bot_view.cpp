@@ -20,6 +20,7 @@ RoadItem ParseItem(const json& j) {
     RoadItem r;
     r.kind = Get<std::string>(j, "kind", "");
     r.name = Get<std::string>(j, "name", "");
+    r.spins = Get(j, "spins", false);
     r.moves = Get(j, "moves", false);
     r.ahead = Get(j, "ahead", 0.0);
     r.from = Get(j, "from", 0.0);
@@ -122,10 +123,6 @@ void ParsePanels(const json& state, View& v) {
 }
 
 }  // namespace
-
-bool View::HasPanel(const std::string& name) const {
-    return std::find(panels.begin(), panels.end(), name) != panels.end();
-}
 
 ArcadeView ParseArcade(const json& a) {
     ArcadeView v;
