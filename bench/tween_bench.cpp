@@ -1,12 +1,15 @@
-// The tween engine side by side with a plain-array floor loop (and, when built with it, Debian's
-// claw tweeners) on the same work: float tweens eased out-quad, stepped by 1/60 s, each writing its
-// value through the same setter into a slot of one array. Before timing, each engine steps a short
-// tween for a while and its values are checked against the floor's to 1e-6.
+// The tween engine side by side with a plain-array floor loop and, when built with them, Debian's
+// tweeny and claw tweeners (bench/setup_tween_peers.sh), in one process, on the same work: float
+// tweens eased out-quad, stepped by 1/60 s, each writing its value through the same setter into a slot
+// of one array; a sequence is three such tweens one after the other. Before timing, each engine steps
+// a short tween for a while and its values are checked against the floor's to 1e-6.
 //
-// Reported per tween (or per 3-tween sequence): "ns" the step, "bytes" and "allocs" what one live
-// tween holds on the heap (counted by the replaced global operator new below). The kill cases report
-// "ns" per kill of 16k kills made with no frame in between. "Tied" tweens are made as a component's
-// code, as most of the game's are, so each also carries the link to that component.
+// Reported per tween (or per 3-tween sequence): "ns" the step; "bytes" what one holds on the heap once
+// made and started (live bytes in the allocator's sizes, the growth of the containers that hold them
+// included: the manager's list for ours, a vector for the peers); "allocs" the allocations made to
+// create one. The kill cases report "ns" per kill of 16k kills made with no frame in between. "Tied"
+// tweens are made as a component's code, as most of the game's are, so each also carries the link to
+// that component.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -24,6 +27,9 @@
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_manager.h"
 
+#ifdef CARDRUNNER_HAVE_TWEENY
+#include <tweeny/tweeny.h>
+#endif
 #ifdef CARDRUNNER_HAVE_CLAW
 #include <claw/tween/easing/easing_quad.hpp>
 #include <claw/tween/single_tweener.hpp>
@@ -62,6 +68,12 @@ struct Floor {
     }
 };
 
+// What making `objects` things costs the heap: the live bytes and the allocations between Begin and End.
+struct HeapUse {
+    long live = alloc_count::LiveBytes(), allocs = alloc_count::Allocations();
+    void End() { live = alloc_count::LiveBytes() - live, allocs = alloc_count::Allocations() - allocs; }
+};
+
 void Report(benchmark::State& state, long perIteration, long bytes, long allocs, long objects) {
     state.counters["ns"] = benchmark::Counter(static_cast<double>(state.iterations() * perIteration),
                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -82,13 +94,6 @@ struct Ours {
         ctx.engine().Tick(kDt);
     }
     eng::TweenManager& manager() { return ctx.Service<eng::TweenManager>(); }
-    // Grows the manager's list to `n` first, so that what is counted afterwards is the tweens alone
-    // (the list's slot, one shared pointer a tween, is left out).
-    void Reserve(Sink& sink, int n) {
-        for (int i = 0; i < n; ++i) Add(sink, i, kLong);
-        eng::Tweens::KillAll();
-        manager().Update();
-    }
     void Add(Sink& sink, int i, float duration) {
         eng::CreatorScope as(tied ? creator : nullptr);
         eng::Tweens::To(
@@ -146,13 +151,12 @@ void BM_TweenStep_Ours(benchmark::State& state) {
     if (!EasedValuesAgree(state)) return;
     Sink sink;
     Ours ours(state.range(0) != 0);
-    ours.Reserve(sink, kCount);
-    long bytes = alloc_count::Bytes(), allocs = alloc_count::Allocations();
+    HeapUse heap;
     for (int i = 0; i < kCount; ++i) ours.Add(sink, i, kLong);
-    bytes = alloc_count::Bytes() - bytes, allocs = alloc_count::Allocations() - allocs;
     ours.manager().Update();  // startup pass
+    heap.End();
     for (auto _ : state) ours.manager().Update();
-    Report(state, kCount, bytes, allocs, kCount);
+    Report(state, kCount, heap.live, heap.allocs, kCount);
 }
 BENCHMARK(BM_TweenStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
 
@@ -177,13 +181,12 @@ BENCHMARK(BM_SequenceStep_Floor);
 void BM_SequenceStep_Ours(benchmark::State& state) {
     Sink sink;
     Ours ours(state.range(0) != 0);
-    ours.Reserve(sink, 4 * kCount);
-    long bytes = alloc_count::Bytes(), allocs = alloc_count::Allocations();
+    HeapUse heap;
     for (int i = 0; i < kCount; ++i) ours.AddSequence(sink, i, kLong / 3);
-    bytes = alloc_count::Bytes() - bytes, allocs = alloc_count::Allocations() - allocs;
     ours.manager().Update();
+    heap.End();
     for (auto _ : state) ours.manager().Update();
-    Report(state, kCount, bytes, allocs, kCount);
+    Report(state, kCount, heap.live, heap.allocs, kCount);
 }
 BENCHMARK(BM_SequenceStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
 
@@ -258,42 +261,107 @@ void BM_KillById(benchmark::State& state) {
 }
 BENCHMARK(BM_KillById)->Unit(benchmark::kMillisecond);
 
+#ifdef CARDRUNNER_HAVE_TWEENY
+// Tweeny counts time in whole steps: here tenths of a frame-sixtieth (1/600 s), so a frame is 10.
+constexpr int kTweenyPerSecond = 600;
+constexpr int kTweenyFrame = kTweenyPerSecond / 60;
+
+// A tweeny tween through `segments` points after 0 (each one more than the last, eased out-quad over
+// `seconds`), writing through the shared setter.
+tweeny::tween<float> TweenyTween(Sink& sink, int i, int segments, float seconds) {
+    auto t = tweeny::from(0.f);
+    for (int k = 1; k <= segments; ++k)
+        t.to(static_cast<float>(k))
+            .during(static_cast<uint32_t>(seconds * kTweenyPerSecond))
+            .via(tweeny::easing::quadraticOut);
+    t.onStep([set = sink.Setter(i)](float v) {
+        set(v);
+        return false;
+    });
+    return t;
+}
+
+bool TweenyAgrees(benchmark::State& state) {
+    Sink floorSink, tweenySink;
+    Floor floor(1, 1.f);
+    auto t = TweenyTween(tweenySink, 0, 1, 1.f);
+    for (int f = 0; f < 50; ++f) {
+        floor.Step(floorSink);
+        t.step(static_cast<int32_t>(kTweenyFrame));
+        // Within what one of its whole time steps moves the value (the curve's slope is at most 2).
+        if (std::fabs(tweenySink.values[0] - floorSink.values[0]) > 2.f / kTweenyPerSecond) {
+            std::fprintf(stderr, "frame %d: floor %.7f tweeny %.7f\n", f, floorSink.values[0],
+                         tweenySink.values[0]);
+            state.SkipWithError("eased values differ between the engines");
+            return false;
+        }
+    }
+    return true;
+}
+
+void TweenySteps(benchmark::State& state, int segments) {
+    if (!TweenyAgrees(state)) return;
+    Sink sink;
+    HeapUse heap;
+    std::vector<tweeny::tween<float>> tweens;
+    for (int i = 0; i < kCount; ++i) tweens.push_back(TweenyTween(sink, i, segments, kLong / segments));
+    for (auto& t : tweens) t.step(static_cast<int32_t>(kTweenyFrame));
+    heap.End();
+    for (auto _ : state)
+        for (auto& t : tweens) t.step(static_cast<int32_t>(kTweenyFrame));
+    benchmark::DoNotOptimize(sink.values.data());
+    Report(state, kCount, heap.live, heap.allocs, kCount);
+}
+
+void BM_TweenStep_Tweeny(benchmark::State& state) {
+    TweenySteps(state, 1);
+}
+BENCHMARK(BM_TweenStep_Tweeny);
+
+void BM_SequenceStep_Tweeny(benchmark::State& state) {
+    TweenySteps(state, 3);
+}
+BENCHMARK(BM_SequenceStep_Tweeny);
+#endif
+
 #ifdef CARDRUNNER_HAVE_CLAW
 void BM_TweenStep_Claw(benchmark::State& state) {
     Sink sink;
-    long bytes = alloc_count::Bytes(), allocs = alloc_count::Allocations();
+    HeapUse heap;
     std::vector<claw::tween::single_tweener> tweens;
-    tweens.reserve(kCount);
     for (int i = 0; i < kCount; ++i) {
         auto set = sink.Setter(i);
         tweens.emplace_back(
             0, 1, kLong, [set](double v) { set(static_cast<float>(v)); }, claw::tween::easing_quad::ease_out);
     }
-    bytes = alloc_count::Bytes() - bytes, allocs = alloc_count::Allocations() - allocs;
+    for (auto& t : tweens) t.update(kDt);
+    heap.End();
     for (auto _ : state)
         for (auto& t : tweens) t.update(kDt);
     benchmark::DoNotOptimize(sink.values.data());
     // The tweens sit inline in the vector: their size counts as held memory too.
-    Report(state, kCount, bytes, allocs, kCount);
+    Report(state, kCount, heap.live, heap.allocs, kCount);
 }
 BENCHMARK(BM_TweenStep_Claw);
 
 void BM_SequenceStep_Claw(benchmark::State& state) {
     Sink sink;
-    long bytes = alloc_count::Bytes(), allocs = alloc_count::Allocations();
-    std::vector<claw::tween::tweener_sequence> seqs(kCount);
+    HeapUse heap;
+    std::vector<claw::tween::tweener_sequence> seqs;
     for (int i = 0; i < kCount; ++i) {
         auto set = sink.Setter(i);
+        seqs.emplace_back();
         for (int k = 0; k < 3; ++k)
-            seqs[static_cast<size_t>(i)].insert(claw::tween::single_tweener(
+            seqs.back().insert(claw::tween::single_tweener(
                 0, 1, kLong / 3, [set](double v) { set(static_cast<float>(v)); },
                 claw::tween::easing_quad::ease_out));
     }
-    bytes = alloc_count::Bytes() - bytes, allocs = alloc_count::Allocations() - allocs;
+    for (auto& s : seqs) s.update(kDt);
+    heap.End();
     for (auto _ : state)
         for (auto& s : seqs) s.update(kDt);
     benchmark::DoNotOptimize(sink.values.data());
-    Report(state, kCount, bytes, allocs, kCount);
+    Report(state, kCount, heap.live, heap.allocs, kCount);
 }
 BENCHMARK(BM_SequenceStep_Claw);
 #endif

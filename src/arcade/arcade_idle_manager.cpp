@@ -123,7 +123,9 @@ void ArcadeIdleManager::OnDestroy() {
     data->arcData.oriPointNum = arc::StoredPileCount(Saturate(onPile));
     if (carried_) arc::ReturnCarried(data->arcData, *carried_);
     // The panel saved as the player left, before the scene's parts wrote the visit back: the record is
-    // stored again once they all have, so a game closed in the next level keeps the visit.
+    // stored again once they all have, so a game closed in the next level keeps the visit. The save
+    // belongs to the run, not to this dying manager.
+    eng::OwnerOnly outlivesTheScene;
     eng::Tweens::DelayedCall(&eng::Context::Current().root(), 0, [] {
         if (auto* d = DataManager::TryInstance()) d->SaveArcData();
     });

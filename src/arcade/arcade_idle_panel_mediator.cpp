@@ -80,18 +80,24 @@ void ArcadeIdlePanelMediator::Show(PNoticeInfo info) {
     for (auto& overlay : v->spareOverlays) SetActive(overlay, false);
     if (auto* hand = v->totHand.get()) hand->gameObject()->SetActive(false);
     SetActive(v->guided, false);
-    if (auto* leave = v->passLevelBtn.get()) leave->gameObject()->SetActive(!ArcadeIdleManager::ArcGuideRuns());
     for (int lv = 1; lv <= 3; ++lv)
         if (auto* t = v->propText[static_cast<size_t>(lv - 1)].get()) t->SetText(std::to_string(Stock(lv)));
     for (ArcSubPanel* sub : {&v->sellPanel, &v->propPanel, &v->upgradePanel, &v->cardDrawPanel, &v->cardGamePanel})
         if (auto* dim = sub->panel.get()) dim->gameObject()->SetActive(false);
     JoystickToAvatar();
+    ApplyLeaveRule();
+    if (auto* host = Constant::Instance()) host->changeState(5);
+}
+
+void ArcadeIdlePanelMediator::ApplyLeaveRule() {
+    ArcadeIdlePanelView* v = View();
+    if (!v) return;
+    if (auto* leave = v->passLevelBtn.get()) leave->gameObject()->SetActive(!ArcadeIdleManager::ArcGuideRuns());
     auto* guide = GuideManager::Instance();
     if (guide && guide->guide_Arc3 && !guide->guide_Card) {
         SetActive(v->guided, true);
         if (auto* leave = v->passLevelBtn.get()) leave->gameObject()->SetActive(true);
     }
-    if (auto* host = Constant::Instance()) host->changeState(5);
 }
 
 void ArcadeIdlePanelMediator::Hide(std::function<void()> callBack) {

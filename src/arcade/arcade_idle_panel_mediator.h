@@ -27,6 +27,9 @@ public:
     void CoinRefresh();
     void PropRefresh(int lv);
     void ShowTotPanel();
+    // The leave button and its hint by the guide's state; again when the guide's director takes the lead
+    // after the panel has shown.
+    void ApplyLeaveRule();
     void ShowTotArrow();
     void OpenSub(ArcSub sub, int propLv = 0);
     void CloseSub(ArcSub sub);

@@ -9,6 +9,7 @@
 #include "arcade/card_draw/arc_card_draw_install.h"
 #include "arcade/truck/arc_truck_install.h"
 #include "arcade/unlock/unlock_install.h"
+#include "arcade/guide/arc_guide_install.h"
 #include "platform/resources/resources.h"
 #include "shell/panels/mediator_factory.h"
 
@@ -28,6 +29,7 @@ void InstallArcade(eng::Context& ctx) {
     arc::InstallUnlocks(ctx);
     InstallArcTruck(ctx);
     InstallArcCardDraw(ctx);
+    InstallArcadeGuide(ctx);
 }
 
 }  // namespace cr

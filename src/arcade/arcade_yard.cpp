@@ -4,6 +4,7 @@
 
 #include "arcade/arcade_idle_manager.h"
 #include "arcade/bands/bands_install.h"
+#include "arcade/guide/arc_guide_manager.h"
 #include "arcade/unlock/unlock_yard.h"
 #include "platform/render/light.h"
 #include "platform/render/text_mesh.h"
@@ -110,6 +111,8 @@ void BuildYard(eng::GameObject* root) {
     BuildUpgradeCorner(manager, root->transform(), layout);
     BuildAvatar(manager, root->transform(), layout);
     BuildUnlocks(root);
+    // Last, so that the guide finds every part of the yard standing when it wakes.
+    BuildGuide(root);
 }
 
 }  // namespace cr::arc

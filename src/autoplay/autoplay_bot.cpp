@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "autoplay/view_check.h"
+
 namespace cr::autoplay {
 
 using nlohmann::json;
@@ -30,8 +32,9 @@ std::string Signature(const View& v) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(CommandFn run, BotSettings settings, std::ostream& progress)
+AutoplayBot::AutoplayBot(CommandFn run, BotSettings settings, std::ostream& progress, ViewFn view)
     : run_(std::move(run)),
+      viewFn_(std::move(view)),
       settings_(settings),
       progress_(progress),
       choice_(settings.seed),
@@ -53,13 +56,31 @@ void AutoplayBot::Frames(int n) {
     Do("frames " + std::to_string(n));
 }
 
-const View& AutoplayBot::Look() {
+void AutoplayBot::LookThroughState() {
     json state = Do("state");
     try {
         view_ = ParseView(state);
     } catch (const std::runtime_error& e) {
         // What did not read goes with the fault, so a soak's log shows it.
         Fault(std::string(e.what()) + " in " + state.dump().substr(0, 4000));
+    }
+}
+
+const View& AutoplayBot::Look() {
+    if (!viewFn_) {
+        LookThroughState();
+    } else {
+        viewFn_(view_);
+        // The contest's and the arcade's values are the answer's alone; the bot reads them in their scenes.
+        view_.contest = {}, view_.arcade = {};
+        if (view_.scene != "Game") {
+            LookThroughState();
+        } else if (settings_.checkView) {
+            const View typed = view_;
+            LookThroughState();
+            if (const std::string d = Differences(typed, view_); !d.empty())
+                Fault("the typed view differs from the state answer in " + d);
+        }
     }
     for (const RoadItem& item : view_.road) book_.Note(item);
     if (view_.hasPlayer) {
@@ -147,7 +168,7 @@ void AutoplayBot::PlayLevel(int play) {
 }
 
 void AutoplayBot::ReachLevelStart() {
-    const double deadline = Look().time + settings_.buttonSeconds * 2;
+    double deadline = Look().time + settings_.buttonSeconds * 2;
     bool transitioned = false;
     // The menu is ready once the transition's backdrop has gone: it takes the touches while it fades.
     // A panel the menu opened by itself over the start button (the upgrade walk-through) goes first.
@@ -156,6 +177,10 @@ void AutoplayBot::ReachLevelStart() {
         if (view_.time > deadline) Fault("the next level never came up at the menu");
         if (view_.videoPending) {
             AnswerVideo();
+        } else if (!transitioned && view_.scene == "ArcadeIdle" && !view_.HasPanel("TransitionPanel") &&
+                   view_.arcade.guide.leading && !view_.arcade.leave) {
+            FollowArcadeGuide();
+            deadline = view_.time + settings_.buttonSeconds * 2;
         } else if (!CloseSidePanel() && !transitioned && view_.scene == "ArcadeIdle" &&
                    !view_.HasPanel("TransitionPanel") && view_.arcade.leave) {
             // The arcade as a player passes through it: a walk to the pile and back, then its leave button.

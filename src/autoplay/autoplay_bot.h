@@ -23,6 +23,8 @@ namespace cr::autoplay {
 
 // Runs one driver command line and answers its parsed JSON answer.
 using CommandFn = std::function<nlohmann::json(const std::string& line)>;
+// Fills the driver's typed view of what `state` would answer now (driver_view.h).
+using ViewFn = std::function<void(eng::view::State& state)>;
 
 // The game did something the bot cannot go on from; the message says what and where.
 struct BotFault : std::runtime_error {
@@ -48,11 +50,17 @@ struct BotSettings {
     int contests = 0;             // card-slap contests played after the levels, from the arcade
     int contestTier = 0;          // their tier, 1 to 4; 0 for a seeded tier each time
     double goodSlapChance = 0.7;  // how often it stops the meter on green (else off both zones)
+    // Every look through the typed view is checked against the `state` answer, and a difference is a
+    // fault: a debugging aid for the providers that fill the view.
+    bool checkView = false;
 };
 
 class AutoplayBot {
 public:
-    AutoplayBot(CommandFn run, BotSettings settings, std::ostream& progress);
+    // Without `view` the bot reads every look from the `state` answer; with it, it reads the runner scene
+    // through the typed view, and the other scenes (whose contest and arcade only the answer holds) from
+    // the answer.
+    AutoplayBot(CommandFn run, BotSettings settings, std::ostream& progress, ViewFn view = {});
 
     // Plays the levels and saves; a fault throws BotFault, the finished levels stay in `levels()`.
     void Play();
@@ -70,6 +78,8 @@ private:
     // Game time between two looks while nothing needs a quick hand.
     static constexpr int kIdleFrames = 6;
     const View& Look();
+    // The look from the `state` answer.
+    void LookThroughState();
     bool TryClick(const std::string& panel, const std::string& button);
     void ClickWhenReady(const std::string& panel, const std::string& button, const std::string& step);
     void Pointer(const char* kind, float x, float y);
@@ -86,6 +96,11 @@ private:
     // In the arcade: walks the avatar to the main pile with the joystick, back a little, and leaves by
     // the panel's leave button.
     void LeaveArcade();
+    // While a tutorial leads the visit: walks to where its line points, as a player does, until the way
+    // out shows.
+    void FollowArcadeGuide();
+    // Clicks the first clickable button of that name in the arcade panel; false when none is.
+    bool PressInArcadePanel(const char* button);
     // Holds the joystick toward a ground point until the avatar is within `near` of it (or time runs out).
     void WalkTo(double x, double z, double near, double seconds);
     void StartLevel();
@@ -127,6 +142,7 @@ private:
     void AnswerPending();
 
     CommandFn run_;
+    ViewFn viewFn_;
     BotSettings settings_;
     std::ostream& progress_;
     SeededChoice choice_;

@@ -52,8 +52,13 @@ BotSettings Settings(int levels, uint64_t seed, int contests = 0, int tier = 0) 
     s.levels = levels;
     s.seed = seed;
     // A debugging aid for a soak that went wrong: every change of state and panels on standard error.
-    const char* trace = std::getenv("CARDRUNNER_AUTOPLAY_TRACE");
-    s.trace = trace && *trace && std::string(trace) != "0";
+    auto flag = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v && std::string(v) != "0";
+    };
+    s.trace = flag("CARDRUNNER_AUTOPLAY_TRACE");
+    // Another: every look through the typed view checked against the state answer.
+    s.checkView = flag("CARDRUNNER_AUTOPLAY_CHECK_VIEW");
     return s;
 }
 
@@ -73,7 +78,8 @@ void InstallAutoplay(eng::Context& ctx) {
         const int tier = args.size() > 3 ? ParseWhole<int>(args[3], 4, "contest tier") : 0;
         if (args.size() > 3 && tier < 1) throw eng::DriverError("bad contest tier: " + args[3]);
         AutoplayBot bot(Through([&ext](const std::string& line) { return ext.Execute(line); }),
-                        Settings(levels, seed, contests, tier), std::cerr);
+                        Settings(levels, seed, contests, tier), std::cerr,
+                        [&ext](eng::view::State& state) { ext.View(state); });
         try {
             bot.Play();
         } catch (const BotFault& f) {
@@ -90,7 +96,8 @@ void InstallAutoplay(eng::Context& ctx) {
 int RunAutoplay(eng::AutomationDriver& driver, int levels, uint64_t seed, std::ostream& out,
                 std::ostream& err, int contests) {
     AutoplayBot bot(Through([&driver](const std::string& line) { return driver.Execute(line); }),
-                    Settings(levels, seed, contests), err);
+                    Settings(levels, seed, contests), err,
+                    [&driver](eng::view::State& state) { driver.View(state); });
     std::string fault, stopped;
     try {
         bot.Play();

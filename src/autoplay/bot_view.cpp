@@ -20,6 +20,7 @@ RoadItem ParseItem(const json& j) {
     RoadItem r;
     r.kind = Get<std::string>(j, "kind", "");
     r.name = Get<std::string>(j, "name", "");
+    r.spins = Get(j, "spins", false);
     r.moves = Get(j, "moves", false);
     r.ahead = Get(j, "ahead", 0.0);
     r.from = Get(j, "from", 0.0);
@@ -123,10 +124,6 @@ void ParsePanels(const json& state, View& v) {
 
 }  // namespace
 
-bool View::HasPanel(const std::string& name) const {
-    return std::find(panels.begin(), panels.end(), name) != panels.end();
-}
-
 ArcadeView ParseArcade(const json& a) {
     ArcadeView v;
     v.known = true;
@@ -142,6 +139,13 @@ ArcadeView ParseArcade(const json& a) {
     v.leave = Get(a, "leave", false);
     v.subPanel = Get<std::string>(a, "subPanel", "");
     v.contestEntry = ParseContestEntry(a);
+    if (auto it = a.find("guide"); it != a.end() && it->is_object()) {
+        v.guide.leading = Get(*it, "leading", false);
+        v.guide.sequence = Get(*it, "sequence", 0);
+        if (auto t = it->find("target"); t != it->end() && t->is_string()) v.guide.target = t->get<std::string>();
+        if (auto at = it->find("targetAt"); at != it->end() && at->is_array())
+            v.guide.x = at->at(0).get<double>(), v.guide.z = at->at(2).get<double>();
+    }
     return v;
 }
 

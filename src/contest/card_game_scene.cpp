@@ -19,9 +19,11 @@ namespace {
 using eng::GameObject;
 using eng::Vector3;
 
-constexpr float kSeatZ = 1.6f;         // the opponent's seat from the table's middle
-constexpr float kPlayerSeatZ = 2.25f;  // the player sits back a little, under the camera's line to the table
-constexpr float kAnchorY = 1.05f;      // the anchor sits at chest height: taken cards fly there
+constexpr float kSeatZ = 1.6f;  // the opponent's seat from the table's middle
+// The player sits at the near left corner of the table, turned to it, so that the camera over the right
+// shoulder sees the back, the arm and the cheek of a lit character rather than the crown of a head.
+constexpr float kPlayerSeatZ = 1.6f, kPlayerSeatX = -1.1f, kPlayerYaw = 32;
+constexpr float kAnchorY = 1.05f;  // the anchor sits at chest height: taken cards fly there
 constexpr float kSlotGap = 0.58f;
 // A small tilt per slot, so the dealt cards look laid by hand.
 constexpr std::array<float, 6> kSlotYaw = {-4, 3, -2, 5, -3, 2};
@@ -62,9 +64,9 @@ eng::Animator* AddBody(CardCharacterItem* side, const char* name, const Characte
     return animator;
 }
 
-CardCharacterItem* Side(const char* name, CharacterType type, float z) {
+CardCharacterItem* Side(const char* name, CharacterType type, float z, float x = 0) {
     GameObject* g = GameObject::Create(name);
-    g->transform()->SetPosition({0, kAnchorY, z});
+    g->transform()->SetPosition({x, kAnchorY, z});
     auto* side = g->AddComponent<CardCharacterItem>();
     side->type = type;
     return side;
@@ -91,9 +93,9 @@ void BuildCamera() {
 CardGameMgr* BuildCardGameScene() {
     BuildCamera();
     eng::Transform* table = BuildRoom();
-    CardCharacterItem* player = Side("Player", CharacterType::Player, -kPlayerSeatZ);
+    CardCharacterItem* player = Side("Player", CharacterType::Player, -kPlayerSeatZ, kPlayerSeatX);
     const std::string character = DataManager::TryInstance() ? DataManager::GetCharacter() : "Default";
-    player->body_Items.emplace_back(AddBody(player, "Body", nullptr, "Character/" + character, 0));
+    player->body_Items.emplace_back(AddBody(player, "Body", nullptr, "Character/" + character, kPlayerYaw));
     AddSlots(player, -0.36f, -0.98f);
     CardCharacterItem* opponent = Side("Opponent", CharacterType::Opponent, kSeatZ);
     for (int tier = 1; tier <= 4; ++tier) {

@@ -181,6 +181,12 @@ void InstallDataDriver(eng::Context& ctx) {
         state["arc"] = ArcState(d->arcData);
         state["run"] = RunState(*d);
     });
+    driver.AddViewField([](eng::view::State& view) {
+        auto* d = DataManager::TryInstance();
+        if (!d) return;
+        view.hasPlayer = true;
+        view.lv = d->playerData.Lv, view.coins = d->playerData.coins, view.keys = d->playerData.keys;
+    });
     driver.RegisterCommand("set", [](const std::vector<std::string>& args, OrderedJson& answer) {
         if (args.size() != 2) throw DriverError(kSetUsage);
         Set(args[0], args[1], answer);

@@ -25,26 +25,30 @@ double Hundredths(double v) {
     return std::round(v * 100) / 100;
 }
 
-// What the volume belongs to, or an empty object for a volume that is no road item (or no longer one).
-OrderedJson Describe(const eng::Collider& volume) {
+// What the volume belongs to; an empty kind for a volume that is no road item (or no longer one).
+eng::view::RoadItem Describe(const eng::Collider& volume) {
+    eng::view::RoadItem item;
     const eng::GameObject* g = volume.gameObject();
     if (auto* card = g->GetComponentInParent<CardHolder>()) {
-        if (!card->isFree) return {};
+        if (!card->isFree) return item;
         const CardInfo& info = card->cardInfo;
-        return {{"kind", "card"}, {"id", info.id},   {"lv", info.lv},  {"price", info.temp},
-                {"hp", info.hp},  {"atk", info.atk}, {"def", info.def}};
+        item.kind = "card";
+        item.id = info.id, item.lv = info.lv, item.price = info.temp;
+        item.hp = info.hp, item.atk = info.atk, item.def = info.def;
+    } else if (auto* money = g->GetComponentInParent<MoneyHolder>()) {
+        item.kind = money->isBig ? "bigMoney" : "money";
+        item.amount = money->moneyNum;
+    } else if (g->GetComponentInParent<KeyHolder>()) {
+        item.kind = "key";
+    } else if (g->GetComponentInParent<ObstacleBase2Holder>()) {
+        item.kind = "trap", item.name = "SpinBar", item.spins = true;
+    } else if (auto* turn = g->GetComponentInParent<ObstacleTurnHolder>()) {
+        item.kind = "trap", item.name = turn->isMove ? "Sweeper" : "Turnstile", item.spins = true;
+        item.moves = turn->isMove;
+    } else if (g->GetComponentInParent<OnstacleBase4Holder>()) {
+        item.kind = "trap", item.name = "Hammer";
     }
-    if (auto* money = g->GetComponentInParent<MoneyHolder>())
-        return {{"kind", money->isBig ? "bigMoney" : "money"}, {"amount", money->moneyNum}};
-    if (g->GetComponentInParent<KeyHolder>()) return {{"kind", "key"}};
-    if (g->GetComponentInParent<ObstacleBase2Holder>())
-        return {{"kind", "trap"}, {"name", "SpinBar"}, {"spins", true}};
-    if (auto* turn = g->GetComponentInParent<ObstacleTurnHolder>()) {
-        if (turn->isMove) return {{"kind", "trap"}, {"name", "Sweeper"}, {"spins", true}, {"moves", true}};
-        return {{"kind", "trap"}, {"name", "Turnstile"}, {"spins", true}};
-    }
-    if (g->GetComponentInParent<OnstacleBase4Holder>()) return {{"kind", "trap"}, {"name", "Hammer"}};
-    return {};
+    return item;
 }
 
 // The volume's four corners in the ground plane, in the world: a box's own corners (a world-aligned box
@@ -114,44 +118,84 @@ float RunnerRadius(const LevelHandler& level) {
 
 }  // namespace
 
-OrderedJson RoadAhead(const LevelHandler& level, double range) {
-    OrderedJson items = OrderedJson::array();
+const RoadAhead::Place& RoadAhead::PlaceOf(const eng::Collider& volume, const eng::Vector3& center,
+                                           const eng::SplineComputer& spline) {
+    const eng::Matrix4 m = spline.transform()->localToWorldMatrix();
+    const uint64_t version = spline.version();
+    Place& p = places_[&volume];
+    p.seen = look_;
+    if (p.spline == &spline && p.center == center && p.splineToWorld == m && p.splineVersion == version)
+        return p;
+    const double percent = spline.Project(center);
+    p.center = center, p.splineToWorld = m, p.splineVersion = version, p.spline = &spline;
+    p.distance = spline.DistanceAtPercent(percent);
+    p.sample = spline.Evaluate(percent);
+    return p;
+}
+
+std::vector<eng::view::RoadItem> RoadAhead::Items(const LevelHandler& level, double range) {
+    std::vector<eng::view::RoadItem> items;
     auto* follower = Raw(level.runingHolder);
     auto* spline = follower ? follower->spline.get() : nullptr;
     auto* root = Raw(level.RoadBlockRoot);
     if (!spline || !root) return items;
+    ++look_;
+    std::vector<std::pair<double, eng::view::RoadItem>> found;
     const double here = follower->distance();
     const eng::Vector3 runner = spline->EvaluateAtDistance(here).position;
     const float radius = RunnerRadius(level);
-    std::vector<std::pair<double, OrderedJson>> found;
     for (eng::Collider* volume : root->gameObject()->GetComponentsInChildren<eng::Collider>()) {
         if (!volume->isTrigger || !volume->enabled()) continue;
         const eng::Bounds box = volume->bounds();
         // A cheap cut before projecting onto the road: the road never bends back within reach.
         if (glm::length(box.center - runner) > range + 10) continue;
-        OrderedJson item = Describe(*volume);
-        if (item.empty()) continue;
-        const double percent = spline->Project(box.center);
-        const double ahead = spline->DistanceAtPercent(percent) - here;
+        eng::view::RoadItem item = Describe(*volume);
+        if (item.kind.empty()) continue;
+        const Place& place = PlaceOf(*volume, box.center, *spline);
+        const double ahead = place.distance - here;
         if (ahead < -1.5 || ahead > range) continue;
-        const eng::SplineSample s = spline->Evaluate(percent);
+        const eng::SplineSample& s = place.sample;
         Across across;
         for (const eng::Vector3& corner : GroundCorners(*volume, box)) {
             const float a = glm::dot(corner - s.position, s.right);
             across.Take(a, a);
         }
-        if (item["kind"] == "trap") {
+        if (item.kind == "trap") {
             TakeSpin(across, *volume, box, s);
             across.from -= radius, across.to += radius;
         }
-        item["ahead"] = Hundredths(ahead);
-        item["from"] = Hundredths(across.from);
-        item["to"] = Hundredths(across.to);
+        item.ahead = Hundredths(ahead);
+        item.from = Hundredths(across.from);
+        item.to = Hundredths(across.to);
         found.emplace_back(ahead, std::move(item));
     }
+    // Places not used by this look are of items out of reach (or gone): they are searched again if needed.
+    std::erase_if(places_, [this](const auto& p) { return p.second.seen != look_; });
     std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& f : found) items.push_back(std::move(f.second));
     return items;
+}
+
+OrderedJson RoadAhead::ToJson(const std::vector<eng::view::RoadItem>& items) {
+    OrderedJson out = OrderedJson::array();
+    for (const eng::view::RoadItem& i : items) {
+        OrderedJson j{{"kind", i.kind}};
+        if (i.kind == "card") {
+            j["id"] = i.id, j["lv"] = i.lv, j["price"] = i.price;
+            j["hp"] = i.hp, j["atk"] = i.atk, j["def"] = i.def;
+        } else if (i.kind == "money" || i.kind == "bigMoney") {
+            j["amount"] = i.amount;
+        } else if (i.kind == "trap") {
+            j["name"] = i.name;
+            if (i.spins) j["spins"] = true;
+            if (i.moves) j["moves"] = true;
+        }
+        j["ahead"] = i.ahead;
+        j["from"] = i.from;
+        j["to"] = i.to;
+        out.push_back(std::move(j));
+    }
+    return out;
 }
 
 }  // namespace cr

@@ -2,7 +2,8 @@
 // arcade loaded by the won level, the avatar walked to the main pile with the joystick, collect points
 // picked up, the leave button pressed, and the runner back at the next level; a restart on the same save
 // starts in the arcade (the arcade tutorial is still to do) with the same pile, and the way out still works.
-#include <cmath>
+#include <string>
+#include <vector>
 
 #include "scripted_player.h"
 
@@ -141,3 +142,80 @@ TEST(ArcadeScenario, ACardBandIsBoughtFedAndCollectedAndItsPileOutlastsTheVisitA
 }
 
 }  // namespace
+
+TEST(ArcadeScenario, TheFirstVisitsTutorialIsFollowedAlongItsLineOrLeftOpen) {
+    LivePlay play({"--channel", "none", "--seed", "7"});
+    play.Then("wait 6\n" + WinLevel());
+    json arrived = play.Then(WinLevel() + "log\nstate\n");
+    ASSERT_EQ(arrived["scene"], "ArcadeIdle");
+    const json guide = arrived["arcade"]["guide"];
+    EXPECT_EQ(guide["sequence"], 1);
+    EXPECT_EQ(guide["stepIndex"], 0);
+    if (!guide["leading"].get<bool>()) {
+        // A yard without the card band, the card draw or the truck cannot lead the tutorial: it hides
+        // nothing, draws no line and keeps the way out.
+        EXPECT_EQ(arrived["arcade"]["leave"], true);
+        EXPECT_EQ(guide["line"], false);
+        EXPECT_TRUE(guide["target"].is_null());
+        json out = play.Then(kLeave + "wait 4\nstate\n");
+        EXPECT_EQ(out["scene"], "Game");
+        ASSERT_TRUE(play.End()) << play.game->Stderr();
+        return;
+    }
+    // Led: the line shows from the avatar to the card band's pay-in zone, and walking where it points
+    // moves it on milestone by milestone, as the player buys the band and carries points into it.
+    EXPECT_EQ(guide["line"], true);
+    std::vector<std::string> visited{guide["target"].get<std::string>()};
+    for (int i = 0; i < 12 && visited.back() != "CardDrawSpot"; ++i) {
+        const json at = play.Then("state\n")["arcade"]["guide"]["targetAt"];
+        if (!at.is_array()) break;
+        WalkTo(play, at[0], at[2]);
+        const json s = play.Then("wait 1.5\nstate\n");
+        const json& t = s["arcade"]["guide"]["target"];
+        if (t.is_string() && t.get<std::string>() != visited.back()) visited.push_back(t.get<std::string>());
+    }
+    const std::vector<std::string> expected{"CardBandPayIn", "MainPile", "CardBandInput", "CardBandOutput",
+                                            "CardDrawSpot"};
+    EXPECT_EQ(visited, expected);
+    ASSERT_TRUE(play.End()) << play.game->Stderr();
+}
+
+// The fourth visit's tutorial through the real executable, played only by following the guide line with
+// the joystick and pressing what the sub-panels offer: the monster band and the connect band bought, a
+// level-1 and a level-2 prop placed, the first level-3 prop collected; then the way out opens.
+TEST(ArcadeScenario, TheFourthVisitsTutorialIsPlayedByFollowingItsLine) {
+    LivePlay play({"--channel", "none", "--seed", "7"});
+    json s = play.Then(
+        "wait 6\nset guide.guide_Arc1 0\nset guide.guide_Arc2 0\nset guide.guide_Arc3 0\nset guide.guide_Card 0\n"
+        "set player.Lv 3\nset player.coins 40\ntransition ArcadeIdle\nwait 2\nstate\n");
+    ASSERT_EQ(s["scene"], "ArcadeIdle");
+    EXPECT_EQ(s["arcade"]["guide"]["leading"], true) << s["arcade"].dump();
+    EXPECT_EQ(s["arcade"]["leave"], false);
+    s = play.Then("click Canvas/1/ArcadeIdlePanel/TotPanel/Card/ConfirmBtn\nwait 0.5\nstate\n");
+    const int lv3 = s["arcade"]["stock"]["prop_Lv3"];
+    std::vector<std::string> visited;
+    for (int i = 0; i < 40 && !s["arcade"]["guide"]["target"].is_null(); ++i) {
+        const std::string target = s["arcade"]["guide"]["target"];
+        if (visited.empty() || visited.back() != target) visited.push_back(target);
+        const json at = s["arcade"]["guide"]["targetAt"];
+        WalkTo(play, at[0], at[2]);
+        s = play.Then("wait 1.5\nstate\n");
+        if (s["arcade"]["subPanel"] == "props") {
+            const std::string side = target == "ConnectLv1Side" ? "PropLv1" : "PropLv2";
+            s = play.Then("click Canvas/1/ArcadeIdlePanel/PropPanel/Content/Window/" + side +
+                          "/PlaceBtn\nwait 1.5\nstate\n");
+        }
+    }
+    const std::vector<std::string> expected{"MonsterBandPayIn", "ConnectBandPayIn", "ConnectLv1Side",
+                                            "ConnectLv2Side", "ConnectOutput"};
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(s["arcade"]["guide"]["sequence"], 0) << "every arcade tutorial done";
+    EXPECT_EQ(s["arcade"]["guide"]["line"], false);
+    EXPECT_EQ(s["arcade"]["stock"]["prop_Lv3"], lv3 + 1);
+    EXPECT_EQ(s["arcade"]["coins"], 40 - 4 - 18);
+    EXPECT_EQ(s["arcade"]["leave"], true);
+    json out = play.Then(kLeave + "wait 4\nstate\n");
+    EXPECT_EQ(out["scene"], "Game");
+    EXPECT_EQ(out["guide"]["guide_Arc4"], false);
+    ASSERT_TRUE(play.End()) << play.game->Stderr();
+}

@@ -29,6 +29,9 @@ bool HasErrorLine(const std::string& stderrText) {
 
 TEST(AutoplayScenario, PlaysLevelsReportsThemAndTheSaveLoadsAgain) {
     ScenarioRun run;
+    // The bot reads the runner scene through the driver's typed view; here every look is also read from
+    // the state answer, and any difference between the two would be a fault.
+    run.env = "CARDRUNNER_AUTOPLAY_CHECK_VIEW=1";
     run.RunArgs("--autoplay 2 --channel none --seed 5");
     ASSERT_EQ(run.status, 0) << run.stderrText;
     ASSERT_EQ(run.answers.size(), 1u) << "one summary line on standard output";
@@ -66,6 +69,7 @@ TEST(AutoplayScenario, PlaysLevelsReportsThemAndTheSaveLoadsAgain) {
     }
 
     // A restart on the same data folder loads the save the bot left: the levels won, the coins earned.
+    run.env.clear();
     run.Run("wait 0.5\nstate\n", "--channel none");
     ASSERT_EQ(run.status, 0) << run.stderrText;
     ASSERT_EQ(run.answers.size(), 2u) << run.stderrText;

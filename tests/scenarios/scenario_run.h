@@ -22,6 +22,8 @@ struct ScenarioRun {
     std::vector<nlohmann::json> answers;
     std::string stderrText;
     int status = -1;
+    // Environment settings for the runs, as "NAME=VALUE ..." before the command.
+    std::string env;
 
     ScenarioRun() {
         std::random_device rd;
@@ -48,7 +50,7 @@ struct ScenarioRun {
 private:
     void Exec(const std::string& args) {
         auto errFile = dir / "stderr.txt";
-        std::string cmd = std::string("'") + CARDRUNNER_EXE + "' --headless --data-dir '" +
+        std::string cmd = env + (env.empty() ? "" : " ") + "'" + CARDRUNNER_EXE + "' --headless --data-dir '" +
                           dataDir().string() + "' " + args + " 2>'" + errFile.string() + "' </dev/null";
         answers.clear();
         FILE* p = popen(cmd.c_str(), "r");

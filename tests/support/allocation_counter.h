@@ -5,5 +5,8 @@ namespace alloc_count {
 
 long Allocations();
 long Bytes();
+// What the heap holds now (allocated and not yet freed), in the sizes the allocator hands out: a
+// container's spare capacity and the allocator's rounding count too.
+long LiveBytes();
 
 }  // namespace alloc_count

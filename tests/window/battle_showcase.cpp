@@ -1,8 +1,11 @@
-// Draws a battle place in an OpenGL window, as the placement camera sees it, and writes the frame as PNG:
-//   battle_showcase OUT.png lanes|duel|won        a three-lane battle with a card in every lane
+// Draws a battle place in an OpenGL window, through the runner's own placement camera, and writes the frame
+// as PNG:
+//   battle_showcase OUT.png lanes|won             a three-lane battle with a card in every lane, before and
+//                                                 after the fight
+//   battle_showcase OUT.png duel [SECONDS]        the same, SECONDS (default 0.65) into the fight
 //   battle_showcase OUT.png boss THEME            a boss level of that theme (0..8), its three slots filled
 // On standard output: one line of JSON per shown object ({"name", "box": [x0, y0, x1, y1]}, pixels from the
-// top-left) for tests that judge the picture.
+// top-left) for tests that judge the picture, then one with the scene's shown labels ({"labels": [...]}).
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -18,6 +21,8 @@
 #include "runner/battle/battle_place.h"
 #include "runner/battle/battle_place_handler.h"
 #include "runner/battle/boss_lane_handler.h"
+#include "runner/camera/g_cam_manager.h"
+#include "runner/camera/runner_cameras.h"
 #include "runner/cards/card_holder.h"
 #include "runner/cards/lane_handler.h"
 #include "runner/game_manager.h"
@@ -25,6 +30,7 @@
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/startup/game_install.h"
+#include "world_boxes.h"
 
 namespace {
 
@@ -42,17 +48,9 @@ void Tick(float seconds) {
 }
 
 cr::GameManager* Stage(int lv) {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    auto* camera = cam->AddComponent<Camera>();
-    camera->fieldOfView = 60;
-    camera->backgroundColor = {0.55f, 0.82f, 0.98f};
-    cam->transform()->SetPosition({0, 12.5f, -4});
-    cam->transform()->LookAt({0, 0, 10});
-    auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
-    sun->transform()->SetEulerAngles({50, 30, 0});
-    sun->intensity = 0.62f;
-    sun->ambient = {0.55f, 0.55f, 0.6f};
+    // The runner's cameras framing a stand-in player where the runner stops, at the battle place's origin.
+    cr::GCamManager* cams = cr::BuildRunnerCameras();
+    cams->ChangeCamera(cams->CMPlacement.get(), GameObject::Create("Player")->transform());
     auto* gm = GameObject::Create("Main")->AddComponent<cr::GameManager>();
     auto* level = GameObject::Create("Level")->AddComponent<cr::LevelHandler>();
     cr::BattlePlace built = cr::BuildBattlePlace(GameObject::Create("BattlePlace", level->transform()));
@@ -68,7 +66,7 @@ cr::GameManager* Stage(int lv) {
     return gm;
 }
 
-std::vector<Shown> Lanes(const std::string& mode) {
+std::vector<Shown> Lanes(const std::string& mode, float seconds) {
     cr::GameManager* gm = Stage(5);
     auto& d = cr::DataManager::Instance();
     for (int id : {203, 102, 301, 104}) {
@@ -93,11 +91,24 @@ std::vector<Shown> Lanes(const std::string& mode) {
         shown.push_back(
             {std::string("enemy_") + lanes[i].first, lanes[i].second->enemyCardHolder->gameObject()});
         shown.push_back({std::string("road_") + lanes[i].first, lanes[i].second->battleRoad->gameObject()});
+        for (cr::CardHolder* c : {card, lanes[i].second->enemyCardHolder.get()})
+            shown.push_back({std::string(c == card ? "playerBar_" : "enemyBar_") + lanes[i].first,
+                             c->cardHp->gameObject()});
     }
     Tick(0.2f);
     if (mode != "lanes") {
         cr::EventManager::Instance().EventTrigger(cr::EventName::StartFight);
-        Tick(mode == "duel" ? 0.65f : 6.f);
+        if (mode == "duel") Tick(seconds);
+    }
+    if (mode == "won") {
+        // Drawn once the duels are over, before the result swings the camera away from the lanes.
+        auto battling = [&] {
+            return std::any_of(std::begin(lanes), std::end(lanes),
+                               [](const auto& l) { return l.second->battling; });
+        };
+        Tick(0.5f);
+        for (float t = 0; t < 10 && battling(); t += 0.1f) Tick(0.1f);
+        Tick(0.3f);
     }
     return shown;
 }
@@ -122,13 +133,17 @@ std::vector<Shown> Boss(int theme) {
     return shown;
 }
 
-// The box of an object on the image: its renderers' bounds projected, from the top-left (a card without
-// renderers: its frame).
+// The box of an object on the image: its renderers' bounds projected, from the top-left (a card or a bar,
+// drawn with sprites: its frame or its sprite).
 void PrintBoxes(const std::vector<Shown>& shown) {
     const Vector2 size(kWidth, kHeight);
     for (const Shown& s : shown) {
         crtest::ScreenBox box;
         box.AddRenderers(*Camera::main(), size, s.object);
+        if (auto* sprite = s.object->GetComponent<SpriteRenderer>(); box.empty() && sprite)
+            box.Add(*Camera::main(), size, s.object->transform()->localToWorldMatrix(),
+                    {-sprite->size.x * 0.5f, -sprite->size.y * 0.5f, 0},
+                    {sprite->size.x * 0.5f, sprite->size.y * 0.5f, 0});
         if (box.empty())
             box.Add(*Camera::main(), size, s.object->transform()->localToWorldMatrix(), {-0.9f, -1.2f, 0},
                     {0.9f, 1.2f, 0});
@@ -140,11 +155,12 @@ void PrintBoxes(const std::vector<Shown>& shown) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: battle_showcase OUT.png lanes|duel|won|boss [THEME]\n");
+        std::fprintf(stderr, "usage: battle_showcase OUT.png lanes|duel|won|boss [THEME|SECONDS]\n");
         return 2;
     }
     const std::string mode = argv[2];
-    const int theme = argc > 3 ? std::stoi(argv[3]) : 0;
+    const int theme = argc > 3 && mode == "boss" ? std::stoi(argv[3]) : 0;
+    const float seconds = argc > 3 && mode == "duel" ? std::stof(argv[3]) : 0.65f;
     crtest::GLWindow window("Battle", kWidth, kHeight, crtest::GLWindow::Text::IfFound);
     if (!window.ok()) {
         std::fprintf(stderr, "%s\n", window.error().c_str());
@@ -160,12 +176,13 @@ int main(int argc, char** argv) {
     InstallHost(std::make_unique<DesktopHost>(host));
     cr::InstallGame(ctx);
     cr::DataManager::Load();
-    auto shown = mode == "boss" ? Boss(theme) : Lanes(mode);
+    auto shown = mode == "boss" ? Boss(theme) : Lanes(mode, seconds);
     window.Draw(ctx);
     std::string error;
     int status = 1;
     if (window.SavePng(argv[1], &error)) {
         PrintBoxes(shown);
+        std::printf("%s\n", nlohmann::ordered_json{{"labels", crtest::WorldLabels()}}.dump().c_str());
         status = 0;
     } else {
         std::fprintf(stderr, "no picture: %s\n", error.c_str());

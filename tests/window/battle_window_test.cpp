@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 
+#include "layout_check.h"
 #include "platform/render/png_io.h"
 
 namespace fs = std::filesystem;
@@ -73,6 +74,11 @@ protected:
         std::istringstream out(Read("out.txt"));
         for (std::string line; std::getline(out, line);) {
             auto j = nlohmann::json::parse(line);
+            if (j.contains("labels")) {
+                // The battle's labels never cover one another.
+                for (const std::string& o : crtest::LabelOverlaps(j)) ADD_FAILURE() << "piled up: " << o;
+                continue;
+            }
             boxes[j["name"]] = {j["box"][0], j["box"][1], j["box"][2], j["box"][3]};
         }
         Image img;
@@ -83,15 +89,16 @@ protected:
     fs::path dir;
 };
 
-// The lane's road beside the card (below it, towards the viewer), where only road shows.
-Box RoadBelow(const Box& road, const Box& card) {
-    return {card.x0, card.y1 + 12, card.x1, std::min(road.y1, card.y1 + 40)};
+// The lane's road beside the card (a strip along its left side), where only road shows: below it is its
+// hit-point bar, above it the stat lines.
+Box RoadBeside(const Box& road, const Box& card) {
+    return {std::max(road.x0, card.x0 - 14), card.y0 + 6, card.x0 - 3, card.y1 - 6};
 }
 
 // Pixels of a card's face: anything but the road blue, the slot white and the deck.
 bool CardPixel(const uint8_t* p) {
-    return !Near(p, 45, 140, 178, 60) && !(p[0] > 235 && p[1] > 235 && p[2] > 235) &&
-           !Near(p, 206, 168, 118, 60);
+    return !Near(p, 57, 177, 230, 60) && !(p[0] > 235 && p[1] > 235 && p[2] > 235) &&
+           !Near(p, 255, 212, 152, 60);
 }
 
 TEST_F(BattleWindow, CardsInAllThreeLanesThenTheRoadsShowTheResults) {
@@ -106,8 +113,8 @@ TEST_F(BattleWindow, CardsInAllThreeLanesThenTheRoadsShowTheResults) {
         ASSERT_GT(card.area(), 1500);  // a card large enough to read at a glance
         EXPECT_GT(Count(img, card, CardPixel), card.area() * 6 / 10);
         EXPECT_GT(Count(img, enemy, CardPixel), enemy.area() / 2);
-        const Box beside = RoadBelow(road, card);
-        EXPECT_GT(Count(img, beside, [](const uint8_t* p) { return Near(p, 45, 140, 178, 60); }),
+        const Box beside = RoadBeside(road, card);
+        EXPECT_GT(Count(img, beside, [](const uint8_t* p) { return Near(p, 57, 177, 230, 60); }),
                   beside.area() / 3);
     }
     boxes.clear();
@@ -116,14 +123,14 @@ TEST_F(BattleWindow, CardsInAllThreeLanesThenTheRoadsShowTheResults) {
     for (const char* lane : {"left", "mid", "right"}) {
         SCOPED_TRACE(lane);
         const Box beside =
-            RoadBelow(boxes.at(std::string("road_") + lane), boxes.at(std::string("player_") + lane));
+            RoadBeside(boxes.at(std::string("road_") + lane), boxes.at(std::string("player_") + lane));
         const int g =
             Count(won, beside, [](const uint8_t* p) { return p[1] > 140 && p[0] < 90 && p[2] < 90; });
         const int grey = Count(won, beside, [](const uint8_t* p) {
             return std::abs(p[0] - p[1]) < 12 && std::abs(p[1] - p[2]) < 12 && p[0] > 90 && p[0] < 170;
         });
         EXPECT_GT(g + grey, beside.area() / 3) << "neither won nor lost";
-        EXPECT_EQ(Count(won, beside, [](const uint8_t* p) { return Near(p, 45, 140, 178, 40); }), 0);
+        EXPECT_EQ(Count(won, beside, [](const uint8_t* p) { return Near(p, 57, 177, 230, 40); }), 0);
         green += g > grey ? 1 : 0;
     }
     EXPECT_GE(green, 1);

@@ -34,7 +34,8 @@ TEST_F(ContestTableWindow, TableShowsBothStakesFaceDownAndTheCardsJumpOnASlap) {
     auto skin = [](const uint8_t* p) {
         return p[0] > 200 && p[1] > 150 && p[1] < 215 && p[2] > 110 && p[2] < 190;
     };
-    EXPECT_GT(dealt.Count(40, 380, 500, 680, felt), 60000) << "the felt";
+    EXPECT_GT(dealt.Count(40, 380, 500, 680, felt), 55000)
+        << "the felt (the player's arm reaches onto its near corner)";
     EXPECT_GT(dealt.Count(120, 380, 420, 520, red), 8000) << "the opponent's three backs";
     EXPECT_GT(dealt.Count(120, 520, 420, 620, blue), 8000) << "the player's three backs";
     EXPECT_GT(dealt.Count(180, 180, 360, 360, skin), 3000) << "the opponent's face across the table";

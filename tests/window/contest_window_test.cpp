@@ -72,7 +72,7 @@ TEST_F(ContestWindow, TheChooserTheTableWithItsMeterAndTheResultScreen) {
     EXPECT_GT(table.Count(130, 780, 410, 880, Green), 10000) << "no tap button";
 
     // The won contest's card choice: the orange ribbon and three purple card backs.
-    EXPECT_GT(result.Count(100, 225, 440, 285, Orange), 7000);
+    EXPECT_GT(result.Count(100, 165, 440, 225, Orange), 7000);
     for (int x0 : {55, 210, 365}) EXPECT_GT(result.Count(x0, 385, x0 + 120, 535, Purple), 10000) << x0;
 }
 

@@ -61,7 +61,8 @@ Box Project(const glm::mat4& m, float x, float y, float w, float h) {
     return b;
 }
 
-// Width of a line in ems: wide (CJK) glyphs one em, the rest a little over half.
+}  // namespace
+
 float LineEms(const std::string& line) {
     float ems = 0;
     for (size_t i = 0; i < line.size();) {
@@ -72,6 +73,8 @@ float LineEms(const std::string& line) {
     }
     return ems;
 }
+
+namespace {
 
 // Where the glyphs of a text sit inside its rectangle [x, y, w, h] (local units).
 void InkRect(const json& text, float& x, float& y, float& w, float& h) {
@@ -87,7 +90,9 @@ void InkRect(const json& text, float& x, float& y, float& w, float& h) {
     float inkW = std::min(widest * size, w), inkH = lines * size * 1.15f;
     if (text.value("bestFit", false) && inkH > h) inkW *= h / inkH, inkH = h;
     const std::string a = text.value("alignment", "UpperLeft");
-    const float fx = a.find("Left") != std::string::npos ? 0 : a.find("Right") != std::string::npos ? 1 : 0.5f;
+    const float fx = a.find("Left") != std::string::npos    ? 0
+                     : a.find("Right") != std::string::npos ? 1
+                                                            : 0.5f;
     const float fy = a.rfind("Upper", 0) == 0 ? 1 : a.rfind("Lower", 0) == 0 ? 0 : 0.5f;
     x += (w - inkW) * fx, y += (h - inkH) * fy, w = inkW, h = inkH;
 }
@@ -96,12 +101,17 @@ bool Blank(const std::string& s) {
     return s.find_first_not_of(" \t\n") == std::string::npos;
 }
 
+// What shows through a dim (a backdrop of 0.6 or 0.78) is still read, and it must not pile up with what
+// stands in front of the dim; only a nearly opaque picture (a panel, a board) hides what lies under it.
+constexpr float kDim = 0.5f, kOpaque = 0.9f;
+
 struct Walker {
     std::vector<UiBox> out;
     // Opaque-enough pictures in draw order (layers in order, children over parents, later siblings over
     // earlier ones): what is wholly under one drawn later is behind a dim or a panel, not in front.
     std::vector<UiBox> covers;
     std::vector<size_t> order;  // per box of `out`, how many covers were drawn before it
+    std::vector<UiBox> hands;   // the tutorial's pointing hands shown
     int layer = 0;
 
     void Visit(const json& node, const std::string& path, glm::mat4 m, Box clip, float groupAlpha) {
@@ -113,14 +123,22 @@ struct Walker {
         const float rx = r[0], ry = r[1], rw = r[2], rh = r[3];
         if (const json* g = Component(node, "CanvasGroup")) groupAlpha *= g->value("alpha", 1.f);
         if (groupAlpha < 0.05f) return;
-        if (Component(node, "RectMask2D") || Component(node, "Mask")) clip = clip.Clip(Project(m, rx, ry, rw, rh));
-        if (const json* img = Picture(node); img && img->value("enabled", true) &&
-                                                        img->value("alpha", 1.f) * groupAlpha >= 0.5f) {
+        if (Component(node, "RectMask2D") || Component(node, "Mask"))
+            clip = clip.Clip(Project(m, rx, ry, rw, rh));
+        if (const json* img = Picture(node);
+            img && img->value("enabled", true) && img->value("alpha", 1.f) * groupAlpha >= kDim) {
             const Box b = Project(m, rx, ry, rw, rh).Clip(clip);
-            if (!b.Empty()) covers.push_back({path, false, layer, b.x0, b.y0, b.x1, b.y1});
+            // A cover that is only a dim is marked as a control-less box with `control` standing for "dim".
+            const bool dim = img->value("alpha", 1.f) * groupAlpha < kOpaque;
+            if (!b.Empty()) covers.push_back({path, dim, layer, b.x0, b.y0, b.x1, b.y1});
         }
+        if (const json* img = Picture(node); img && img->value("enabled", true) &&
+                                             img->value("alpha", 1.f) * groupAlpha > 0.05f &&
+                                             img->value("sprite", "") == "Icons/Hand")
+            hands.push_back({path, false, layer, 0, 0, 0, 0}), hands.back().Set(Project(m, rx, ry, rw, rh));
         const json* text = Component(node, "Text");
-        if (text && text->value("enabled", true) && text->value("alpha", 1.f) > 0.05f && !Blank((*text)["text"])) {
+        if (text && text->value("enabled", true) && text->value("alpha", 1.f) > 0.05f &&
+            !Blank((*text)["text"])) {
             float x = rx, y = ry, w = rw, h = rh;
             InkRect(*text, x, y, w, h);
             Add(path, false, Project(m, x, y, w, h).Clip(clip));
@@ -138,21 +156,24 @@ struct Walker {
         out.push_back({path, control, layer, b.x0, b.y0, b.x1, b.y1});
         order.push_back(covers.size());
     }
-    bool Covered(size_t i) const;
+    // 0: in sight; 1: under a dim drawn after it; 2: under a nearly opaque picture, out of sight.
+    int Covered(size_t i) const;
 };
 
 bool Inside(const std::string& path, const std::string& of) {
     return path.size() > of.size() && path.compare(0, of.size(), of) == 0 && path[of.size()] == '/';
 }
 
-bool Walker::Covered(size_t i) const {
+int Walker::Covered(size_t i) const {
     const UiBox& b = out[i];
+    int covered = 0;
     for (size_t c = order[i]; c < covers.size(); ++c) {
         const UiBox& k = covers[c];
         if (k.path == b.path || Inside(k.path, b.path)) continue;  // its own picture or icon
-        if (k.x0 <= b.x0 + 1 && k.y0 <= b.y0 + 1 && k.x1 >= b.x1 - 1 && k.y1 >= b.y1 - 1) return true;
+        if (k.x0 <= b.x0 + 1 && k.y0 <= b.y0 + 1 && k.x1 >= b.x1 - 1 && k.y1 >= b.y1 - 1)
+            covered = std::max(covered, k.control ? 1 : 2);
     }
-    return false;
+    return covered;
 }
 
 bool Allowed(const UiBox& a, const UiBox& b, const std::vector<Allowance>& allowed) {
@@ -166,11 +187,19 @@ bool Allowed(const UiBox& a, const UiBox& b, const std::vector<Allowance>& allow
 
 }  // namespace
 
-std::vector<UiBox> VisibleBoxes(const json& treeAnswer) {
+namespace {
+
+// Walks every canvas of a `tree` answer; `screen` gets the canvas's own rectangle.
+Walker Walk(const json& treeAnswer, Box* screen = nullptr) {
     Walker w;
     for (const json& root : treeAnswer["tree"]) {
         if (!Component(root, "Canvas") || !root.value("active", true)) continue;
         const std::string name = root.value("name", "");
+        if (const json* rt = Component(root, "RectTransform"); rt && screen) {
+            const json& r = (*rt)["rect"];
+            *screen = {r[0], r[1], r[0].get<float>() + r[2].get<float>(),
+                       r[1].get<float>() + r[3].get<float>()};
+        }
         // Canvas space is the root's own space; its layers are its numbered children.
         for (const json& child : root["children"]) {
             const std::string layerName = child.value("name", "");
@@ -180,9 +209,38 @@ std::vector<UiBox> VisibleBoxes(const json& treeAnswer) {
             w.Visit(child, name + "/" + layerName, glm::mat4(1), {-1e9f, -1e9f, 1e9f, 1e9f}, 1);
         }
     }
+    return w;
+}
+
+}  // namespace
+
+std::vector<std::string> HandFaults(const json& treeAnswer) {
+    Box screen{-1e9f, -1e9f, 1e9f, 1e9f};
+    const Walker w = Walk(treeAnswer, &screen);
+    std::vector<std::string> found;
+    // The tutorial points at one thing at a time, at something on the screen.
+    if (w.hands.size() > 1) {
+        std::string line = "pointing hands at once:";
+        for (const UiBox& h : w.hands) line += " " + h.path;
+        found.push_back(line);
+    }
+    for (const UiBox& h : w.hands) {
+        const Box in = Box{h.x0, h.y0, h.x1, h.y1}.Clip(screen);
+        const float whole = (h.x1 - h.x0) * (h.y1 - h.y0),
+                    seen = in.Empty() ? 0 : (in.x1 - in.x0) * (in.y1 - in.y0);
+        if (seen < whole * 0.9f) found.push_back("a pointing hand off the screen's edge: " + h.path);
+    }
+    return found;
+}
+
+std::vector<UiBox> VisibleBoxes(const json& treeAnswer) {
+    const Walker w = Walk(treeAnswer);
     std::vector<UiBox> seen;
     for (size_t i = 0; i < w.out.size(); ++i)
-        if (!w.Covered(i)) seen.push_back(w.out[i]);
+        if (const int covered = w.Covered(i); covered < 2) {
+            seen.push_back(w.out[i]);
+            seen.back().dimmed = covered == 1;
+        }
     return seen;
 }
 
@@ -192,7 +250,9 @@ std::vector<std::string> Overlaps(const json& treeAnswer, const std::vector<Allo
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const UiBox &a = boxes[i], &b = boxes[j];
-            if (a.layer != b.layer || Inside(a.path, b.path) || Inside(b.path, a.path) || a.path == b.path)
+            // Two things both behind a dim are the screen behind, out of the player's way.
+            if (a.layer != b.layer || Inside(a.path, b.path) || Inside(b.path, a.path) || a.path == b.path ||
+                (a.dimmed && b.dimmed))
                 continue;
             const Box common = Box{a.x0, a.y0, a.x1, a.y1}.Clip({b.x0, b.y0, b.x1, b.y1});
             // A few canvas units of contact (an outline, a rounding) is no pile-up.
@@ -205,7 +265,48 @@ std::vector<std::string> Overlaps(const json& treeAnswer, const std::vector<Allo
     return found;
 }
 
-std::vector<std::string> OverlapsInOutput(const std::string& driverOutput, const std::vector<Allowance>& allowed) {
+std::vector<std::string> LabelOverlaps(const json& labelsAnswer) {
+    std::vector<std::string> found;
+    const json& labels = labelsAnswer["labels"];
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const json &a = labels[i]["rect"], &b = labels[j]["rect"];
+            if (a.size() != 4 || b.size() != 4) continue;
+            const Box common = Box{a[0], a[1], a[2], a[3]}.Clip({b[0], b[1], b[2], b[3]});
+            if (common.x1 - common.x0 <= 2 || common.y1 - common.y0 <= 2) continue;
+            found.push_back(labels[i].value("path", "") + " \"" + labels[i].value("text", "") + "\" x " +
+                            labels[j].value("path", "") + " \"" + labels[j].value("text", "") + "\"");
+        }
+    return found;
+}
+
+std::vector<std::string> OrphanShadows(const json& treeAnswer) {
+    std::vector<std::string> found;
+    // A drop shadow is the sibling named after what it shades; it must never show without it.
+    auto visit = [&](auto& self, const json& node, const std::string& path) -> void {
+        if (!node.value("active", true)) return;
+        const json& kids = node["children"];
+        for (const json& child : kids) {
+            const std::string name = child.value("name", "");
+            const size_t n = name.size();
+            if (n > 6 && name.compare(n - 6, 6, "Shadow") == 0 && child.value("active", true) &&
+                Picture(child)) {
+                const std::string target = name.substr(0, n - 6);
+                const bool shown = std::any_of(kids.begin(), kids.end(), [&](const json& k) {
+                    return k.value("name", "") == target && k.value("active", true);
+                });
+                if (!shown) found.push_back(path + "/" + name);
+            }
+            self(self, child, path + "/" + name);
+        }
+    };
+    for (const json& root : treeAnswer["tree"])
+        if (Component(root, "Canvas")) visit(visit, root, root.value("name", ""));
+    return found;
+}
+
+std::vector<std::string> OverlapsInOutput(const std::string& driverOutput,
+                                          const std::vector<Allowance>& allowed) {
     std::vector<std::string> found;
     std::string shot = "start";
     std::istringstream in(driverOutput);
@@ -213,8 +314,12 @@ std::vector<std::string> OverlapsInOutput(const std::string& driverOutput, const
         json answer = json::parse(line, nullptr, false);
         if (!answer.is_object()) continue;
         if (answer.contains("file")) shot = answer["file"].get<std::string>();
+        if (answer.contains("labels"))
+            for (const std::string& o : LabelOverlaps(answer)) found.push_back(shot + ": labels " + o);
         if (!answer.contains("tree")) continue;
         for (const std::string& o : Overlaps(answer, allowed)) found.push_back(shot + ": " + o);
+        for (const std::string& o : OrphanShadows(answer)) found.push_back(shot + ": a shadow alone " + o);
+        for (const std::string& o : HandFaults(answer)) found.push_back(shot + ": " + o);
     }
     return found;
 }

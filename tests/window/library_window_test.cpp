@@ -57,7 +57,7 @@ TEST_F(PanelWindow, TheLibraryBrowsesFromTheMenuAndPicksInABossBattle) {
         "click Canvas/0/MenuPanel/LeftButtons/KakuBtn\nwait 0.7\nscreenshot " +
         Path("browse.png") + "\n" + LocateRow() +
         "click Canvas/3/KakuPanel/Content/BackBtn\nwait 0.5\nclick Canvas/0/MenuPanel/StartBtn\nwait 1\n"
-        "stage skip\nwait 5.5\nstage power 60\npointer down 540 680\npointer up 540 680\nwait "
+        "stage skip\nwait 5.5\nstage power 60\npointer down 540 523\npointer up 540 523\nwait "
         "0.7\nscreenshot " +
         Path("picker.png") + "\n" + LocateRow());
     const std::vector<Box> boxes = Boxes();

@@ -1,7 +1,7 @@
 // The game in a window with one more driver command, for the window tests of the HUD and the card
 // library: `stage` sets up in a moment what a long play would reach.
 //   stage cards ID N    adds N copies of card ID to the collection
-//   stage skip          puts the runner 25 road units before the end of the road
+//   stage skip [N]      puts the runner N (default 25) road units before the end of the road
 //   stage power N       sets the run's power
 //   stage key           a key picked up just ahead of the runner
 //   stage hand N        the runner buys one card of each of N road pairs, as running through them does
@@ -10,7 +10,14 @@
 //   stage show NAME     shows the panel NAME as the hub does
 //   stage rect PATH     answers the window pixels the UI object at PATH covers, "rect": [x0, y0, x1, y1]
 //                       from the top-left as the screenshots have them (also for an inactive object)
-// Usage: panel_stage SCRIPT DATA_DIR ASSETS_DIR
+//   stage battle        the window boxes of the battle's cards and their hit-point bars (each lane's enemy
+//   and
+//                       player card, the hand cards, the boss model, its card and its slots' cards)
+//   stage world PATH    the window box of the meshes and sprites of the world object at PATH (or the first
+//                       shown object of that name)
+//   stage labels        the world's shown labels (texts in the scene) with the boxes they cover on the window
+//   stage place         puts hand cards into the free lanes of battle preparation, as dropping them does
+// Usage: panel_stage SCRIPT DATA_DIR ASSETS_DIR [SEED]   (a seed makes the run's draws the same every time)
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -22,8 +29,11 @@
 #include "platform/core/context.h"
 #include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
+#include "runner/battle/battle_place_handler.h"
+#include "runner/battle/boss_lane_handler.h"
 #include "runner/cards/card_group.h"
 #include "runner/cards/card_holder.h"
+#include "runner/cards/lane_handler.h"
 #include "runner/game_manager.h"
 #include "runner/level/level_handler.h"
 #include "shell/bus/event_manager.h"
@@ -31,6 +41,7 @@
 #include "shell/panels/game_facade.h"
 #include "shell/panels/view_name.h"
 #include "shell/startup/game_install.h"
+#include "world_boxes.h"
 
 namespace {
 
@@ -55,6 +66,64 @@ nlohmann::ordered_json RectOnScreen(const std::string& path) {
     return {x0, y0, x1, y1};
 }
 
+// Hand cards into the lanes still free, in the order the lanes are listed, as a drop in each does.
+void PlaceHand(cr::GameManager& gm, nlohmann::ordered_json& answer) {
+    auto* place = gm.BattlePlace();
+    auto* level = gm.curLevel.get();
+    if (!place || !level || !level->playerCardsHodler || gm.gameState != cr::GameState::BattleReadiness)
+        throw eng::DriverError("stage place: no battle preparation");
+    std::vector<cr::CardHolder*> hand;
+    for (auto* card : level->playerCardsHodler->gameObject()->GetComponentsInChildren<cr::CardHolder>())
+        if (!card->inputIn) hand.push_back(card);
+    int placed = 0;
+    for (const auto* lane : {&place->laneLeft, &place->laneMid, &place->laneRight}) {
+        cr::LaneHandler* l = cr::BattlePlaceHandler::LaneOf(*lane);
+        if (!l || !l->gameObject()->activeInHierarchy() || l->playerCardHolder || hand.empty()) continue;
+        cr::CardHolder* card = hand.front();
+        hand.erase(hand.begin());
+        card->transform()->SetPosition(l->playerPos->position());
+        card->inputIn = true;
+        card->cardBase = l->slotCollider.get();
+        l->InitPlayerMonster(card);
+        ++placed;
+    }
+    gm.BattleReadiness();
+    answer["placed"] = placed;
+}
+
+nlohmann::ordered_json CardBoxes(cr::CardHolder* card) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    if (!card) return out;
+    out["card"] = crtest::RenderedBox(*card->gameObject());
+    if (auto* bar = card->cardHp.get(); bar && bar->gameObject()->activeInHierarchy())
+        out["bar"] = crtest::RenderedBox(*bar->gameObject());
+    return out;
+}
+
+nlohmann::ordered_json BattleBoxes(cr::GameManager& gm) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    auto* place = gm.BattlePlace();
+    if (!place) throw eng::DriverError("stage battle: no battle place");
+    const std::pair<const char*, const eng::Ref<eng::GameObject>*> lanes[] = {
+        {"left", &place->laneLeft}, {"mid", &place->laneMid}, {"right", &place->laneRight}};
+    for (const auto& [name, lane] : lanes)
+        if (cr::LaneHandler* l = cr::BattlePlaceHandler::LaneOf(*lane);
+            l && l->gameObject()->activeInHierarchy())
+            out["lanes"][name] = {{"enemy", CardBoxes(l->enemyCardHolder.get())},
+                                  {"player", CardBoxes(l->playerCardHolder.get())}};
+    out["hand"] = nlohmann::ordered_json::array();
+    if (auto* level = gm.curLevel.get(); level && level->playerCardsHodler)
+        for (auto* card : level->playerCardsHodler->gameObject()->GetComponentsInChildren<cr::CardHolder>())
+            if (!card->inputIn) out["hand"].push_back(CardBoxes(card));
+    if (cr::BossLaneHandler* b = place->BossLane(); b && b->gameObject()->activeInHierarchy()) {
+        if (auto* model = b->boss.get()) out["boss"] = crtest::RenderedBox(*model->gameObject());
+        out["bossCard"] = CardBoxes(b->bossCardHolder.get());
+        for (eng::Collider* slot : {b->leftCollider.get(), b->midCollider.get(), b->rightCollider.get()})
+            out["slots"].push_back(CardBoxes(b->GetCardHolder(slot)));
+    }
+    return out;
+}
+
 cr::GameManager& Runner() {
     auto* gm = cr::GameManager::Instance();
     if (!gm) throw eng::DriverError("stage: no runner");
@@ -70,7 +139,7 @@ void Stage(const Args& args, nlohmann::ordered_json& answer) {
         auto* level = Runner().curLevel.get();
         auto* follower = level ? level->runingHolder.get() : nullptr;
         if (!follower || !follower->spline) throw eng::DriverError("stage: no road");
-        follower->SetDistance(follower->spline->length() - 25);
+        follower->SetDistance(follower->spline->length() - (args.size() > 1 ? Number(args, 1) : 25));
     } else if (what == "power") {
         data.curPower = Number(args, 1);
     } else if (what == "key") {
@@ -108,13 +177,25 @@ void Stage(const Args& args, nlohmann::ordered_json& answer) {
         if (args.size() != 2) throw eng::DriverError("stage rect PATH");
         answer["path"] = args[1];
         answer["rect"] = RectOnScreen(args[1]);
+    } else if (what == "battle") {
+        answer["battle"] = BattleBoxes(Runner());
+    } else if (what == "world") {
+        auto* g = args.size() == 2 ? eng::GameObject::FindByPath(args[1], false) : nullptr;
+        if (!g && args.size() == 2) g = eng::GameObject::Find(args[1]);
+        if (!g) throw eng::DriverError("stage world PATH: no shown object there");
+        answer["path"] = args[1];
+        answer["rect"] = crtest::RenderedBox(*g);
+    } else if (what == "labels") {
+        answer["labels"] = crtest::WorldLabels();
+    } else if (what == "place") {
+        PlaceHand(Runner(), answer);
     } else if (what == "picker") {
         Runner().disableRays = true;
         cr::GameFacade::ShowView(cr::ViewName::KakuPanel);
     } else {
         throw eng::DriverError(
             "stage cards ID N | skip | power N | key | hand N | notify NAME | picker | show NAME | "
-            "rect PATH");
+            "rect PATH | world PATH | battle | labels | place");
     }
     answer["stage"] = what;
 }
@@ -122,8 +203,8 @@ void Stage(const Args& args, nlohmann::ordered_json& answer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: panel_stage SCRIPT DATA_DIR ASSETS_DIR\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: panel_stage SCRIPT DATA_DIR ASSETS_DIR [SEED]\n");
         return 2;
     }
     eng::AppOptions options;
@@ -132,6 +213,7 @@ int main(int argc, char** argv) {
     options.dataDir = argv[2];
     options.assetsDir = argv[3];
     options.channel = "none";
+    if (argc == 5) options.seed = std::stoull(argv[4]);
     eng::GameDefinition game{[](eng::Context& ctx) {
                                  cr::InstallGame(ctx);
                                  ctx.Service<eng::DriverExtensions>().RegisterCommand("stage", Stage);

@@ -85,8 +85,8 @@ protected:
         std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") +
                           ":detect_leaks=0' xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) +
                           " -s '-screen 0 1280x1024x24' '" PANEL_STAGE "' '" + Path("script.txt") + "' '" +
-                          Path("data") + "' '" CARDRUNNER_ASSETS_DIR "' >'" + Path("out.txt") + "' 2>'" +
-                          Path("err.txt") + "'";
+                          Path("data") + "' '" CARDRUNNER_ASSETS_DIR "' " + seed + " >'" + Path("out.txt") +
+                          "' 2>'" + Path("err.txt") + "'";
         int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read("err.txt");
         std::string out = Read("out.txt");
@@ -115,6 +115,7 @@ protected:
         return boxes;
     }
     std::filesystem::path dir;
+    std::string seed;  // the run's seed, for a run whose draws the checks depend on; empty: unseeded
 };
 
 }  // namespace crtest

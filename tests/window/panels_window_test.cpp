@@ -30,10 +30,10 @@ TEST_F(PanelWindow, TheHudPreparesTheFirstBattleWithItsHintAndFightControls) {
     EXPECT_GT(s.Count({215, 175, 325, 210}, Orange), 900);
     EXPECT_GT(s.Count({84, 156, 156, 228}, [](const uint8_t* p) { return p[2] > 200 && p[0] < 120; }), 300);
     EXPECT_GT(s.Count({384, 156, 456, 228}, [](const uint8_t* p) { return p[0] > 200 && p[1] < 110; }), 300);
-    // The drag hint's bubble and the two buttons at the bottom.
+    // The drag hint's bubble and the two buttons along the bottom edge.
     EXPECT_GT(s.Count({90, 520, 450, 565}, Cream), 6000);
-    EXPECT_GT(s.Count({90, 740, 280, 800}, Green), 6000);
-    EXPECT_GT(s.Count({310, 740, 480, 800}, Orange), 4000);
+    EXPECT_GT(s.Count({90, 860, 260, 910}, Green), 4000);
+    EXPECT_GT(s.Count({320, 860, 480, 910}, Orange), 2500);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ void BuildFinishSuccessPanelOverlay(FinishSuccessPanelView* v, Transform* root) 
     auto* content = ui::Box("RewardContent", mask->transform(), {0.5f, 0.5f}, {0, 40}, {1040, 1300});
     v->rewardContent = ui::RectOf(content);
     Transform* c = content->transform();
+    // A board of its own under the cards and buttons: nothing of the panel behind shows through them.
+    auto* board = ui::Picture("Board", c, {0, -165}, {1010, 1230}, "UI/Panel", Color(0.2f, 0.13f, 0.36f));
+    board->type = eng::ImageType::Sliced;
     ui::Picture("Ribbon", c, {0, 540}, {820, 250}, "Results/Ribbon", Color(0.62f, 0.4f, 0.95f));
     ui::AddLabel(ui::Box("Title", c, {0.5f, 0.5f}, {0, 554}, {600, 130}), "幸运翻牌", 92, Color::White(), 5);
     ui::AddLabel(ui::Box("Hint", c, {0.5f, 0.5f}, {0, 360}, {980, 80}), "第一张免费翻开，更多卡牌看视频获得",

@@ -1,6 +1,8 @@
 #include "collection/results/results_driver.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "collection/results/finish_fail_panel_mediator.h"
 #include "collection/results/finish_success_panel_mediator.h"
@@ -14,11 +16,18 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json ButtonState(const eng::Button* b) {
+using eng::view::UiButton;
+
+// What the answer and the typed view say of a button: null when there is none.
+std::optional<UiButton> ButtonOf(const eng::Button* b) {
+    if (!b) return std::nullopt;
+    const bool shown = b->gameObject()->activeInHierarchy();
+    return UiButton{b->gameObject()->Path(), shown, shown && b->IsInteractable()};
+}
+
+Json ButtonState(const std::optional<UiButton>& b) {
     if (!b) return nullptr;
-    return {{"path", b->gameObject()->Path()},
-            {"shown", b->gameObject()->activeInHierarchy()},
-            {"interactable", b->gameObject()->activeInHierarchy() && b->IsInteractable()}};
+    return {{"path", b->path}, {"shown", b->shown}, {"interactable", b->interactable}};
 }
 
 template <class M>
@@ -27,31 +36,66 @@ M* Mediator() {
     return dynamic_cast<M*>(GameFacade::Instance().RetrieveMediator(M::NAME));
 }
 
+// A face-down card of the won level, and its card's id (which the answer shows too).
+struct CardItem {
+    eng::view::ResultCardItem item;
+    int cardId = 0;
+};
+
+std::vector<CardItem> CardItems(const FinishSuccessPanelView& v) {
+    std::vector<CardItem> out;
+    for (auto& ref : v.cardItems) {
+        const FinishCardItem* item = ref.get();
+        if (!item) continue;
+        out.push_back({{item->button->gameObject()->Path(), item->received, item->video->activeInHierarchy(),
+                        item->button->gameObject()->activeInHierarchy() && item->button->IsInteractable() &&
+                            !item->turning()},
+                       item->card.id});
+    }
+    return out;
+}
+
+eng::view::UiButton Plain(const std::optional<UiButton>& b) {
+    return b.value_or(UiButton{});
+}
+
 Json SuccessState() {
     auto* m = Mediator<FinishSuccessPanelMediator>();
     auto* v = m ? m->View() : nullptr;
     if (!v) return {{"shown", false}};
     Json cards = Json::array();
-    for (auto& ref : v->cardItems) {
-        const FinishCardItem* item = ref.get();
-        if (!item) continue;
-        cards.push_back({{"path", item->button->gameObject()->Path()},
-                         {"received", item->received},
-                         {"cardId", item->card.id},
-                         {"video", item->video->activeInHierarchy()},
-                         {"interactable", item->button->gameObject()->activeInHierarchy() &&
-                                              item->button->IsInteractable() && !item->turning()}});
-    }
+    for (const CardItem& c : CardItems(*v))
+        cards.push_back({{"path", c.item.path},
+                         {"received", c.item.received},
+                         {"cardId", c.cardId},
+                         {"video", c.item.video},
+                         {"interactable", c.item.interactable}});
     return {{"shown", m->IsShown()},
             {"earnNum", m->earnNum},
             {"mutiNum", m->mutiNum},
             {"pinAngle", m->pinRotate.z},
-            {"claimBtn", ButtonState(v->claimBtn.get())},
-            {"skipBtn", ButtonState(v->skipBtn.get())},
+            {"claimBtn", ButtonState(ButtonOf(v->claimBtn.get()))},
+            {"skipBtn", ButtonState(ButtonOf(v->skipBtn.get()))},
             {"overlay", v->rewardMask->gameObject()->activeInHierarchy()},
-            {"rewardReceive", ButtonState(v->rewardReceive.get())},
-            {"rewardCancel", ButtonState(v->rewardCancel.get())},
+            {"rewardReceive", ButtonState(ButtonOf(v->rewardReceive.get()))},
+            {"rewardCancel", ButtonState(ButtonOf(v->rewardCancel.get()))},
             {"cardItems", cards}};
+}
+
+eng::view::SuccessPanelView SuccessView() {
+    eng::view::SuccessPanelView s;
+    s.known = true;
+    auto* m = Mediator<FinishSuccessPanelMediator>();
+    auto* v = m ? m->View() : nullptr;
+    if (!v) return s;
+    s.shown = m->IsShown();
+    s.overlay = v->rewardMask->gameObject()->activeInHierarchy();
+    s.claim = Plain(ButtonOf(v->claimBtn.get()));
+    s.skip = Plain(ButtonOf(v->skipBtn.get()));
+    s.receiveAll = Plain(ButtonOf(v->rewardReceive.get()));
+    s.cancel = Plain(ButtonOf(v->rewardCancel.get()));
+    for (const CardItem& c : CardItems(*v)) s.cards.push_back(c.item);
+    return s;
 }
 
 Json FailState() {
@@ -60,10 +104,24 @@ Json FailState() {
     if (!v) return {{"shown", false}};
     return {{"shown", m->IsShown()},
             {"failGuided", m->failGuided},
-            {"reviveBtn", ButtonState(v->reviveBtn.get())},
-            {"upgradeBtn", ButtonState(v->upgradeBtn.get())},
-            {"arcadeBtn", ButtonState(v->arcadeBtn.get())},
-            {"homeBtn", ButtonState(v->homeBtn.get())}};
+            {"reviveBtn", ButtonState(ButtonOf(v->reviveBtn.get()))},
+            {"upgradeBtn", ButtonState(ButtonOf(v->upgradeBtn.get()))},
+            {"arcadeBtn", ButtonState(ButtonOf(v->arcadeBtn.get()))},
+            {"homeBtn", ButtonState(ButtonOf(v->homeBtn.get()))}};
+}
+
+eng::view::FailPanelView FailView() {
+    eng::view::FailPanelView f;
+    f.known = true;
+    auto* m = Mediator<FinishFailPanelMediator>();
+    auto* v = m ? m->View() : nullptr;
+    if (!v) return f;
+    f.shown = m->IsShown();
+    f.guided = m->failGuided;
+    f.revive = Plain(ButtonOf(v->reviveBtn.get()));
+    f.home = Plain(ButtonOf(v->homeBtn.get()));
+    f.upgrade = Plain(ButtonOf(v->upgradeBtn.get()));
+    return f;
 }
 
 }  // namespace
@@ -84,6 +142,10 @@ void InstallResultsDriver(eng::Context& ctx) {
     driver.AddStateField([](Json& state) {
         state["successPanel"] = SuccessState();
         state["failPanel"] = FailState();
+    });
+    driver.AddViewField([](eng::view::State& view) {
+        view.success = SuccessView();
+        view.fail = FailView();
     });
 }
 

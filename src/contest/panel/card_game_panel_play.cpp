@@ -46,6 +46,7 @@ void CardGamePanelMediator::OnHideInfoPanel() {
         SetActive(view->guide_1.get(), false);
         SetActive(view->guide_2.get(), true);
         SetActive(view->guide_3.get(), true);
+        SetActive(view->forceHint.get(), false);
     });
 }
 
@@ -91,6 +92,7 @@ void CardGamePanelMediator::OnClick_PlayerTouched() {
     if (GuideManager::Guiding()) {
         SetActive(v->guide_2.get(), false);
         SetActive(v->guide_3.get(), false);
+        SetActive(v->forceHint.get(), true);
     }
     ShowForceTip(force);
     mgr->Game_Play(force);

@@ -40,6 +40,8 @@ public:
     eng::Ref<eng::Text> roundTipText;
     eng::Ref<ForceItem> forceItem;
     eng::Ref<eng::Text> forceTip;  // what the last tap was worth
+    // The tap area's line about the meter; the tutorial's bubble at the meter says it instead while it shows.
+    eng::Ref<eng::GameObject> forceHint;
     eng::Ref<eng::Button> backBtn;
     eng::Ref<eng::Button> touched;
     eng::Ref<eng::GameObject> playerTouched;

@@ -84,10 +84,12 @@ void BuildPlayArea(CardGamePanelView* v, eng::Transform* root) {
 
     GameObject* touch = ui::Fill("PlayerTouched", t);
     v->playerTouched = touch;
-    v->touched =
-        ui::LabelButton("Touched", touch->transform(), {0, -700}, {600, 220}, "Green", "拍桌子！", "Icons/Hand");
-    ui::TextAt("Hint", touch->transform(), {0, -545}, {900, 60}, "看准绿色区域再拍，力度最大！", 40,
-            Color::White(), 3);
+    // A star on the tap button: the tutorial's hand is the one pointing hand on the screen.
+    v->touched = ui::LabelButton("Touched", touch->transform(), {0, -700}, {600, 220}, "Green", "拍桌子！",
+                                 "Icons/Star");
+    v->forceHint = ui::TextAt("Hint", touch->transform(), {0, -545}, {900, 60},
+                              "看准绿色区域再拍，力度最大！", 40, Color::White(), 3)
+                       ->gameObject();
     v->forceItem = BuildForceMeter(touch->transform(), {1, 0.5f}, {-110, -60});
     touch->SetActive(false);
     area->SetActive(false);

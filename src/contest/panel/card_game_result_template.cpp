@@ -39,8 +39,8 @@ void BuildMultiplier(CardGameResultPanel* r, eng::Transform* t) {
     ui::AddImage(ui::Box("Hub", dial->transform(), {0.5f, 0.5f}, {0, 0}, {50, 50}), "UI/Circle",
                  Color(0.35f, 0.2f, 0.12f));
     r->obj_Pin = pin->transform();
-    r->multiplierText =
-        ui::TextAt("MultiplierText", g->transform(), {-90, -95}, {160, 70}, "2X", 52, ui::palette::kRibbon, 0);
+    r->multiplierText = ui::TextAt("MultiplierText", g->transform(), {-90, -95}, {160, 70}, "2X", 52,
+                                   ui::palette::kRibbon, 0);
     ui::AddImage(ui::Box("Coin", g->transform(), {0.5f, 0.5f}, {30, -95}, {64, 64}), "Icons/Coin");
     r->coinText =
         ui::TextAt("CoinText", g->transform(), {120, -95}, {140, 70}, "20", 56, Color(0.9f, 0.55f, 0.05f), 0);
@@ -57,7 +57,8 @@ GameObject* Line(const char* name, eng::Transform* t, float y, const char* icon,
 void BuildLoss(CardGameResultPanel* r, eng::Transform* t) {
     GameObject* outs = ui::Box("Obj_Outs", t, {0.5f, 0.5f}, {0, 250}, {760, 300});
     r->obj_Outs = outs;
-    ui::TextAt("Title", outs->transform(), {0, 120}, {700, 60}, "失去的卡牌", 46, Color(0.8f, 0.25f, 0.2f), 0);
+    ui::TextAt("Title", outs->transform(), {0, 120}, {700, 60}, "失去的卡牌", 46, Color(0.8f, 0.25f, 0.2f),
+               0);
     eng::Ref<eng::Image>* images[] = {&r->outImg_1, &r->outImg_2, &r->outImg_3};
     for (int i = 0; i < 3; ++i) {
         GameObject* card = ui::Box("OutImg_" + std::to_string(i + 1), outs->transform(), {0.5f, 0.5f},
@@ -67,27 +68,30 @@ void BuildLoss(CardGameResultPanel* r, eng::Transform* t) {
     }
     GameObject* take = ui::Box("Obj_TakeBtn", t, {0.5f, 0.5f}, {0, 20}, {520, 120});
     r->obj_TakeBtn = take;
-    r->takeBtn =
-        ui::LabelButton("TakeBtn", take->transform(), {0, 0}, {520, 120}, "Purple", "取回卡牌", "Icons/Video");
+    r->takeBtn = ui::LabelButton("TakeBtn", take->transform(), {0, 0}, {520, 120}, "Purple", "取回卡牌",
+                                 "Icons/Video");
 }
 
 void BuildCardOverlay(CardGameResultPanel* r, eng::Transform* t) {
     r->cardReward = ui::Backdrop("CardReward", t, 0.6f, false);
-    GameObject* w =
-        ui::Window("CardContent", r->cardReward->transform(), {0, 0}, {1000, 900}, nullptr, "翻开奖励卡牌");
+    // As large as the result window behind it, whose buttons would otherwise peek out under it.
+    GameObject* w = ui::Window("CardContent", r->cardReward->transform(), {0, -40}, {1000, 1200}, nullptr,
+                               "翻开奖励卡牌");
     r->cardContent = ui::RectOf(w);
-    ui::TextAt("Hint", w->transform(), {0, 300}, {900, 60}, "第一张免费，更多卡牌看视频领取", 40, ui::palette::kBrownInk, 0);
+    ui::TextAt("Hint", w->transform(), {0, 300}, {900, 60}, "第一张免费，更多卡牌看视频领取", 40,
+               ui::palette::kBrownInk, 0);
     for (int i = 0; i < 3; ++i)
         r->cardRewards.emplace_back(BuildFinishCardItem("FinishCardItem_" + std::to_string(i), w->transform(),
                                                         {(i - 1) * 310.f, 40}, {250, 312}));
-    r->rewardCancelBtn =
-        ui::LabelButton("RewardCancelBtn", w->transform(), {-220, -365}, {360, 130}, "Gray", "收下", {}, false)
-            ->gameObject();
-    r->rewardReceiveBtn = ui::LabelButton("RewardReceiveBtn", w->transform(), {220, -365}, {380, 130}, "Purple",
-                                    "全部翻开", "Icons/Video", false)
+    r->rewardCancelBtn = ui::LabelButton("RewardCancelBtn", w->transform(), {-220, -365}, {360, 130}, "Gray",
+                                         "收下", {}, false)
+                             ->gameObject();
+    r->rewardReceiveBtn = ui::LabelButton("RewardReceiveBtn", w->transform(), {220, -365}, {380, 130},
+                                          "Purple", "全部翻开", "Icons/Video", false)
                               ->gameObject();
     r->guide_1 = ui::Pointer("Guide_1", w->transform(), {0.5f, 0.5f}, {40, 0}, "点击翻开卡牌", {-20, -250});
-    r->guide_2 = ui::Pointer("Guide_2", w->transform(), {0.5f, 0.5f}, {-200, -395}, "收下卡牌", {0, 240});
+    // Its bubble under the button, off the turned card's stats above it.
+    r->guide_2 = ui::Pointer("Guide_2", w->transform(), {0.5f, 0.5f}, {-200, -395}, "收下卡牌", {0, -150});
 }
 
 void BuildTakeOverlay(CardGameResultPanel* r, eng::Transform* t) {
@@ -95,10 +99,12 @@ void BuildTakeOverlay(CardGameResultPanel* r, eng::Transform* t) {
     GameObject* w =
         ui::Window("TakeContent", r->takeReward->transform(), {0, 0}, {820, 620}, nullptr, "取回卡牌");
     r->takeContent = ui::RectOf(w);
-    ui::TextAt("Text", w->transform(), {0, 60}, {720, 200}, "观看视频，\n取回失去的卡牌？", 54, ui::palette::kBrownInk, 0);
-    r->takeConfirmBtn =
-        ui::LabelButton("TakeConfirmBtn", w->transform(), {170, -180}, {320, 130}, "Purple", "取回", "Icons/Video");
-    r->takeCancelBtn = ui::LabelButton("TakeCancelBtn", w->transform(), {-190, -180}, {280, 130}, "Gray", "放弃");
+    ui::TextAt("Text", w->transform(), {0, 60}, {720, 200}, "观看视频，\n取回失去的卡牌？", 54,
+               ui::palette::kBrownInk, 0);
+    r->takeConfirmBtn = ui::LabelButton("TakeConfirmBtn", w->transform(), {170, -180}, {320, 130}, "Purple",
+                                        "取回", "Icons/Video");
+    r->takeCancelBtn =
+        ui::LabelButton("TakeCancelBtn", w->transform(), {-190, -180}, {280, 130}, "Gray", "放弃");
 }
 
 }  // namespace
@@ -112,17 +118,18 @@ void BuildResultScreen(CardGamePanelView* v, eng::Transform* root) {
     r->resultImg = ui::AddImage(ui::Box("ResultImg", t, {0.5f, 1}, {0, 10}, {560, 330}), "Result/Win");
     BuildMultiplier(r, t);
     v->claimBtn = ui::LabelButton("ClaimBtn", r->obj_Multiplier->transform(), {0, -200}, {480, 120}, "Purple",
-                            "多倍领取", "Icons/Video");
+                                  "多倍领取", "Icons/Video");
     r->obj_Coins = Line("Obj_Coins", t, -70, "Icons/Coin", r->coinsText);
     r->obj_Points = Line("Obj_Points", t, -170, "Icons/Gem", r->pointText);
     BuildLoss(r, t);
     GameObject* cards = ui::Box("Obj_Cards", t, {0.5f, 0.5f}, {0, -300}, {480, 120});
     r->obj_Cards = cards;
-    r->showCardsBtn =
-        ui::LabelButton("ShowCardsBtn", cards->transform(), {0, 0}, {480, 120}, "Blue", "奖励卡牌", "Icons/Book");
+    r->showCardsBtn = ui::LabelButton("ShowCardsBtn", cards->transform(), {0, 0}, {480, 120}, "Blue",
+                                      "奖励卡牌", "Icons/Book");
     v->cancleBtn = ui::LabelButton("CancleBtn", t, {-220, -490}, {400, 150}, "Orange", "返回乐园");
     v->retryBtn = ui::LabelButton("RetryBtn", t, {220, -490}, {400, 150}, "Green", "再来一局");
-    r->guide_3 = ui::Pointer("Guide_3", t, {0.5f, 0.5f}, {-160, -520}, "返回乐园", {0, 230});
+    // Its bubble under the window, clear of the buttons above the one its hand is on.
+    r->guide_3 = ui::Pointer("Guide_3", t, {0.5f, 0.5f}, {-160, -520}, "返回乐园", {-60, -200});
     BuildCardOverlay(r, v->resultPanel->transform());
     BuildTakeOverlay(r, v->resultPanel->transform());
 }
@@ -139,7 +146,8 @@ void BuildRewardOffer(CardGamePanelView* v, eng::Transform* root) {
         card->transform()->SetLocalEulerAngles({0, 0, (1 - i) * 12.f});
         ui::AddImage(card, "CardBk/Purple");
     }
-    ui::TextAt("Text", t, {0, -60}, {760, 160}, "参赛卡牌不足，\n观看视频免费领取卡牌吧！", 48, ui::palette::kBrownInk, 0);
+    ui::TextAt("Text", t, {0, -60}, {760, 160}, "参赛卡牌不足，\n观看视频免费领取卡牌吧！", 48,
+               ui::palette::kBrownInk, 0);
     v->rewardConfirmBtn =
         ui::LabelButton("RewardConfirmBtn", t, {0, -270}, {480, 140}, "Purple", "免费领取", "Icons/Video");
     v->rewardCloseBtn = ui::IconButton("RewardCloseBtn", t, {380, 360}, 100, "Red", "Icons/Close");

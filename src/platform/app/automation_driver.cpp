@@ -153,11 +153,21 @@ double Rounded(float t) {
 }  // namespace
 
 AutomationDriver::AutomationDriver(Context& ctx) : ctx_(ctx) {
-    ctx_.Service<DriverExtensions>().SetExecutor([this](const std::string& line) { return Execute(line); });
+    auto& ext = ctx_.Service<DriverExtensions>();
+    ext.SetExecutor([this](const std::string& line) { return Execute(line); });
+    ext.SetViewer([this](view::State& state) { View(state); });
+}
+
+void AutomationDriver::View(view::State& state) const {
+    state = {};
+    state.scene = ctx_.scenes().GetActiveScene().name();
+    state.time = Rounded(ctx_.time().time());
+    for (auto& field : ctx_.Service<DriverExtensions>().viewFields()) field(state);
 }
 
 AutomationDriver::~AutomationDriver() {
     ctx_.Service<DriverExtensions>().SetExecutor({});
+    ctx_.Service<DriverExtensions>().SetViewer({});
 }
 
 std::string AutomationDriver::Execute(const std::string& rawLine) {

@@ -11,6 +11,9 @@ namespace eng {
 
 class Context;
 class GameObject;
+namespace view {
+struct State;
+}
 
 class AutomationDriver {
 public:
@@ -24,6 +27,8 @@ public:
     // Runs one line and answers one line of JSON (without the newline). Blank lines and comments
     // answer an empty string and are not commands.
     std::string Execute(const std::string& line);
+    // The typed view of the `state` answer, as DriverExtensions::View gives it.
+    void View(view::State& state) const;
     bool quitRequested() const { return quit_; }
     // Advances one frame (ticks the engine); the window runner replaces it to draw as well.
     std::function<void()> stepFrame;

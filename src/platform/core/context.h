@@ -4,7 +4,6 @@
 // Instance, so nothing leaks from one run or test into the next.
 #include <cassert>
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -60,19 +59,19 @@ public:
     template <class T>
     T* FindService() {
         for (auto& s : services_)
-            if (s.type == typeid(T)) return static_cast<T*>(s.ptr.get());
+            if (s.key == &kServiceKey<T>) return static_cast<T*>(s.ptr.get());
         return nullptr;
     }
     template <class T>
     T& SetService(std::unique_ptr<T> service) {
         T* raw = service.get();
         for (auto& s : services_)
-            if (s.type == typeid(T)) {
+            if (s.key == &kServiceKey<T>) {
                 s.ptr = ErasedPtr(service.release(), [](void* p) { delete static_cast<T*>(p); });
                 return *raw;
             }
         services_.push_back(
-            {typeid(T), ErasedPtr(service.release(), [](void* p) { delete static_cast<T*>(p); })});
+            {&kServiceKey<T>, ErasedPtr(service.release(), [](void* p) { delete static_cast<T*>(p); })});
         return *raw;
     }
 
@@ -85,8 +84,12 @@ private:
     friend class CreatorScope;
     class Root;
     using ErasedPtr = std::unique_ptr<void, void (*)(void*)>;
+    // A service type's key: one address per type in the program. Told apart by the address, a lookup
+    // never compares type names (which a type_info comparison may do, one string per service passed).
+    template <class T>
+    static constexpr char kServiceKey = 0;
     struct Slot {
-        std::type_index type;
+        const void* key;
         ErasedPtr ptr;
     };
     static inline Context* current_ = nullptr;

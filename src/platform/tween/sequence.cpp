@@ -58,7 +58,7 @@ void Sequence::Insert(double at, std::shared_ptr<Tween> t) {
     item.start = at;
     item.end = at + t->duration * t->loops;
     duration = std::max(duration, item.end);
-    if (manager) manager->MarkDirty();  // it leaves the manager's list of root tweens
+    if (manager) manager->Nested(*t);  // it leaves the manager's list of root tweens
     item.tween = std::move(t);
     items_.push_back(std::move(item));
 }

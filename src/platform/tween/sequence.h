@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/tween/sequence_items.h"
 #include "platform/tween/tween_core.h"
 
 namespace eng::detail {
@@ -58,7 +59,8 @@ private:
     // Drops an item whose tween died; true when nothing is left and the sequence died with it.
     bool Drop(Item& item);
 
-    std::vector<Item> items_;
+    // Items do not move once the sequence has started (nothing is added after that).
+    InlineItems<Item, 4> items_;
     // Forward passes from `cursorFrom_` on skip the first `cursor_` items: each is dropped or ended
     // before that position (items are sorted by start; a later position skips them all the more).
     size_t cursor_ = 0;

@@ -53,6 +53,15 @@ void TweenManager::Add(std::shared_ptr<detail::Tween> tween) {
     tweens_.push_back({std::move(tween), 0, {}});
 }
 
+void TweenManager::Nested(const detail::Tween& tween) {
+    if (!updating_ && !tweens_.empty() && tweens_.back().tween.get() == &tween) {
+        tweens_.pop_back();
+        idIndexValid_ = false;  // its bucket may hold the tween
+        return;
+    }
+    MarkDirty();
+}
+
 void TweenManager::Update() {
     if (updating_) return;
     updating_ = true;

@@ -41,6 +41,9 @@ public:
     Context& context() { return ctx_; }
     // A tween died or moved into a sequence; the list is compacted after the next pass.
     void MarkDirty() { dirty_ = true; }
+    // `tween` moved into a sequence: the newest entry (a tween made to be placed at once) leaves the list
+    // now, outside a pass, so that the children of many sequences never grow it.
+    void Nested(const detail::Tween& tween);
     // A tween's id was set (Kill(id) finds it from now on).
     void IdSet(detail::Tween& tween);
 

@@ -46,7 +46,7 @@ int ThemeOf(const std::string& name) {
 }  // namespace
 
 eng::GameObject* SpawnBoss(const std::string& name, eng::Transform* parent) {
-    eng::GameObject* root = props::Group("Boss_" + name, parent, {{0, 0, 3.2f}});
+    eng::GameObject* root = props::Group("Boss_" + name, parent, {{0, 0, 1.9f}});
     eng::GameObject* body = props::Group("Body", root->transform());
     boss_parts::Build(ThemeOf(name), body->transform());
     auto* animator = root->AddComponent<eng::Animator>();

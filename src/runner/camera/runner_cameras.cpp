@@ -21,11 +21,12 @@ struct Framing {
 };
 
 // Start: the menu's view over the character down the road. Game: behind and above while running.
-// Placement: high over the battle lanes. Idle: a three-quarter view of the character at the road's end.
+// Placement: high behind the battle lanes, the whole deck from the enemy cards down to the hand held up at
+// the bottom of the screen. Idle: a three-quarter view of the character at the road's end.
 constexpr Framing kFramings[] = {
     {"CMStart", {0, 3.4f, -6.2f}, {0, 1.2f, 6}, 55, 0, 1, true},
     {"CMGame", {0, 6.2f, -7.4f}, {0, 0.8f, 5}, 60, 0.15f, 1, false},
-    {"CMPlacement", {0, 12.5f, -3}, {0, 0, 11}, 60, 0.3f, 1.2f, false},
+    {"CMPlacement", {0, 13, -3}, {0, 0, 9.3f}, 60, 0.3f, 1.2f, false},
     {"CMMysteryGate", {0, 4, -5}, {0, 1.5f, 8}, 60, 0.2f, 0.8f, false},
     {"CMPlayerSkin", {0, 1.8f, 4.5f}, {0, 0.3f, 0}, 45, 0, 0.6f, false},
     {"CMTransition", {0, 9, -9}, {0, 0, 4}, 60, 0.2f, 1, false},

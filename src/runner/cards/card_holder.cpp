@@ -4,6 +4,7 @@
 
 #include "data/config.h"
 #include "data/data_manager.h"
+#include "runner/cards/damage_number.h"
 #include "runner/game_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bus/event_name.h"
@@ -113,6 +114,7 @@ void CardHolder::Hurt(int damage) {
     cardInfo.hp = static_cast<int>(std::clamp(static_cast<long long>(cardInfo.hp) - damage, 0LL, 9999LL));
     if (auto* bar = cardHp.get())
         bar->SetFillAmount(baseHp > 0 ? static_cast<float>(cardInfo.hp) / baseHp : 0);
+    ShowDamageNumber(gameObject(), damage);
     eng::StartRoutine(this, DamageFlash());
 }
 

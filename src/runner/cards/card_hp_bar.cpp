@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/sprite_renderer.h"
+
 namespace cr {
 
 std::string CardHpBar::DescribeJson() const {
@@ -16,6 +18,8 @@ void CardHpBar::SetFillAmount(float f) {
     t->SetLocalScale({fillAmount_, s.y, s.z});
     eng::Vector3 p = t->localPosition();
     t->SetLocalPosition({-(1 - fillAmount_) * width * 0.5f, p.y, p.z});
+    if (auto* s = t->gameObject()->GetComponent<eng::SpriteRenderer>())
+        s->color = fillAmount_ > 0.5f ? kFull : fillAmount_ > 0.25f ? kHalf : kLow;
 }
 
 }  // namespace cr

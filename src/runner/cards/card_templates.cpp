@@ -45,16 +45,17 @@ eng::TextMesh* Label(const char* name, eng::Transform* parent, Vector3 at, float
     return t;
 }
 
+// A thick bar under the card, read from across the battle place: a dark trough and its fill.
 void BuildHpBar(CardHolder* card, eng::Transform* parent) {
     GameObject* root = GameObject::Create("HpRoot", parent);
-    root->transform()->SetLocalPosition({0, -kCardHeight * 0.5f - 0.2f, 3 * kLayer});
+    root->transform()->SetLocalPosition({0, -kCardHeight * 0.5f - 0.38f, 3 * kLayer});
     auto* back =
-        Sprite("Hp", root->transform(), "UI/RoundRect", {1.5f, 0.2f}, Vector3(0), Color(0.1f, 0.1f, 0.14f));
-    auto* fill = Sprite("Fill", back->transform(), "UI/RoundRect", {1.42f, 0.13f}, {0, 0, kLayer},
-                        Color(0.32f, 0.88f, 0.36f));
+        Sprite("Hp", root->transform(), "UI/RoundRect", {1.95f, 0.56f}, Vector3(0), Color(0.1f, 0.1f, 0.14f));
+    auto* fill =
+        Sprite("Fill", back->transform(), "UI/RoundRect", {1.81f, 0.4f}, {0, 0, kLayer}, CardHpBar::kFull);
     auto* bar = back->gameObject()->AddComponent<CardHpBar>();
     bar->fill = fill->transform();
-    bar->width = 1.42f;
+    bar->width = 1.81f;
     card->cardHp = bar;
     root->SetActive(false);
 }

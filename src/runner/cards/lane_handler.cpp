@@ -5,6 +5,7 @@
 #include "platform/resources/resources.h"
 #include "platform/tween/tween.h"
 #include "runner/battle/battle_slots.h"
+#include "runner/battle/placement_labels.h"
 #include "runner/cards/card_holder.h"
 #include "runner/cards/stat_text.h"
 #include "shell/bus/event_manager.h"
@@ -60,6 +61,12 @@ void LaneHandler::EnemyCardGameOut(const CardInfo& info) {
     holder->Init(info, false);
     holder->playerCard = false;
     holder->ShowPriceTag(false);
+    // The standing card's lower edge rests on its pad, so its bar goes over its top.
+    if (auto* bar = holder->cardHp.get())
+        if (auto* root = bar->transform()->parent()) {
+            const eng::Vector3 at = root->localPosition();
+            root->SetLocalPosition({at.x, -at.y, at.z});
+        }
     auto* t = card->transform();
     t->SetLocalPosition(eng::Vector3(0));
     holder->StopSway();
@@ -118,17 +125,32 @@ namespace cr {
 
 namespace {
 
-eng::TextMesh* LaneLabel(const char* name, eng::Transform* parent, eng::Vector3 at, eng::Color color) {
+// A label painted on the lane's road, read from the placement camera behind the lane: lines stacked along
+// the road never cover one another, from whatever height the lane is seen.
+eng::TextMesh* LaneLabel(const char* name, eng::Transform* parent, eng::Vector3 at, eng::Color color,
+                         float size = 0.5f) {
     auto* g = eng::GameObject::Create(name, parent);
     g->transform()->SetLocalPosition(at);
+    g->transform()->SetLocalEulerAngles({90, 0, 0});
     auto* t = g->AddComponent<eng::TextMesh>();
-    t->characterSize = 0.42f;
+    t->characterSize = size;
     t->fontSize = 64;
     t->color = color;
-    t->outlineWidth = 3;
-    t->billboard = true;
+    t->outlineWidth = 4;
+    t->billboard = false;
     return t;
 }
+
+eng::Transform* Point(const char* name, eng::Transform* parent, eng::Vector3 at) {
+    auto* g = eng::GameObject::Create(name, parent);
+    g->transform()->SetLocalPosition(at);
+    return g->transform();
+}
+
+// The enemy card stands up at the lane's end, leaning back to face the placement camera, and larger than
+// a hand card, so that the player reads what each lane is up against.
+constexpr float kEnemyLean = -50, kEnemyScale = 1.8f;
+constexpr float kLine = 0.6f;  // stat lines along the road, a little over their height apart
 
 }  // namespace
 
@@ -139,32 +161,34 @@ LaneHandler* AddLaneDisplay(eng::GameObject* lane) {
     eng::Transform* enemy = t->Find("EnemySlot");
     if (auto* strip = t->Find("Strip"))
         lh->battleRoad = strip->gameObject()->GetComponent<eng::MeshRenderer>();
+    const eng::Vector3 p = player ? player->localPosition() : eng::Vector3(0, 0, 6);
+    const eng::Vector3 e = enemy ? enemy->localPosition() : eng::Vector3(0, 0, 13.4f);
     // Cards sit just above the slot's pad.
-    auto* cardPos = eng::GameObject::Create("CardPos", t);
-    cardPos->transform()->SetLocalPosition((player ? player->localPosition() : eng::Vector3(0, 0, 7)) +
-                                           eng::Vector3(0, 0.15f, 0));
-    lh->playerPos = cardPos->transform();
-    // The enemy card stops just above its pad.
-    auto* enemyPos = eng::GameObject::Create("EnemyPos", t);
-    enemyPos->transform()->SetLocalPosition((enemy ? enemy->localPosition() : eng::Vector3(0, 0, 14)) +
-                                            eng::Vector3(0, 0.15f, 0));
-    lh->enemyEndPos = enemyPos->transform();
-    auto* spawn = eng::GameObject::Create("SpawnPos", t);
-    spawn->transform()->SetLocalPosition((enemy ? enemy->localPosition() : eng::Vector3(0, 0, 14)) +
-                                         eng::Vector3(0, 0.6f, 6));
-    lh->spawnPos = spawn->transform();
-    const eng::Vector3 p = player ? player->localPosition() : eng::Vector3(0, 0, 7);
-    const eng::Vector3 e = enemy ? enemy->localPosition() : eng::Vector3(0, 0, 14);
+    lh->playerPos = Point("CardPos", t, p + eng::Vector3(0, 0.15f, 0));
+    // The standing enemy card rests its lower edge on its pad.
+    lh->enemyEndPos = Point("EnemyPos", t, e + eng::Vector3(0, 0.95f, 0));
+    lh->spawnPos = Point("SpawnPos", t, e + eng::Vector3(0, 1.4f, 6));
+    lh->spawnPos->SetLocalEulerAngles({kEnemyLean, 0, 0});
+    lh->spawnPos->SetLocalScale(eng::Vector3(kEnemyScale));
     const eng::Color hp{1, 0.5f, 0.5f}, atk{1, 0.82f, 0.3f}, def{0.55f, 0.82f, 1};
-    lh->playerHp = LaneLabel("PlayerHp", t, p + eng::Vector3(0, 2.9f, 0), hp);
-    lh->playerAtk = LaneLabel("PlayerAtk", t, p + eng::Vector3(0, 2.4f, 0), atk);
-    lh->playerDef = LaneLabel("PlayerDef", t, p + eng::Vector3(0, 1.9f, 0), def);
-    // Low over the enemy card, so the battle banner at the top of the screen never covers them.
-    lh->enemyHp = LaneLabel("EnemyHp", t, e + eng::Vector3(0, 2.0f, -0.3f), hp);
-    lh->enemyAtk = LaneLabel("EnemyAtk", t, e + eng::Vector3(0, 1.55f, -0.3f), atk);
-    lh->enemyDef = LaneLabel("EnemyDef", t, e + eng::Vector3(0, 1.1f, -0.3f), def);
-    lh->vs = LaneLabel("VS", t, (p + e) * 0.5f + eng::Vector3(0, 1.2f, 0), eng::Color(1, 0.95f, 0.4f));
-    lh->vs->characterSize = 0.8f;
+    // Top to bottom on screen, far to near on the road: the enemy's lines under its card, "VS", the
+    // player's lines over its slot.
+    const float below = e.z - 1.55f, above = p.z + 1.25f;
+    lh->enemyHp = LaneLabel("EnemyHp", t, {0, 0.07f, below}, hp);
+    lh->enemyAtk = LaneLabel("EnemyAtk", t, {0, 0.07f, below - kLine}, atk);
+    lh->enemyDef = LaneLabel("EnemyDef", t, {0, 0.07f, below - 2 * kLine}, def);
+    lh->playerHp = LaneLabel("PlayerHp", t, {0, 0.07f, above + 2 * kLine}, hp);
+    lh->playerAtk = LaneLabel("PlayerAtk", t, {0, 0.07f, above + kLine}, atk);
+    lh->playerDef = LaneLabel("PlayerDef", t, {0, 0.07f, above}, def);
+    // The result stands up between them, so that it still reads once the camera swings away.
+    lh->vs = LaneLabel("VS", t, {0, 0.4f, (below - 2 * kLine + above + 2 * kLine) * 0.5f - 0.45f},
+                       eng::Color(1, 0.95f, 0.4f), 0.8f);
+    lh->vs->gameObject()->transform()->SetLocalEulerAngles({0, 0, 0});
+    lh->vs->billboard = true;
+    auto* fade = lane->AddComponent<PlacementLabels>();
+    for (auto* label : {lh->enemyHp.get(), lh->enemyAtk.get(), lh->enemyDef.get(), lh->playerHp.get(),
+                        lh->playerAtk.get(), lh->playerDef.get()})
+        fade->Add(label);
     lh->slotCollider = AddSlotCollider(t, p + eng::Vector3(0, 0.3f, 0), {2.2f, 0.6f, 2.8f});
     lh->ResetDisplay();  // built outside a template, the lane woke before its references were set
     return lh;

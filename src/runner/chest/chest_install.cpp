@@ -1,4 +1,7 @@
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "runner/chest/chest_install.h"
 
@@ -27,26 +30,38 @@ struct ChestDriverRecord {
     int callbackRuns = 0;
 };
 
-OrderedJson PanelButtons() {
-    OrderedJson buttons = OrderedJson::object();
+// The overlay's buttons on screen, by name, in the order the answer lists them.
+std::vector<std::pair<const char*, std::string>> ShownButtons() {
+    std::vector<std::pair<const char*, std::string>> out;
     auto* m =
         GameFacade::Exists()
             ? dynamic_cast<ViewMediator*>(GameFacade::Instance().RetrieveMediator(ChestPanelMediator::NAME))
             : nullptr;
     auto* v = m ? dynamic_cast<ChestPanelView*>(m->view()) : nullptr;
-    if (!v || !m->IsShown()) return buttons;
+    if (!v || !m->IsShown()) return out;
     const std::pair<const char*, eng::Button*> all[] = {{"tapToUnLock", v->tapToUnLock.get()},
                                                         {"claim", v->claim.get()},
                                                         {"oneMoreChest", v->oneMoreChest.get()},
                                                         {"noThanks", v->noThanks.get()},
                                                         {"turnOffBtn", v->turnOffBtn.get()}};
     for (auto [name, button] : all)
-        if (button && button->gameObject()->activeInHierarchy()) buttons[name] = button->gameObject()->Path();
+        if (button && button->gameObject()->activeInHierarchy())
+            out.emplace_back(name, button->gameObject()->Path());
+    return out;
+}
+
+OrderedJson PanelButtons() {
+    OrderedJson buttons = OrderedJson::object();
+    for (auto& [name, path] : ShownButtons()) buttons[name] = path;
     return buttons;
 }
 
+bool ChestShown(const ChestAreaManager& m) {
+    return m.root && m.root->activeInHierarchy();
+}
+
 OrderedJson ChestState(const ChestAreaManager& m, const ChestDriverRecord& record) {
-    OrderedJson j{{"shown", m.root && m.root->activeInHierarchy()}, {"running", m.running()}};
+    OrderedJson j{{"shown", ChestShown(m)}, {"running", m.running()}};
     if (auto* a = m.chestAni.get()) {
         auto info = a->GetCurrentAnimatorStateInfo();
         j["animatorState"] = info.name;
@@ -99,6 +114,14 @@ void InstallChest(eng::Context& ctx) {
     driver.AddStateField([&ctx](OrderedJson& state) {
         if (auto* m = ChestAreaManager::Instance())
             state["chest"] = ChestState(*m, ctx.Service<ChestDriverRecord>());
+    });
+    driver.AddViewField([](eng::view::State& view) {
+        auto* m = ChestAreaManager::Instance();
+        if (!m) return;
+        view.chest.known = true;
+        view.chest.shown = ChestShown(*m);
+        view.chest.running = m->running();
+        for (auto& [name, path] : ShownButtons()) view.chest.buttons[name] = path;
     });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/render/sprite_kit.h"
 #include "platform/render/sprite_painters.h"
 #include "platform/render/sprite_shapes.h"
+#include "runner/hud/portrait_headgear.h"
 #include "services/characters/character_looks.h"
 
 namespace cr {
@@ -53,6 +54,7 @@ std::unique_ptr<SpriteImage> Portrait(const CharacterLook& look) {
     p.Fill([&](Vector2 q) { return shoulders(q, 0); }, look.shirt);
     p.Fill([&](Vector2 q) { return RoundBox(q, {64, 40}, {9, 8}, 3); }, Shade(look.skin, 0.85f));
     PaintHead(p, look, outline);
+    PaintHeadgear(p, look, outline);
     p.Fill([&](Vector2 q) { return Ring(q, c, 61, 3); }, Color(1, 1, 1, 0.9f));
     return p.Finish();
 }

@@ -76,7 +76,8 @@ void BuildGuides(GameplayPanelView* v, eng::Transform* root) {
     v->swipe = swipe;
     v->guided_1 = g1;
     g1->AddComponent<SteerHint>();
-    GameObject* g2 = ui::Box("Guided_2", root, {0.5f, 0.5f}, {0, -200}, {700, 320});
+    // Over the boss lane's roads, its hand on the middle slot.
+    GameObject* g2 = ui::Box("Guided_2", root, {0.5f, 0.5f}, {0, -400}, {700, 320});
     Tip("Tip", g2->transform(), {0, 110}, {620, 110}, "点击空卡槽，选择出战卡牌");
     Hand("Hand", g2->transform(), {60, -70});
     v->guided_2 = g2;
@@ -85,17 +86,21 @@ void BuildGuides(GameplayPanelView* v, eng::Transform* root) {
 void BuildFightOverlay(GameplayPanelView* v, eng::Transform* root) {
     GameObject* overlay = ui::Fill("FinishScenePanel", root);
     eng::Transform* o = overlay->transform();
-    GameObject* banner = ui::Box("Banner", o, {0.5f, 1}, {0, -540}, {520, 96});
-    ui::DropShadow(banner, 4, 8, 0.3f);
-    ui::AddImage(banner, "Button/Purple");
-    ui::AddLabel(ui::Fill("Text", banner->transform(), 4), "战斗准备", 54, pal::kGoldText, 4);
+    // Above the level bar, clear of the lanes and the enemy cards coming in; the title and its
+    // shadow in one group, so that both pop in and go together.
+    GameObject* banner = ui::Box("Banner", o, {0.5f, 1}, {0, -170}, {520, 96});
+    GameObject* face = ui::Fill("Face", banner->transform());
+    ui::DropShadow(face, 4, 8, 0.3f);
+    ui::AddImage(face, "Button/Purple");
+    ui::AddLabel(ui::Fill("Text", face->transform(), 4), "战斗准备", 54, pal::kGoldText, 4);
     v->tutorialTip = Tip("TutorialTip", o, {0, -120}, {760, 120}, "拖动卡片放入卡槽，开始战斗");
     v->hand = Hand("Hand", o, {110, -640});
 
-    GameObject* fight = ui::Box("FightButton", o, {0.5f, 0}, {-170, 380}, {420, 160});
+    // Along the bottom edge, under the hand the placement camera shows above them.
+    GameObject* fight = ui::Box("FightButton", o, {0.5f, 0}, {-190, 150}, {420, 150});
     v->fightButton = ui::AddButton(fight, "Green");
     ui::AddLabel(ui::Fill("Text", fight->transform(), 6), "开始战斗", 66, Color::White(), 4);
-    GameObject* upgrade = ui::Box("UpdateAndFightBtn", o, {0.5f, 0}, {250, 380}, {360, 150});
+    GameObject* upgrade = ui::Box("UpdateAndFightBtn", o, {0.5f, 0}, {240, 150}, {380, 150});
     v->updateAndFightBtn = ui::AddButton(upgrade, "Orange");
     ui::AddImage(ui::Box("Icon", upgrade->transform(), {0, 0.5f}, {70, 0}, {90, 90}), "Icons/Video");
     ui::AddLabel(ui::Box("Text", upgrade->transform(), {0.5f, 0.5f}, {45, 16}, {240, 70}), "强化出战", 50,

@@ -14,15 +14,27 @@ namespace cr {
 
 namespace {
 
-nlohmann::ordered_json Control(const eng::Ref<eng::Button>& button) {
+// A HUD control takes a press whenever it shows.
+eng::view::UiButton ControlOf(const eng::Ref<eng::Button>& button) {
     auto* b = button.get();
-    return {{"shown", b && b->gameObject()->activeInHierarchy()}, {"path", b ? b->gameObject()->Path() : ""}};
+    const bool shown = b && b->gameObject()->activeInHierarchy();
+    return {b ? b->gameObject()->Path() : "", shown, shown};
+}
+
+nlohmann::ordered_json Control(const eng::Ref<eng::Button>& button) {
+    const eng::view::UiButton c = ControlOf(button);
+    return {{"shown", c.shown}, {"path", c.path}};
+}
+
+GameplayPanelView* HudOf(GameplayPanelMediator*& m) {
+    m = dynamic_cast<GameplayPanelMediator*>(
+        GameFacade::Instance().RetrieveMediator(GameplayPanelMediator::NAME));
+    return m ? dynamic_cast<GameplayPanelView*>(m->view()) : nullptr;
 }
 
 nlohmann::ordered_json HudState() {
-    auto* m = dynamic_cast<GameplayPanelMediator*>(
-        GameFacade::Instance().RetrieveMediator(GameplayPanelMediator::NAME));
-    auto* v = m ? dynamic_cast<GameplayPanelView*>(m->view()) : nullptr;
+    GameplayPanelMediator* m = nullptr;
+    auto* v = HudOf(m);
     if (!v) return {{"shown", false}};
     auto active = [](const eng::Ref<eng::GameObject>& g) { return g && g->activeInHierarchy(); };
     return {{"shown", m->IsShown()},
@@ -45,6 +57,14 @@ void InstallHud(eng::Context& ctx) {
     RegisterCharacterPortraits(ctx);
     ctx.Service<eng::DriverExtensions>().AddStateField([](nlohmann::ordered_json& state) {
         if (GameFacade::Exists()) state["hud"] = HudState();
+    });
+    ctx.Service<eng::DriverExtensions>().AddViewField([](eng::view::State& view) {
+        if (!GameFacade::Exists()) return;
+        view.hud.known = true;
+        GameplayPanelMediator* m = nullptr;
+        if (auto* v = HudOf(m))
+            view.hud.fight = ControlOf(v->fightButton),
+            view.hud.updateAndFight = ControlOf(v->updateAndFightBtn);
     });
 }
 

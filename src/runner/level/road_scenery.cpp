@@ -4,6 +4,7 @@
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "runner/level/gate_label.h"
 #include "runner/level/road_theme.h"
 #include "runner/level/water_handler.h"
 #include "services/props/prop_kit.h"
@@ -31,22 +32,25 @@ void Label(eng::Transform* parent, const std::string& text, Vector3 pos, float s
     label->billboard = false;
     label->fontSize = 64;
     label->outlineWidth = 3;
+    g->AddComponent<GateLabel>();
 }
 
-void Arch(eng::Transform* t, eng::Color pillar, eng::Color banner, const std::string& text) {
-    // High enough that a camera behind and above the runner looks under the banner.
+// `height` is the banner's: the start gate's clears the menu's view down the road; the finish gate's sits
+// under the running camera, so that it comes down the screen, out of the HUD's band, as the runner nears it.
+void Arch(eng::Transform* t, eng::Color pillar, eng::Color banner, const std::string& text, float height) {
     for (float x : {-3.7f, 3.7f}) {
-        Part(PrimitiveType::Cylinder, "Pillar", pillar, t, {{x, 3.2f, 0}, {0.5f, 3.2f, 0.5f}}, true);
-        Part(PrimitiveType::Sphere, "Knob", banner, t, {{x, 6.7f, 0}, {0.7f, 0.7f, 0.7f}});
+        Part(PrimitiveType::Cylinder, "Pillar", pillar, t,
+             {{x, height * 0.5f, 0}, {0.5f, height * 0.5f, 0.5f}}, true);
+        Part(PrimitiveType::Sphere, "Knob", banner, t, {{x, height + 0.6f, 0}, {0.7f, 0.7f, 0.7f}});
     }
-    Part(PrimitiveType::Box, "Banner", banner, t, {{0, 6.1f, 0}, {7.4f, 1.0f, 0.3f}});
-    Label(t, text, {0, 6.1f, -0.2f}, 0.75f, eng::Color::White());
+    Part(PrimitiveType::Box, "Banner", banner, t, {{0, height, 0}, {7.4f, 1.0f, 0.3f}});
+    Label(t, text, {0, height, -0.2f}, 0.75f, eng::Color::White());
 }
 
 }  // namespace
 
 void StartGate(eng::Transform* parent, const RoadFrame& at) {
-    Arch(At("StartGate", parent, at)->transform(), Rgb(250, 250, 250), Rgb(255, 140, 40), "出发");
+    Arch(At("StartGate", parent, at)->transform(), Rgb(250, 250, 250), Rgb(255, 140, 40), "出发", 6.1f);
 }
 
 void FinishLine(eng::Transform* parent, const RoadFrame& at) {
@@ -58,7 +62,7 @@ void FinishLine(eng::Transform* parent, const RoadFrame& at) {
                  {{-2.75f + 0.5f * static_cast<float>(i), 0.015f, 0.25f + 0.5f * static_cast<float>(row)},
                   {0.5f, 0.02f, 0.5f}});
         }
-    Arch(g->transform(), Rgb(60, 200, 110), Rgb(40, 150, 255), "终点");
+    Arch(g->transform(), Rgb(60, 200, 110), Rgb(40, 150, 255), "终点", 3.9f);
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #include "runner/library/library_install.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/app/driver_extensions.h"
 #include "platform/resources/resources.h"
@@ -26,33 +28,67 @@ KakuPanelView* ViewOf(KakuPanelMediator* m) {
     return m ? dynamic_cast<KakuPanelView*>(m->view()) : nullptr;
 }
 
-Json LibraryState() {
-    KakuPanelMediator* m = Mediator();
-    KakuPanelView* v = ViewOf(m);
-    if (!v || !m->IsShown()) return {{"shown", false}};
-    Json items = Json::array();
-    auto* viewport = v->scroll ? static_cast<eng::RectTransform*>(v->scroll->transform()) : nullptr;
-    for (auto& ref : v->cards) {
+struct Item {
+    eng::view::LibraryItem item;
+    bool visible = false;
+};
+
+std::vector<Item> Items(KakuPanelView& v) {
+    std::vector<Item> out;
+    auto* viewport = v.scroll ? static_cast<eng::RectTransform*>(v.scroll->transform()) : nullptr;
+    for (auto& ref : v.cards) {
         KakuCardItem* item = ref.get();
         if (!item || !item->gameObject()->activeSelf()) continue;
         // Within the scrolled view, so that `click PATH` lands on it (else `library show ID` first).
         const eng::Vector2 at = eng::ScreenCenterOf(static_cast<eng::RectTransform*>(item->transform()));
         const bool visible = viewport && eng::RectangleContainsScreenPoint(viewport, at);
-        items.push_back({{"id", item->id},
-                         {"count", item->count},
-                         {"currCount", item->currCount},
-                         {"price", item->info.price},
-                         {"interactable", item->button && item->button->IsInteractable()},
-                         {"visible", visible},
-                         {"path", item->gameObject()->Path()}});
+        out.push_back({{item->id, item->count, item->currCount, item->info.price,
+                        item->button && item->button->IsInteractable(), item->gameObject()->Path()},
+                       visible});
     }
-    const bool power = v->power && v->power->activeInHierarchy();
+    return out;
+}
+
+// The power left for boss slot cards, as the panel shows it (null while it does not).
+Json PowerText(const KakuPanelView& v) {
+    const bool power = v.power && v.power->activeInHierarchy();
+    return power ? Json(v.powerText ? v.powerText->text() : "") : Json(nullptr);
+}
+
+std::string BackPath(const KakuPanelView& v) {
+    return v.backBtn ? v.backBtn->gameObject()->Path() : "";
+}
+
+Json LibraryState() {
+    KakuPanelMediator* m = Mediator();
+    KakuPanelView* v = ViewOf(m);
+    if (!v || !m->IsShown()) return {{"shown", false}};
+    Json items = Json::array();
+    for (const Item& i : Items(*v))
+        items.push_back({{"id", i.item.id},
+                         {"count", i.item.count},
+                         {"currCount", i.item.currCount},
+                         {"price", i.item.price},
+                         {"interactable", i.item.interactable},
+                         {"visible", i.visible},
+                         {"path", i.item.path}});
     return {{"shown", true},
-            {"power", power ? Json(v->powerText ? v->powerText->text() : "") : Json(nullptr)},
+            {"power", PowerText(*v)},
             {"detail", v->detail && v->detail->gameObject()->activeSelf()},
             {"blocked", v->masked && v->masked->activeSelf()},
-            {"backBtn", v->backBtn ? v->backBtn->gameObject()->Path() : ""},
+            {"backBtn", BackPath(*v)},
             {"items", std::move(items)}};
+}
+
+void FillLibraryView(eng::view::LibraryView& library) {
+    KakuPanelMediator* m = Mediator();
+    KakuPanelView* v = ViewOf(m);
+    if (!v || !m->IsShown()) return;
+    library.shown = true;
+    const Json power = PowerText(*v);
+    library.power = power.is_string() ? std::atoi(power.get<std::string>().c_str()) : 0;
+    library.back = BackPath(*v);
+    for (const Item& i : Items(*v)) library.items.push_back(i.item);
 }
 
 void ShowItem(const std::vector<std::string>& args, Json& answer) {
@@ -75,6 +111,9 @@ void InstallLibrary(eng::Context& ctx) {
     auto& driver = ctx.Service<eng::DriverExtensions>();
     driver.AddStateField([](Json& state) {
         if (GameFacade::Exists()) state["library"] = LibraryState();
+    });
+    driver.AddViewField([](eng::view::State& view) {
+        if (GameFacade::Exists()) FillLibraryView(view.library);
     });
     driver.RegisterCommand("library", [](const std::vector<std::string>& args, Json& answer) {
         if (args.empty() || args[0] != "show") throw eng::DriverError("usage: library show ID");

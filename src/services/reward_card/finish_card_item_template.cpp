@@ -44,8 +44,8 @@ FinishCardItem* BuildFinishCardItem(const std::string& name, eng::Transform* par
                      pal::kGoldText, 3);
     const float w = size.x / 3;
     item->text_Hp = Stat("Hp", infos->transform(), -w, "Icons/Heart", eng::Color(1, 0.4f, 0.45f));
-    item->text_Atk = Stat("Atk", infos->transform(), 0, "Icons/Star", eng::Color(1, 0.7f, 0.25f));
-    item->text_Def = Stat("Def", infos->transform(), w, "Icons/Lock", eng::Color(0.5f, 0.8f, 1));
+    item->text_Atk = Stat("Atk", infos->transform(), 0, "Icons/Sword", eng::Color(1, 0.7f, 0.25f));
+    item->text_Def = Stat("Def", infos->transform(), w, "Icons/Shield", eng::Color(0.5f, 0.8f, 1));
     item->infos = infos;
     auto* burst = ui::Box("Sparkle", root->transform(), {0.5f, 0.5f}, {0, 0}, {10, 10})
                       ->AddComponent<UIParticleBurst>();

@@ -92,7 +92,34 @@ void Album(Painter& p) {
     MonsterLook look = MonsterLookOf("Slime");
     look.pattern = MonsterLook::Pattern::None;
     PaintMonster(p, look, {90, 64}, 0.22f);
-    for (int i = 0; i < 3; ++i) p.Fill([&](Vector2 q) { return Segment(q, {26, 82.f - i * 16}, {50, 82.f - i * 16}, 3); }, Color(0.6f, 0.55f, 0.5f));
+    for (int i = 0; i < 3; ++i)
+        p.Fill(
+            [&](Vector2 q) {
+                return Segment(q, {26, 82.f - i * 16}, {50, 82.f - i * 16}, 3);
+            },
+            Color(0.6f, 0.55f, 0.5f));
+}
+
+// The stat icons beside a card's numbers, painted light so that a tint gives them their colour: a shield for
+// defence, a sword for attack.
+void Shield(Painter& p) {
+    const std::vector<Vector2> shape = {{20, 108}, {108, 108}, {108, 60}, {64, 10}, {20, 60}};
+    p.Fill([&](Vector2 q) { return Polygon(q, shape) - 5; }, kOutline);
+    p.Fill([&](Vector2 q) { return Polygon(q, shape); }, Vertical(Color(0.72f, 0.74f, 0.8f), kWhite, 128));
+    p.Fill([&](Vector2 q) { return std::abs(Polygon(q, shape) + 12) - 4; }, Color(0.6f, 0.62f, 0.7f));
+}
+
+void Sword(Painter& p) {
+    p.Fill([&](Vector2 q) { return Segment(q, {34, 34}, {106, 106}, 16); }, kOutline);
+    p.Fill(
+        [&](Vector2 q) {
+            return Segment(q, {38, 38}, {104, 104}, 11);
+        },
+        Vertical(Color(0.75f, 0.78f, 0.85f), kWhite, 128));
+    p.Fill([&](Vector2 q) { return Segment(q, {22, 52}, {52, 22}, 12); }, kOutline);
+    p.Fill([&](Vector2 q) { return Segment(q, {24, 50}, {50, 24}, 8); }, Color(0.85f, 0.8f, 0.7f));
+    p.Fill([&](Vector2 q) { return Segment(q, {14, 14}, {34, 34}, 11); }, kOutline);
+    p.Fill([&](Vector2 q) { return Segment(q, {16, 16}, {33, 33}, 7); }, Color(0.8f, 0.75f, 0.68f));
 }
 
 // The marker over the level the player is on.
@@ -107,7 +134,8 @@ void Pin(Painter& p) {
 
 std::unique_ptr<SpriteImage> MenuIcon(std::string_view name) {
     static constexpr std::pair<std::string_view, void (*)(Painter&)> kIcons[] = {
-        {"CardFrame", CardFrame}, {"Album", Album}, {"Arcade", Arcade}, {"Upgrade", Upgrade}, {"Roster", Roster}, {"Pin", Pin}};
+        {"CardFrame", CardFrame}, {"Album", Album}, {"Arcade", Arcade}, {"Upgrade", Upgrade},
+        {"Roster", Roster},       {"Pin", Pin},     {"Shield", Shield}, {"Sword", Sword}};
     auto it =
         std::find_if(std::begin(kIcons), std::end(kIcons), [&](const auto& e) { return e.first == name; });
     if (it == std::end(kIcons)) return nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 // The game's own pictures on the menu's buttons and the level strip, painted in code: the arcade's wheel
-// ("Icons/Arcade"), the roster's crowned runner ("Icons/Roster"), the card frames ("Icons/CardFrame"), the monster album
+// ("Icons/Arcade"), the roster's crowned runner ("Icons/Roster"), the card frames ("Icons/CardFrame"), the
+// monster album
 // ("Icons/Album"),
-// the player upgrade ("Icons/Upgrade") and the level strip's pin ("Icons/Pin"). The kit keeps the generic
+// the player upgrade ("Icons/Upgrade"), the level strip's pin ("Icons/Pin") and the stat icons beside a
+// card's numbers ("Icons/Shield", "Icons/Sword"). The kit keeps the generic
 // icons (coin, gear, close, arrows, ...).
 namespace eng {
 class Context;

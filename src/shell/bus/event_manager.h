@@ -59,6 +59,13 @@ struct ListenerId {
         return owner == o.owner && opSize == o.opSize && std::memcmp(op, o.op, opSize) == 0;
     }
 };
+struct ListenerIdHash {
+    size_t operator()(const ListenerId& id) const {
+        return std::hash<std::string_view>{}(
+                   std::string_view(reinterpret_cast<const char*>(id.op), id.opSize)) ^
+               (std::hash<const void*>{}(id.owner) * 31);
+    }
+};
 
 template <class... Args>
 struct Listener {
@@ -111,6 +118,7 @@ public:
         eng::Object* owner = listener.owner;
         slot->listener = std::move(listener);
         slot->channel = channel;
+        channel->Index(*slot);  // first: a link refused on the way drops the slot from the index
         slot->LinkTo(owner);
         slot->creator.Tie();
         slot->code = slot->creator.code();
@@ -122,17 +130,17 @@ public:
     }
 
     // Removes the most recently added equal listener; nothing when there is none. A listener removed
-    // during a trigger is not called by it.
+    // during a trigger is not called by it. Equal listeners are found through the channel's index, so
+    // a removal costs the same however many listeners the owner holds.
     template <class... Args>
     void RemoveEventListener(std::string_view name, const Listener<Args...>& listener) {
         auto* channel = FindChannel<Args...>(name);
-        // A dead owner's listeners are gone already; a live one's are found among its own links.
+        // A dead owner's listeners are gone already.
         if (!channel || !listener.owner || !listener.owner->IsAlive()) return;
-        Slot<Args...>* last = nullptr;
-        listener.owner->ForEachOwned([&](eng::OwnedLink* l) {
-            auto* s = dynamic_cast<Slot<Args...>*>(l);
-            if (s && s->channel == channel && !s->gone && s->listener.id == listener.id) last = s;
-        });
+        auto found = channel->equal.find(listener.id);
+        if (found == channel->equal.end()) return;
+        Slot<Args...>* last = found->second.newest;
+        while (last && last->owner() != listener.owner) last = last->olderEqual;
         if (!last) return;
         last->Drop();
         channel->Compact();
@@ -179,10 +187,31 @@ private:
     // it gone.
     template <class... Args>
     struct Slot;
+    // The live slots of one listener identity, oldest to newest, linked through the slots themselves.
+    template <class... Args>
+    struct EqualSlots {
+        Slot<Args...>* oldest = nullptr;
+        Slot<Args...>* newest = nullptr;
+    };
     template <class... Args>
     struct Channel : ChannelBase {
         std::vector<std::unique_ptr<Slot<Args...>>> slots;
+        std::unordered_map<ListenerId, EqualSlots<Args...>, ListenerIdHash> equal;
         size_t Size() const override { return slots.size() - gone; }
+        void Index(Slot<Args...>& s) {
+            EqualSlots<Args...>& e = equal[s.listener.id];
+            s.olderEqual = e.newest;
+            (e.newest ? e.newest->newerEqual : e.oldest) = &s;
+            e.newest = &s;
+        }
+        void Unindex(Slot<Args...>& s) {
+            auto found = equal.find(s.listener.id);
+            EqualSlots<Args...>& e = found->second;
+            (s.olderEqual ? s.olderEqual->newerEqual : e.oldest) = s.newerEqual;
+            (s.newerEqual ? s.newerEqual->olderEqual : e.newest) = s.olderEqual;
+            s.olderEqual = s.newerEqual = nullptr;
+            if (!e.oldest) equal.erase(found);
+        }
         // Gone slots are swept when no trigger is running and they are at least half the list, so a
         // removal costs constant time on average and order is kept.
         void Compact() {
@@ -197,11 +226,16 @@ private:
         Channel<Args...>* channel = nullptr;
         eng::CreatorLink creator{*this};
         eng::Component* code = nullptr;  // whose code the callback is; gone with the slot's links
+        // The slot's place among the live slots equal to it (the channel's index).
+        Slot* olderEqual = nullptr;
+        Slot* newerEqual = nullptr;
         bool gone = false;
         void Drop() {
             Unlink();
             creator.Unlink();
-            if (!gone) gone = true, ++channel->gone;
+            if (gone) return;
+            gone = true, ++channel->gone;
+            channel->Unindex(*this);
         }
         void OnOwnerGone() override { Drop(); }
     };

@@ -253,6 +253,7 @@ void InstallGame(eng::Context& ctx) {
         state["panels"] = GameFacade::ShownViews();
         if (auto* gm = GameManager::Instance()) state["gameState"] = ToString(gm->gameState);
     });
+    driver.AddViewField([](eng::view::State& view) { view.panels = GameFacade::ShownViews(); });
 }
 
 }  // namespace cr

@@ -39,6 +39,10 @@ void InstallVideoDriver(eng::Context& ctx) {
             video["secondsLeft"] = std::round(static_cast<double>(host->videoSecondsLeft()) * 100) / 100;
         state["video"] = std::move(video);
     });
+    driver.AddViewField([](eng::view::State& view) {
+        eng::DesktopHost* host = Desktop();
+        view.videoPending = host && host->videoShowing();
+    });
 }
 
 }  // namespace cr

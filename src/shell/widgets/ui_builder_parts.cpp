@@ -97,6 +97,8 @@ GameObject* Pointer(const std::string& name, eng::Transform* parent, eng::Vector
     AddImage(hand, "Icons/Hand");
     hand->transform()->SetLocalEulerAngles({0, 0, 20});
     eng::Tweens::DOLocalMoveY(hand->transform(), -30, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
+    // A hint lies over the control it points at and never takes the touch meant for it.
+    for (eng::Graphic* graphic : g->GetComponentsInChildren<eng::Graphic>(true)) graphic->raycastTarget = false;
     g->SetActive(false);
     return g;
 }

@@ -279,7 +279,7 @@ TEST_F(Boss, TheLastAffordablePickAndItsRefundShowAndHideTheFightButton) {
     Place(1, info);
     EXPECT_EQ(notes.back(), PNotice::SHOW_FIGHTBTN) << "5 power buys nothing: fight with one card";
     EXPECT_EQ(PowerShort(), (std::vector<bool>{true, false, true})) << "the empty slots say why";
-    EXPECT_EQ(BattleFixture::Boss()->powerShort_L->text, "战力\n不足");
+    EXPECT_EQ(BattleFixture::Boss()->powerShort_L->text, "战力不足");
     Tap(BattleFixture::Boss()->midPos->position());  // the card back to the library, its price refunded
     EXPECT_EQ(D().curPower, info.price + 5);
     EXPECT_EQ(notes.back(), PNotice::HIDE_FIGHTBTN);

@@ -2,6 +2,9 @@
 // never hit, whichever way the trap turns or sweeps while the runner waits beside it.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "../runner_fixture.h"
 #include "platform/physics/physics.h"
 #include "runner/level/level_handler.h"
@@ -48,7 +51,7 @@ TEST_F(RoadAheadTest, ARunnerOutsideATrapsListedExtentIsNeverHit) {
             item->transform()->SetLocalPosition({x, 0, 10});
             player->transform()->SetLocalPosition({0, 0, 0});
             Run(0.05f);
-            auto road = RoadAhead(*level, 30);
+            auto road = RoadAhead::ToJson(RoadAhead().Items(*level, 30));
             ASSERT_EQ(road.size(), 1u) << road.dump();
             const float from = road[0]["from"], to = road[0]["to"];
             EXPECT_LT(from, x);
@@ -66,6 +69,36 @@ TEST_F(RoadAheadTest, ARunnerOutsideATrapsListedExtentIsNeverHit) {
             EXPECT_FALSE(lost.empty()) << road[0].dump();
             eng::Destroy(item);
             Run(0.05f);
+        }
+    }
+}
+
+// The reader keeps each item's place on the road between looks: whatever moves (the runner, an item, the
+// road itself), a kept reader lists what a fresh one lists.
+TEST_F(RoadAheadTest, AKeptReaderListsWhatAFreshOneDoesWhateverMoves) {
+    D().playerData.Lv = 4;
+    auto& resources = ctx.Service<eng::Resources>();
+    auto* sweeper = resources.Instantiate(kItemSweeper, level->RoadBlockRoot.get());
+    auto* moved = resources.Instantiate(kItemSpinBar, level->RoadBlockRoot.get());
+    ASSERT_TRUE(sweeper && moved);
+    sweeper->transform()->SetLocalPosition({0.5f, 0, 12});
+    moved->transform()->SetLocalPosition({-1, 0, 6});
+    eng::SplineFollower* follower = level->runingHolder.get();
+    RoadAhead kept;
+    const std::pair<const char*, std::function<void(int)>> moves[] = {
+        {"the runner runs", [&](int i) { follower->SetDistance(0.7 * i); }},
+        {"an item is moved along the road", [&](int i) { moved->transform()->SetLocalPosition({-1, 0, 6.f + i}); }},
+        {"the spline alone is moved", [&](int i) { follower->spline->transform()->SetLocalPosition({0.2f * i, 0, 0.3f * i}); }},
+        {"nothing but the sweeper", [](int) {}},
+    };
+    for (auto& [what, move] : moves) {
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(std::string(what) + ", look " + std::to_string(i));
+            move(i);
+            Run(0.1f);
+            const auto seen = kept.Items(*level, 30);
+            EXPECT_EQ(seen, RoadAhead().Items(*level, 30));
+            EXPECT_EQ(seen.size(), 2u);
         }
     }
 }

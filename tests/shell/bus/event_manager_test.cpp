@@ -69,6 +69,46 @@ TEST(EventBus, DuplicateListenersRunPerRegistrationAndRemovalTakesOne) {
     EXPECT_EQ(bus.ListenerCount("ClickStartGame"), 0u);
 }
 
+// Removal finds its listener through the channel's index: a newer equal listener that went with its
+// creator is passed over, the same identity on another channel or of another owner is left alone, and
+// the index stays right over the sweeps of many removals.
+TEST(EventBus, RemovalTakesTheNewestLiveEqualListenerOfItsChannelAndOwner) {
+    eng::Context ctx;
+    auto& bus = EventManager::Instance();
+    auto* owner = eng::GameObject::Create("o");
+    auto* other = eng::GameObject::Create("other");
+    auto* creator = eng::GameObject::Create("creator")->AddComponent<eng::Component>();
+    static const int key = 0;
+    std::vector<std::string> calls;
+    auto add = [&](const char* channel, eng::Object* who, std::string tag) {
+        bus.AddEventListener<>(channel,
+                               Listener<>::Bound(who, &key, [&calls, tag] { calls.push_back(tag); }));
+    };
+    auto remove = [&](const char* channel, eng::Object* who) {
+        bus.RemoveEventListener<>(channel, Listener<>::Bound(who, &key, {}));
+    };
+    add("E", owner, "old");
+    add("F", owner, "f");
+    add("E", other, "other");
+    {
+        eng::CreatorScope as(creator);
+        add("E", owner, "new");
+    }
+    eng::Destroy(creator->gameObject());  // takes "new" with it
+    remove("E", owner);                   // "old" is the newest left
+    bus.EventTrigger("E");
+    bus.EventTrigger("F");
+    EXPECT_EQ(calls, (std::vector<std::string>{"other", "f"}));
+    remove("E", owner);  // none left: nothing
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 40; ++i) add("E", owner, "x" + std::to_string(i));
+        for (int i = 0; i < 39; ++i) remove("E", owner);
+    }
+    calls.clear();
+    bus.EventTrigger("E");
+    EXPECT_EQ(calls, (std::vector<std::string>{"other", "x0", "x0", "x0"}));
+}
+
 // As in the hub: a listener removed during a trigger is not called by it; one added waits.
 TEST(EventBus, ListenersRemovedDuringATriggerAreSkippedAndAddedOnesWait) {
     eng::Context ctx;
