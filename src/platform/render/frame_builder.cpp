@@ -56,6 +56,15 @@ void BillboardAxes(const Matrix4& view, Vector3& right, Vector3& up) {
     up = glm::normalize(Vector3(inv[1]));
 }
 
+// The pixel scale an animated text's glyphs are made at: up to the next power of two at or below 1 (drawn
+// at most twice smaller than made); above 1 the power of two nearest from 1.5 times below, so a pop's
+// overshoot keeps the glyphs of its final size.
+float AnimatedScale(float scale) {
+    if (scale <= 0) return scale;
+    if (scale <= 1) return std::exp2(std::ceil(std::log2(scale)));
+    return std::exp2(std::floor(std::log2(scale / 1.5f)) + 1);
+}
+
 }  // namespace
 
 void FrameBuilder::Build(Context& ctx, Vector2 screenSize, DrawList& out) {
@@ -93,9 +102,13 @@ uint16_t FrameBuilder::KindOf(Component* c) {
     return k;
 }
 
-const TextLayout& FrameBuilder::CachedLayout(const void* owner, const TextLayoutRequest& r) {
+const TextLayout& FrameBuilder::CachedLayout(const void* owner, const TextLayoutRequest& asked) {
     LayoutEntry& e = layouts_[owner];
+    const bool animated = e.frame != 0 && e.askedScale != asked.pixelScale;
+    e.askedScale = asked.pixelScale;
     e.frame = frame_;
+    TextLayoutRequest r = asked;
+    if (animated) r.pixelScale = AnimatedScale(asked.pixelScale);
     const TextLayoutRequest& o = e.request;
     bool same = e.atlasGeneration == text_->generation() && e.text == r.text &&
                 o.fontSize == r.fontSize && o.pixelScale == r.pixelScale && o.boxSize == r.boxSize &&

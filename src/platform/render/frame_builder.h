@@ -55,7 +55,10 @@ private:
         kRectTransform = 1 << 10,
     };
     uint16_t KindOf(Component* c);
-    // Laid-out texts by component, kept while what they were laid out from stays the same.
+    // Laid-out texts by component, kept while what they were laid out from stays the same. A text whose
+    // scale changed since the last frame is being animated: its glyphs come from a few scales (powers of
+    // two, see AnimatedScale) drawn larger or smaller, instead of a new size of every glyph each frame; once
+    // the scale holds, it is laid out at its own size again.
     const TextLayout& CachedLayout(const void* owner, const TextLayoutRequest& request);
     void DropUnusedLayouts();
 
@@ -64,6 +67,7 @@ private:
         TextLayoutRequest request;  // its text points into `text`
         uint64_t atlasGeneration = 0;
         uint64_t frame = 0;
+        float askedScale = 0;  // the pixel scale asked for last frame
         TextLayout layout;
     };
 

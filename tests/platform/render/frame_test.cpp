@@ -236,6 +236,36 @@ TEST(FrameUiTest, TextsBecomeGlyphQuadsWithOutlinesBelow) {
     EXPECT_EQ(o.ui.vertices.back().color, t->color());
 }
 
+TEST(FrameUiTest, AnAnimatedTextDrawsGlyphsOfAFewSizesAndItsOwnOnceItsScaleHolds) {
+    Context ctx;
+    std::string error;
+    auto text = TextRenderer::Open(&error);
+    ASSERT_TRUE(text) << error;
+    Frame f(ctx, std::move(text));
+    GameObject* canvas = CreateCanvas("C", 1);
+    GameObject* g = GameObject::Create<RectTransform>("label", canvas->transform()->GetChild(0));
+    Rt(g)->SetAnchoredBox({0.5f, 0.5f}, {0, 0}, {800, 200});
+    auto* t = g->AddComponent<Text>();
+    t->SetText("卡");
+    t->fontSize = 80;
+    // Texels of the glyph (its uv height in atlas rows) and its height on the screen.
+    auto glyph = [&](float scale) {
+        g->transform()->SetLocalScale(Vector3(scale));
+        const DrawList& d = f.Draw();
+        EXPECT_EQ(d.ui.vertices.size(), 4u);
+        const float texels = std::abs(d.ui.vertices[0].uv.y - d.ui.vertices[3].uv.y) * GlyphAtlas::kSize;
+        return std::pair(texels, std::abs(d.ui.vertices[3].position.y - d.ui.vertices[0].position.y));
+    };
+    const auto [restTexels, restHeight] = glyph(1);
+    const auto [movingTexels, movingHeight] = glyph(0.7f);  // made at the scale of rest, drawn smaller
+    EXPECT_EQ(movingTexels, restTexels);
+    EXPECT_NEAR(movingHeight, restHeight * 0.7f, 1);
+    const auto [heldTexels, heldHeight] = glyph(0.7f);  // the scale holds: the glyph of its own size
+    EXPECT_NEAR(heldTexels, restTexels * 0.7f, 2);
+    EXPECT_NEAR(heldHeight, restHeight * 0.7f, 1);
+    EXPECT_NEAR(glyph(0.4f).first, restTexels / 2, 2) << "made a power of two smaller";
+}
+
 // Positions of a stream's vertices, to compare two frames' glyphs.
 std::vector<Vector3> Positions(const TriangleStream& s) {
     std::vector<Vector3> out;
