@@ -363,7 +363,7 @@ void SpriteKit::ReleasePixels(const SpriteImage& image) {
     if (image.border != Vector4(0)) return;
     for (auto& [path, cached] : cache_)
         if (cached.image.get() == &image) {
-            cached.image->rgba = {};
+            std::vector<uint8_t>().swap(cached.image->rgba);  // gives the memory back, not just the size
             return;
         }
 }

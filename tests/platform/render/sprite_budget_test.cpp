@@ -63,7 +63,7 @@ TEST(SpriteBudgetTest, ReleasedPixelsGoButSlicedSpritesKeepTheirs) {
     ASSERT_NE(button.border, Vector4(0));
     kit.ReleasePixels(coin);
     kit.ReleasePixels(button);
-    EXPECT_TRUE(coin.rgba.empty());
+    EXPECT_EQ(coin.rgba.capacity(), 0u) << "the memory goes, not only the size";
     EXPECT_EQ(coin.width, 128) << "the size stays for layout";
     EXPECT_FALSE(button.rgba.empty()) << "its centre piece is read when it is drawn";
     SpriteImage stranger;
