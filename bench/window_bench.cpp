@@ -3,8 +3,9 @@
 // menu, the road, a battle, the won level and the contest table. Per scene the counters give the median
 // and the longest frame (tick and draw, milliseconds) and the resident size when the scene ends (MiB,
 // /proc/self/status VmRSS); "peakMiB" is the highest resident size of the run. With
-// CARDRUNNER_BENCH_FRAMES set every frame's time is written to standard error; with CARDRUNNER_BENCH_SHOTS=DIR
-// each scene's last frame is written there as SCENE.png, to compare the looks of two builds.
+// CARDRUNNER_BENCH_FRAMES set every frame's time is written to standard error; with
+// CARDRUNNER_BENCH_SHOTS=DIR each scene's last frame is written there as SCENE.png, to compare the looks of
+// two builds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,16 +38,19 @@ const std::vector<Scene>& Walk() {
     static const std::vector<Scene> walk = {
         {"startup", "wait 4"},
         {"menu", "wait 2"},
-        {"road", "click Canvas/0/MenuPanel/StartBtn\ndrag 540 700 740 700 0.5\nwait 8\n"
-                 "drag 740 700 240 700 0.5\nwait 28.1"},
+        {"road",
+         "click Canvas/0/MenuPanel/StartBtn\ndrag 540 700 740 700 0.5\nwait 8\n"
+         "drag 740 700 240 700 0.5\nwait 28.1"},
         // The last card of the hand dragged into the one slot, as the battle scenario does, then the fight.
-        {"battle", "pointer down 716 420\nwait 0.05\npointer move 672 488.5\nwait 0.05\npointer move 628 557\n"
-                   "wait 0.05\npointer move 584 625.5\nwait 0.05\npointer move 540 694\nwait 0.3\n"
-                   "pointer up 540 694\nwait 0.1\nfight\nwait 2"},
+        {"battle",
+         "pointer down 716 420\nwait 0.05\npointer move 672 488.5\nwait 0.05\npointer move 628 557\n"
+         "wait 0.05\npointer move 584 625.5\nwait 0.05\npointer move 540 694\nwait 0.3\n"
+         "pointer up 540 694\nwait 0.1\nfight\nwait 2"},
         {"won", "result win\nwait 3"},
-        {"contest", "click Canvas/1/FinishSuccessPanel/Window/SkipBtn\nwait 6\nset guide.guide_Card 0\n"
-                    "set cards.101 1\nset cards.102 1\nset cards.103 1\ncontest 1\nwait 1\ncontest pick 101\n"
-                    "contest pick 102\ncontest pick 103\ncontest confirm\nwait 0.5\ncontest accept\nwait 3"},
+        {"contest",
+         "click Canvas/1/FinishSuccessPanel/Window/SkipBtn\nwait 6\nset guide.guide_Card 0\n"
+         "set cards.101 1\nset cards.102 1\nset cards.103 1\ncontest 1\nwait 1\ncontest pick 101\n"
+         "contest pick 102\ncontest pick 103\ncontest confirm\nwait 0.5\ncontest accept\nwait 3"},
     };
     return walk;
 }
@@ -84,7 +88,8 @@ void BM_WindowScenes(benchmark::State& state) {
             window.Draw(ctx);
             window.Finish();
             heap.Frame();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         };
         const bool print = std::getenv("CARDRUNNER_BENCH_FRAMES") != nullptr;
         for (const Scene& scene : Walk()) {
@@ -111,7 +116,8 @@ void BM_WindowScenes(benchmark::State& state) {
                 window.renderer().SetPaintBudget(eng::Renderer::kWindowPaintBudgetMs);
             }
             if (print)
-                for (size_t i = 0; i < ms.size(); ++i) std::fprintf(stderr, "%s %zu: %.2f ms\n", scene.name, i, ms[i]);
+                for (size_t i = 0; i < ms.size(); ++i)
+                    std::fprintf(stderr, "%s %zu: %.2f ms\n", scene.name, i, ms[i]);
         }
         state.counters["peakMiB"] = ResidentMiB("VmHWM:");
     }

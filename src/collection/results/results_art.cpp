@@ -87,8 +87,9 @@ std::unique_ptr<SpriteImage> CardBack() {
     p.Fill([&](Vector2 q) { return Polygon(q, star); }, Color(1, 0.9f, 0.45f));
     for (Vector2 corner : {Vector2(40, 46), Vector2(216, 46), Vector2(40, 306), Vector2(216, 306)}) {
         const std::vector<Vector2> small = Star(corner, 14, 6, 4);
-        p.FillWithin(corner - Vector2(16), corner + Vector2(16), [&](Vector2 q) { return Polygon(q, small); },
-                     Color(1, 0.9f, 0.5f, 0.9f));
+        p.FillWithin(
+            corner - Vector2(16), corner + Vector2(16), [&](Vector2 q) { return Polygon(q, small); },
+            Color(1, 0.9f, 0.5f, 0.9f));
     }
     return p.Finish();
 }

@@ -110,10 +110,10 @@ const TextLayout& FrameBuilder::CachedLayout(const void* owner, const TextLayout
     TextLayoutRequest r = asked;
     if (animated) r.pixelScale = AnimatedScale(asked.pixelScale);
     const TextLayoutRequest& o = e.request;
-    bool same = e.atlasGeneration == text_->generation() && e.text == r.text &&
-                o.fontSize == r.fontSize && o.pixelScale == r.pixelScale && o.boxSize == r.boxSize &&
-                o.alignment == r.alignment && o.lineSpacing == r.lineSpacing && o.wrap == r.wrap &&
-                o.bestFit == r.bestFit && o.minFontSize == r.minFontSize && o.maxFontSize == r.maxFontSize &&
+    bool same = e.atlasGeneration == text_->generation() && e.text == r.text && o.fontSize == r.fontSize &&
+                o.pixelScale == r.pixelScale && o.boxSize == r.boxSize && o.alignment == r.alignment &&
+                o.lineSpacing == r.lineSpacing && o.wrap == r.wrap && o.bestFit == r.bestFit &&
+                o.minFontSize == r.minFontSize && o.maxFontSize == r.maxFontSize &&
                 o.outlineWidth == r.outlineWidth && o.outlineTaps == r.outlineTaps;
     if (same) return e.layout;
     e.text = std::string(r.text);

@@ -60,8 +60,8 @@ GLuint GLTextures::Atlas(TextRenderer& text, bool outlines, float& scale) {
         glBindTexture(GL_TEXTURE_2D, t.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.dirtyTop(), atlas.width(),
-                        atlas.dirtyBottom() - atlas.dirtyTop(), kFormat[atlas.channels() - 1], GL_UNSIGNED_BYTE,
-                        atlas.At(0, atlas.dirtyTop()));
+                        atlas.dirtyBottom() - atlas.dirtyTop(), kFormat[atlas.channels() - 1],
+                        GL_UNSIGNED_BYTE, atlas.At(0, atlas.dirtyTop()));
     }
     t.version = atlas.version();
     text.AtlasUploaded(outlines);

@@ -21,7 +21,9 @@ public:
     int height() const { return height_; }
     const std::vector<uint8_t>& texels() const { return texels_; }
     uint8_t* At(int x, int y) { return &texels_[(static_cast<size_t>(y) * kSize + x) * channels_]; }
-    const uint8_t* At(int x, int y) const { return &texels_[(static_cast<size_t>(y) * kSize + x) * channels_]; }
+    const uint8_t* At(int x, int y) const {
+        return &texels_[(static_cast<size_t>(y) * kSize + x) * channels_];
+    }
     uint8_t coverage(int x, int y) const { return *At(x, y); }
 
     // A free place for w x h texels (marked as written); false when it can never fit. `cleared` tells that

@@ -316,9 +316,9 @@ const SpriteImage* SpriteKit::Lookup(const std::string& path, bool& current) {
 }
 
 void SpriteKit::BeginFrame(double budgetMs) {
-    budgetEnd_ = std::chrono::steady_clock::now() +
-                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                     std::chrono::duration<double, std::milli>(budgetMs));
+    budgetEnd_ =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double, std::milli>(budgetMs));
     paintedThisFrame_ = false;
 }
 

@@ -44,7 +44,8 @@ struct TextLayoutRequest {
 
 struct TextLayout {
     std::vector<GlyphQuad> glyphs;
-    std::vector<GlyphQuad> outlines;  // in the outline atlas, drawn before the glyphs; empty without an outline
+    std::vector<GlyphQuad>
+        outlines;  // in the outline atlas, drawn before the glyphs; empty without an outline
     int lines = 0;
     float fontSize = 0;  // the size used (best fit may shrink it)
     Vector2 size{0, 0};  // extent of the text block, box units
@@ -62,8 +63,8 @@ public:
     static std::unique_ptr<TextRenderer> Open(std::string* error, const std::string& fontFile = {});
 
     TextLayout Layout(const TextLayoutRequest& request);
-    // Glyph coverage in one channel; the outlines' two channels (see glyph_outline.h) in an atlas of their own,
-    // so glyphs take a quarter of the texels a four-channel atlas would.
+    // Glyph coverage in one channel; the outlines' two channels (see glyph_outline.h) in an atlas of their
+    // own, so glyphs take a quarter of the texels a four-channel atlas would.
     const GlyphAtlas& atlas() const { return atlas_; }
     const GlyphAtlas& outlineAtlas() const { return outlineAtlas_; }
     // The back end has uploaded an atlas's changed rows.

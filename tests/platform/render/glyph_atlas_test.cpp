@@ -22,8 +22,10 @@ TEST(GlyphAtlasTest, GrowsInRowsKeepingTexelsThenStartsOverWhenFull) {
     };
     // A full-width place takes a shelf of its own: the rows double until it fits, then they run out.
     const Case cases[] = {
-        {GlyphAtlas::kSize - 1, 40, 128, false},  {GlyphAtlas::kSize - 1, 500, 1024, false},
-        {GlyphAtlas::kSize - 1, 1000, 2048, false}, {GlyphAtlas::kSize - 1, 1000, 2048, true},
+        {GlyphAtlas::kSize - 1, 40, 128, false},
+        {GlyphAtlas::kSize - 1, 500, 1024, false},
+        {GlyphAtlas::kSize - 1, 1000, 2048, false},
+        {GlyphAtlas::kSize - 1, 1000, 2048, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);

@@ -34,12 +34,12 @@ TEST(SpriteBudgetTest, NewSpritesBeyondTheBudgetWaitForTheNextFrames) {
 TEST(SpriteBudgetTest, ARepaintBeyondTheBudgetShowsTheOldPixelsMeanwhile) {
     Context ctx;
     uint64_t revision = 1;
-    ctx.Service<SpritePainters>().Register(
-        "Test", {[](std::string_view, const std::function<TextRenderer*()>&) {
-                     SpriteCanvas canvas(4, 4);
-                     return canvas.Finish();
-                 },
-                 [&revision](std::string_view) { return revision; }});
+    ctx.Service<SpritePainters>().Register("Test",
+                                           {[](std::string_view, const std::function<TextRenderer*()>&) {
+                                                SpriteCanvas canvas(4, 4);
+                                                return canvas.Finish();
+                                            },
+                                            [&revision](std::string_view) { return revision; }});
     SpriteKit kit;
     kit.BeginFrame(0);
     const SpriteImage* first = kit.Ready("Test/A");
