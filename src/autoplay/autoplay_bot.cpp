@@ -1,6 +1,7 @@
 #include "autoplay/autoplay_bot.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 
 #include "autoplay/view_check.h"
@@ -102,6 +103,7 @@ void AutoplayBot::NoteArcadeVisit() {
         visit_ = ArcadeVisit{};
         visit_.visit = static_cast<int>(visits_.size()) + 1;
         visitStart_ = view_.time;
+        visitSeen_ = false;
     }
     if (!visiting_) return;
     if (view_.scene == "ArcadeIdle") {
@@ -109,6 +111,22 @@ void AutoplayBot::NoteArcadeVisit() {
         // the next, which leads only from the next visit.
         if (visit_.tutorial == 0 && view_.arcade.guide.leading) visit_.tutorial = view_.arcade.guide.sequence;
         visit_.carried = std::max(visit_.carried, view_.arcade.carried);
+        const ArcadeYard& y = view_.arcade.yard;
+        if (y.known && visitSeen_) {
+            visit_.coinsEarned += std::max(0, y.coins - lastYard_.coins);
+            visit_.coinsSpent += std::max(0, lastYard_.coins - y.coins);
+            for (int lv = 0; lv < 3; ++lv) {
+                visit_.propsMade += std::max(0, y.stock[lv] - lastYard_.stock[lv]);
+                // Props leave the stock at the truck's sell sub-panel, at the card draw and the connect band.
+                if (view_.arcade.subPanel == "sell")
+                    visit_.propsSold += std::max(0, lastYard_.stock[lv] - y.stock[lv]);
+            }
+            visit_.unlocks += ArcadeYard::BoughtBetween(lastYard_, y);
+        }
+        if (y.known) {
+            visitSeen_ = true;
+            lastYard_ = y;
+        }
     } else if (view_.scene == "CardGame") {
         visit_.contest = true;
     } else if (view_.scene == "Game") {
@@ -216,11 +234,10 @@ void AutoplayBot::ReachLevelStart() {
             // The arcade as a player passes through it: a walk to the pile and back, then its leave button.
             LeaveArcade();
             transitioned = true;
-        } else if (!CloseSidePanel() && !transitioned && view_.scene == "CardGame") {
-            // A scene the bot does not play: back to the levels through the transition, as its own
-            // return button does.
-            Do("transition Game");
-            transitioned = true;
+        } else if (view_.scene == "CardGame" && !view_.HasPanel("TransitionPanel")) {
+            // The contest scene is entered only at the arcade's spot, and the bot plays every contest it
+            // enters to its end there.
+            Fault("the contest scene came up with no contest entered");
         }
         Frames(kIdleFrames);
         Look();

@@ -110,8 +110,25 @@ private:
     // Holds the joystick toward a ground point until the avatar is within `near` of it; false when time
     // ran out or the avatar stood still against something on the way.
     bool WalkTo(double x, double z, double near, double seconds);
-    // Walks where the tutorial's line points, around what blocks the straight way.
+    // Walks to a ground point around what blocks the straight way; false when it stayed out of reach or a
+    // zone on the way opened its sub-panel.
+    bool Reach(double x, double z, double near);
+    // Walks where the tutorial's line points.
     void WalkToGuideTarget();
+    // A visit between tutorials, as a player makes one: products collected, the bands fed, props placed
+    // at the connect band and sold at the truck, its coins picked up, bands, upgrades and pay-in zones
+    // bought with what is left over, now and then a card draw.
+    void RunArcadeErrands();
+    bool WaitFor(const std::function<bool()>& done, double seconds);
+    void CollectOutputs();
+    void FeedBand(const char* name);
+    void PlaceAtConnectBand();
+    void SellAtTruck();
+    void Spend();
+    void BuyArcadeUpgrade();
+    void DrawCards();
+    void CloseArcadeSubPanel();
+    void StepBack();
     void StartLevel();
     // One step of the level; false once the level is over.
     bool Step();
@@ -170,6 +187,8 @@ private:
     bool visiting_ = false;
     ArcadeVisit visit_;
     double visitStart_ = 0;
+    bool visitSeen_ = false;  // the visit's first look at the yard is taken
+    ArcadeYard lastYard_;     // the yard at the last look of the visit
     ContestRecord curContest_;
     std::vector<std::string> logErrors_;
     // The level being played.
