@@ -20,6 +20,7 @@
 #include "autoplay/placement.h"
 #include "autoplay/seeded_choice.h"
 #include "autoplay/stall_watch.h"
+#include "autoplay/tile_choice.h"
 
 namespace cr::autoplay {
 
@@ -142,8 +143,8 @@ private:
     // In the roster or the card frames: wears the character the missions won, else presses the best
     // tile within reach (ChooseTile), scrolling it into view first.
     void PressTile(const std::string& field);
-    // Drags the list until the tile shows in its window; answers the state then.
-    nlohmann::json ShowTile(const std::string& field, const std::string& name);
+    // Drags the list until the tile shows in its window; answers the tile as it shows there.
+    PanelTile ShowTile(const std::string& field, const std::string& name);
     void ToggleSound();
 
     // Steps of a contest.

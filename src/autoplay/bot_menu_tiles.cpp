@@ -21,10 +21,11 @@ std::vector<PanelTile> TilesOf(const json& state, const std::string& field) {
     return field == "roster" ? RosterTiles(panel) : FrameTiles(panel);
 }
 
-const PanelTile* Named(const std::vector<PanelTile>& tiles, const std::string& name) {
+// A copy: the tiles are read anew from each state answer.
+std::optional<PanelTile> Named(const std::vector<PanelTile>& tiles, const std::string& name) {
     for (const PanelTile& t : tiles)
-        if (t.name == name) return &t;
-    return nullptr;
+        if (t.name == name) return t;
+    return std::nullopt;
 }
 
 std::optional<CanvasBox> Window(const json& state, const std::string& field) {
@@ -41,7 +42,7 @@ void AutoplayBot::PressTile(const std::string& field) {
     std::vector<PanelTile> tiles = TilesOf(state, field);
     std::optional<PanelTile> pick;
     if (roster && !wonCharacter_.empty()) {
-        const PanelTile* won = Named(tiles, wonCharacter_);
+        const std::optional<PanelTile> won = Named(tiles, wonCharacter_);
         if (!won || won->locked)
             Fault("the character " + wonCharacter_ + " the missions won is not unlocked");
         if (!won->inUse) pick = *won;
@@ -51,8 +52,7 @@ void AutoplayBot::PressTile(const std::string& field) {
         pick = ChooseTile(tiles, coins, menuChoice_.Chance(settings_.videoChance));
     }
     if (pick) {
-        state = ShowTile(field, pick->name);
-        Press(json{{"path", Named(TilesOf(state, field), pick->name)->path}}, "the tile " + pick->name);
+        Press(json{{"path", ShowTile(field, pick->name).path}}, "the tile " + pick->name);
         Frames(2);
         bool watched = true;
         if (Part(Do("state"), "video").value("pending", false)) {
@@ -62,7 +62,7 @@ void AutoplayBot::PressTile(const std::string& field) {
         }
         state = Do("state");
         tiles = TilesOf(state, field);
-        const PanelTile* now = Named(tiles, pick->name);
+        const std::optional<PanelTile> now = Named(tiles, pick->name);
         if (watched && !(now && now->inUse))
             Fault("the tile " + pick->name + " is not in use after its press");
         if (now && now->inUse) {
@@ -77,12 +77,12 @@ void AutoplayBot::PressTile(const std::string& field) {
     roster ? round_.SawRoster(PriceOfBetter(tiles)) : round_.SawFrames(PriceOfBetter(tiles));
 }
 
-json AutoplayBot::ShowTile(const std::string& field, const std::string& name) {
+PanelTile AutoplayBot::ShowTile(const std::string& field, const std::string& name) {
     for (int n = 0; n < kDrags; ++n) {
         const json state = Do("state");
-        const PanelTile* tile = Named(TilesOf(state, field), name);
+        const std::optional<PanelTile> tile = Named(TilesOf(state, field), name);
         if (!tile) Fault("the tile " + name + " is gone from " + field);
-        if (tile->visible) return state;
+        if (tile->visible) return *tile;
         const std::optional<CanvasBox> window = Window(state, field);
         if (!window) Fault("the list of " + field + " shows no window to drag");
         const GridDrag drag = DragToward(*window, tile->y);
