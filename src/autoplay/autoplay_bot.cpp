@@ -40,7 +40,9 @@ AutoplayBot::AutoplayBot(CommandFn run, BotSettings settings, std::ostream& prog
       settings_(settings),
       progress_(progress),
       choice_(settings.seed),
-      stall_(settings.stallSeconds) {}
+      stall_(settings.stallSeconds),
+      round_(settings.seed),
+      menuChoice_(~settings.seed) {}
 
 json AutoplayBot::Try(const std::string& line) {
     return run_(line);
@@ -188,6 +190,7 @@ nlohmann::ordered_json AutoplayBot::Summary(const std::string& fault, const std:
     nlohmann::ordered_json out = autoplay::Summary(levels_, settings_.seed, logErrors_, fault);
     if (settings_.contests > 0 || !contests_.empty()) out["contests"] = ContestsJson(contests_);
     if (!visits_.empty()) out["arcade"] = ArcadeVisitsJson(visits_);
+    out["menuPanels"] = menu_.Json();
     if (!stopped.empty()) out["stopped"] = stopped;
     return out;
 }
@@ -196,6 +199,7 @@ void AutoplayBot::PlayLevel(int play) {
     cur_ = LevelRecord{};
     cur_.play = play;
     ReachLevelStart();
+    if (VisitMenuPanels()) ReachLevelStart();
     cur_.coins = cur_.keys = 0;
     cur_.index = view_.lv;
     cur_.boss = (view_.lv + 1) % 5 == 0;

@@ -16,9 +16,12 @@
 #include "autoplay/bot_view.h"
 #include "autoplay/contest_record.h"
 #include "autoplay/level_record.h"
+#include "autoplay/menu_record.h"
+#include "autoplay/menu_round.h"
 #include "autoplay/placement.h"
 #include "autoplay/seeded_choice.h"
 #include "autoplay/stall_watch.h"
+#include "autoplay/tile_choice.h"
 
 namespace cr::autoplay {
 
@@ -149,6 +152,27 @@ private:
     void AnswerVideo();
     void DragCard(const HandCard& card, const BattleSlot& slot);
 
+    // The menu's panels between levels (bot_menu_*.cpp), at the rate `round_` sets; true when any opened.
+    bool VisitMenuPanels();
+    // Opens the panel at `field` of the state by its menu button, waits until it is ready (shown, its
+    // opening played out, its close button taking presses), runs `use`, closes it and waits for the menu.
+    // False when the menu's button takes no press (a tutorial hid it).
+    bool UsePanel(const char* menuButton, const char* field, const char* closeBtn,
+                  const std::function<void()>& use);
+    // Reads `state` every few frames until `ready` holds of it; `what` names the wait in a fault.
+    nlohmann::json AwaitState(const std::function<bool(const nlohmann::json&)>& ready,
+                              const std::string& what);
+    // Clicks a button of the state ({path, ...}); a refusal is a fault naming `what`.
+    void Press(const nlohmann::json& button, const std::string& what);
+    void ClaimMissions();
+    void CollectTiers();
+    // In the roster or the card frames: wears the character the missions won, else presses the best
+    // tile within reach (ChooseTile), scrolling it into view first.
+    void PressTile(const std::string& field);
+    // Drags the list until the tile shows in its window; answers the tile as it shows there.
+    PanelTile ShowTile(const std::string& field, const std::string& name);
+    void ToggleSound();
+
     // Steps of a contest.
     void PlayContest(int play);
     // From the contest spot's open sub-panel to the arcade again; a contest a tutorial led to between
@@ -191,6 +215,12 @@ private:
     ArcadeYard lastYard_;     // the yard at the last look of the visit
     ContestRecord curContest_;
     std::vector<std::string> logErrors_;
+    // The menu's panels: what the bot did there, when it opens them, its own seeded choices (the levels'
+    // stay as they were), and a character the missions won that it has yet to wear.
+    MenuRecord menu_;
+    MenuRound round_;
+    SeededChoice menuChoice_;
+    std::string wonCharacter_;
     // The level being played.
     LevelRecord cur_;
     double levelStart_ = 0;

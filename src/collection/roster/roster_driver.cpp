@@ -10,6 +10,7 @@
 #include "platform/app/driver_extensions.h"
 #include "services/guide/guide_manager.h"
 #include "shell/panels/game_facade.h"
+#include "shell/panels/panel_state.h"
 
 namespace cr {
 
@@ -93,11 +94,14 @@ Json RosterState() {
         tile["reward"] = Showing(item->rewardSign.get());
         tile["price"] = Showing(item->priceSign.get());
         tile["mission"] = Showing(item->missionSign.get());
+        if (const eng::Button* b = item->itemBtn.get())
+            AddListPlace(tile, v->scrollList.get(), b->transform());
         tiles.push_back(std::move(tile));
     }
     return {{"shown", m->IsShown()},
             {"animating", m->Animating()},
             {"turnOffBtn", ButtonState(v->turnOffBtn.get())},
+            {"window", ListWindow(v->scrollList.get())},
             {"tiles", tiles}};
 }
 
