@@ -60,19 +60,6 @@ Json UpgradeState() {
             {"items", items}};
 }
 
-const char* LockName(LockType t) {
-    switch (t) {
-        case LockType::Video:
-            return "Video";
-        case LockType::Coin:
-            return "Coin";
-        case LockType::Mission:
-            return "Mission";
-        default:
-            return "None";
-    }
-}
-
 Json RosterState() {
     auto* m = Mediator<PlayerListPanelMediator>();
     auto* v = m ? m->View() : nullptr;
