@@ -2,11 +2,16 @@
 
 namespace cr {
 
+eng::view::UiButton ButtonView(const eng::Button* b) {
+    if (!b) return {};
+    const bool shown = b->gameObject()->activeInHierarchy();
+    return {b->gameObject()->Path(), shown, shown && b->IsInteractable()};
+}
+
 nlohmann::ordered_json ButtonJson(const eng::Button* b) {
     if (!b) return nullptr;
-    const bool shown = b->gameObject()->activeInHierarchy();
-    return {
-        {"path", b->gameObject()->Path()}, {"shown", shown}, {"interactable", shown && b->IsInteractable()}};
+    const eng::view::UiButton v = ButtonView(b);
+    return {{"path", v.path}, {"shown", v.shown}, {"interactable", v.interactable}};
 }
 
 }  // namespace cr

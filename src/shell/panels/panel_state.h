@@ -3,6 +3,7 @@
 // interactable}, and the panel's mediator by its type.
 #include <nlohmann/json.hpp>
 
+#include "platform/app/driver_view.h"
 #include "platform/ui/ui.h"
 #include "shell/panels/game_facade.h"
 
@@ -10,6 +11,8 @@ namespace cr {
 
 // `shown` is active in the hierarchy, `interactable` shown and taking presses; null for no button.
 nlohmann::ordered_json ButtonJson(const eng::Button* b);
+// The same button as the driver's typed view holds it; all empty for no button.
+eng::view::UiButton ButtonView(const eng::Button* b);
 
 // The registered mediator of type M, when the hub exists.
 template <class M>
