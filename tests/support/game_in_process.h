@@ -95,6 +95,15 @@ struct GameInProcess {
         ctx.Service<eng::Input>().PushPointer(eng::PointerEventType::Up, c);
         ctx.engine().Tick(1.f / 60);
     }
+    // With eng::DesktopHost: the rewarded video on screen, watched to its end or closed.
+    void Watch() {
+        ASSERT_TRUE(host->videoShowing());
+        host->SkipVideo();
+    }
+    void Close() {
+        ASSERT_TRUE(host->videoShowing());
+        host->CancelVideo();
+    }
     // Presses a button as the player would: nothing when it is hidden or not interactable.
     bool Press(eng::Button* b) {
         if (!b || !b->gameObject()->activeInHierarchy() || !b->IsInteractable()) return false;

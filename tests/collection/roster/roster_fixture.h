@@ -12,16 +12,10 @@
 namespace crtest {
 
 struct RosterGame : testing::Test, cr::test::GameInProcess<eng::DesktopHost> {
-    RosterGame() : GameInProcess(Start()) {}
-
-    void Watch() {
-        ASSERT_TRUE(host->videoShowing());
-        host->SkipVideo();
-    }
-    void Close() {
-        ASSERT_TRUE(host->videoShowing());
-        host->CancelVideo();
-    }
+    RosterGame()
+        : GameInProcess({.prefs = {{"GuideGame", 0}, {"GuideArc1", 0}, {"GuideArc4", 0}},
+                         .videoSeconds = 30,
+                         .settle = 6}) {}
     cr::GuideManager& guide() { return *cr::GuideManager::Instance(); }
 
     // Opens a panel as the menu does and lets its opening play out.
@@ -31,15 +25,6 @@ struct RosterGame : testing::Test, cr::test::GameInProcess<eng::DesktopHost> {
         Wait(seconds);
         EXPECT_TRUE(Shown(panel));
         return Mediator<M>();
-    }
-
-private:
-    static cr::test::GameStart Start() {
-        cr::test::GameStart start;
-        start.prefs = {{"GuideGame", 0}, {"GuideArc1", 0}, {"GuideArc4", 0}};
-        start.videoSeconds = 30;
-        start.settle = 6;
-        return start;
     }
 };
 
