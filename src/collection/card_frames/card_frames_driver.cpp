@@ -11,10 +11,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool Showing(const eng::GameObject* g) {
-    return g && g->activeInHierarchy();
-}
-
 Json FramesState() {
     auto* m = FindMediator<CardFramePanelMediator>();
     auto* v = m ? m->View() : nullptr;

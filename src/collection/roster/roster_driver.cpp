@@ -17,10 +17,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool Showing(const eng::GameObject* g) {
-    return g && g->activeInHierarchy();
-}
-
 Json UpgradeState() {
     auto* m = FindMediator<PlayerUpgradePanelMediator>();
     auto* v = m ? m->View() : nullptr;

@@ -2,9 +2,13 @@
 
 namespace cr {
 
+bool Showing(const eng::GameObject* g) {
+    return g && g->activeInHierarchy();
+}
+
 eng::view::UiButton ButtonView(const eng::Button* b) {
     if (!b) return {};
-    const bool shown = b->gameObject()->activeInHierarchy();
+    const bool shown = Showing(b->gameObject());
     return {b->gameObject()->Path(), shown, shown && b->IsInteractable()};
 }
 

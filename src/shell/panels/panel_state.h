@@ -9,6 +9,8 @@
 
 namespace cr {
 
+// A part is shown while it is active in the hierarchy; no part is not shown.
+bool Showing(const eng::GameObject* g);
 // `shown` is active in the hierarchy, `interactable` shown and taking presses; null for no button.
 nlohmann::ordered_json ButtonJson(const eng::Button* b);
 // The same button as the driver's typed view holds it; all empty for no button.
