@@ -8,8 +8,8 @@
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/host/constant.h"
-#include "shell/panels/panel_state.h"
 #include "shell/panels/p_notice.h"
+#include "shell/panels/panel_state.h"
 #include "shell/panels/view_name.h"
 
 namespace cr {

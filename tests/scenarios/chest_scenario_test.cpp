@@ -102,8 +102,8 @@ std::string WonLevelScript() {
            "wait 6\n"
            "state\n"  // 16: the chest waits
            "click " +
-           kChestPanel + "TapToUnLock\n" + "wait 3.5\n" + "click " + kChestPanel + "Claim\n" + "wait 2\n" + "click " +
-           kChestPanel + "OneMoreBtns/Face/NoThanks\n" +
+           kChestPanel + "TapToUnLock\n" + "wait 3.5\n" + "click " + kChestPanel + "Claim\n" + "wait 2\n" +
+           "click " + kChestPanel + "OneMoreBtns/Face/NoThanks\n" +
            "wait 6\n"
            "state\n";  // 23: the next level waits at the menu
 }

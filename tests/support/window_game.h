@@ -38,8 +38,8 @@ protected:
     // Runs the program in an Xvfb window with `script`; returns its exit status.
     int Run(const std::string& script, const std::string& extraArgs = "") {
         std::ofstream(dir / "script.txt") << script;
-        return RunInWindow("'" + exe_ + "' --script '" + Path("script.txt") + "' --data-dir '" + Path("data") +
-                           "' " + args_ + " " + extraArgs);
+        return RunInWindow("'" + exe_ + "' --script '" + Path("script.txt") + "' --data-dir '" +
+                           Path("data") + "' " + args_ + " " + extraArgs);
     }
     Screenshot Load(const char* name) const {
         Screenshot s;

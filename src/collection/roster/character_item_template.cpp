@@ -19,7 +19,8 @@ void BuildCharacterItem(eng::GameObject* root) {
     item->powerText = ui::AddLabel(ui::Box("PowerText", strip->transform(), {0.5f, 0.5f}, {44, 0}, {120, 60}),
                                    "70", 40, ui::palette::kGoldText, 2);
     AddUnlockMarks(item, -58);
-    item->missionSign = UnlockPill("MissionSign", t, -58, "Icons/Lock", "任务解锁", Color(0.35f, 0.38f, 0.48f));
+    item->missionSign =
+        UnlockPill("MissionSign", t, -58, "Icons/Lock", "任务解锁", Color(0.35f, 0.38f, 0.48f));
 }
 
 }  // namespace cr

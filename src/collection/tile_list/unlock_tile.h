@@ -15,8 +15,8 @@ struct UnlockTileBase {
 UnlockTileBase AddUnlockTileBase(eng::GameObject* root);
 
 // A pill at height `y` over the tile's foot: an icon and `text` (its label answered in `label`).
-eng::GameObject* UnlockPill(const char* name, eng::Transform* parent, float y, const char* icon, const char* text,
-                            eng::Color color, eng::Text** label = nullptr);
+eng::GameObject* UnlockPill(const char* name, eng::Transform* parent, float y, const char* icon,
+                            const char* text, eng::Color color, eng::Text** label = nullptr);
 
 struct UnlockMarks {
     eng::GameObject* equipment = nullptr;

@@ -6,8 +6,8 @@
 #include "contest/panel/panel_art.h"
 #include "platform/app/driver_extensions.h"
 #include "platform/resources/resources.h"
-#include "shell/panels/panel_state.h"
 #include "shell/panels/mediator_factory.h"
+#include "shell/panels/panel_state.h"
 
 namespace cr {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "../../support/sprite_coverage.h"
 #include "platform/core/core.h"
 #include "platform/render/render.h"
-#include "../../support/sprite_coverage.h"
 
 using namespace eng;
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "../../support/sprite_coverage.h"
 #include "platform/core/core.h"
 #include "platform/render/render.h"
 #include "shell/art/card_face_registry.h"
 #include "shell/art/card_painters.h"
-#include "../../support/sprite_coverage.h"
 
 using namespace eng;
 using cr::CardFaceInfo;
