@@ -32,6 +32,15 @@ struct GameStart {
     float settle = 0;                                // seconds played after the launch
 };
 
+// A launch with rewarded videos that wait for the test to watch or close them, 6 s played after it.
+inline GameStart WithWaitingVideos(std::vector<std::pair<std::string, int>> prefs = {}) {
+    GameStart start;
+    start.prefs = std::move(prefs);
+    start.videoSeconds = 30;
+    start.settle = 6;
+    return start;
+}
+
 // `HostT` is the host bridge: eng::TestHost records calls and answers videos when the test delivers
 // them; eng::DesktopHost shows a video for `videoSeconds` until it is watched or closed.
 template <class HostT>

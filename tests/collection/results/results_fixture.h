@@ -12,7 +12,7 @@
 namespace crtest {
 
 struct ResultsGame : testing::Test, cr::test::GameInProcess<eng::DesktopHost> {
-    ResultsGame() : GameInProcess({.videoSeconds = 30, .settle = 6}) {}
+    ResultsGame() : GameInProcess(cr::test::WithWaitingVideos()) {}
 };
 
 }  // namespace crtest

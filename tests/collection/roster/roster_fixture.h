@@ -13,9 +13,8 @@ namespace crtest {
 
 struct RosterGame : testing::Test, cr::test::GameInProcess<eng::DesktopHost> {
     RosterGame()
-        : GameInProcess({.prefs = {{"GuideGame", 0}, {"GuideArc1", 0}, {"GuideArc4", 0}},
-                         .videoSeconds = 30,
-                         .settle = 6}) {}
+        : GameInProcess(cr::test::WithWaitingVideos({{"GuideGame", 0}, {"GuideArc1", 0}, {"GuideArc4", 0}})) {
+    }
     cr::GuideManager& guide() { return *cr::GuideManager::Instance(); }
 
     // Opens a panel as the menu does and lets its opening play out.
