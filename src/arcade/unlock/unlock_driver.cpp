@@ -12,7 +12,7 @@
 #include "arcade/unlock/unlock_install.h"
 #include "data/data_manager.h"
 #include "platform/app/driver_extensions.h"
-#include "shell/panels/game_facade.h"
+#include "shell/panels/panel_state.h"
 
 namespace cr::arc {
 
@@ -35,9 +35,7 @@ Json Zone(const char* name, const eng::Ref<ColliderEvent>& zone, int cost) {
 }
 
 const ArcadeIdlePanelView* Panel() {
-    if (!GameFacade::Exists()) return nullptr;
-    auto* m = dynamic_cast<ArcadeIdlePanelMediator*>(
-        GameFacade::Instance().RetrieveMediator(ArcadeIdlePanelMediator::NAME));
+    auto* m = FindMediator<ArcadeIdlePanelMediator>();
     return m ? m->View() : nullptr;
 }
 
@@ -62,14 +60,11 @@ Json Upgrades(const ArcDataModel& arc) {
 }
 
 Json Wheel(const ArcUnLockManager& u) {
-    Json w{{"state", ArcUnLockManager::ToString(u.wheelState)},
-           {"spins", u.spins},
-           {"pile", u.collectpoints.size()}};
+    Json w{{"state", ArcUnLockManager::ToString(u.wheelState)}, {"spins", u.spins}, {"pile", u.collectpoints.size()}};
     if (u.spins == 0)
         w["prize"] = nullptr;
     else
-        w["prize"] = {
-            {"kind", ToString(u.lastPrize.kind)}, {"amount", u.lastPrize.amount}, {"angle", u.lastAngle}};
+        w["prize"] = {{"kind", ToString(u.lastPrize.kind)}, {"amount", u.lastPrize.amount}, {"angle", u.lastAngle}};
     if (u.fortuneWheelLotteryTrigger) w["spinShown"] = Shown(u.fortuneWheelLotteryTrigger);
     if (u.wheelCollectPoint) w["pileAt"] = At(u.wheelCollectPoint->transform());
     return w;
@@ -85,11 +80,9 @@ void InstallUnlockDriver(eng::Context& ctx) {
         Json& arcade = state["arcade"];
         Json& zones = arcade["payIn"];
         if (!zones.is_array()) zones = Json::array();
-        if (u->decorLeftUnLockTrigger)
-            zones.push_back(Zone("DecorLeft", u->decorLeftUnLockTrigger, u->DecorLeftRemaining()));
+        if (u->decorLeftUnLockTrigger) zones.push_back(Zone("DecorLeft", u->decorLeftUnLockTrigger, u->DecorLeftRemaining()));
         if (u->fortuneWheelUnLockTrigger)
-            zones.push_back(
-                Zone("FortuneWheel", u->fortuneWheelUnLockTrigger, ArcUnLockManager::WheelRemaining()));
+            zones.push_back(Zone("FortuneWheel", u->fortuneWheelUnLockTrigger, ArcUnLockManager::WheelRemaining()));
         if (u->scooterUnLockTrigger)
             zones.push_back(Zone("Scooter", u->scooterUnLockTrigger, ArcUnLockManager::ScooterRemaining()));
         arcade["upgrades"] = Upgrades(data->arcData);

@@ -11,23 +11,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool Showing(const eng::GameObject* g) {
-    return g && g->activeInHierarchy();
-}
-
-const char* LockName(LockType t) {
-    switch (t) {
-        case LockType::Video:
-            return "Video";
-        case LockType::Coin:
-            return "Coin";
-        case LockType::Mission:
-            return "Mission";
-        default:
-            return "None";
-    }
-}
-
 Json FramesState() {
     auto* m = FindMediator<CardFramePanelMediator>();
     auto* v = m ? m->View() : nullptr;

@@ -15,11 +15,20 @@ eng::Vector2 ToCanvas(const eng::GameObject* g, eng::Vector2 screen) {
 
 }  // namespace
 
+bool Showing(const eng::GameObject* g) {
+    return g && g->activeInHierarchy();
+}
+
+eng::view::UiButton ButtonView(const eng::Button* b) {
+    if (!b) return {};
+    const bool shown = Showing(b->gameObject());
+    return {b->gameObject()->Path(), shown, shown && b->IsInteractable()};
+}
+
 nlohmann::ordered_json ButtonJson(const eng::Button* b) {
     if (!b) return nullptr;
-    const bool shown = b->gameObject()->activeInHierarchy();
-    return {
-        {"path", b->gameObject()->Path()}, {"shown", shown}, {"interactable", shown && b->IsInteractable()}};
+    const eng::view::UiButton v = ButtonView(b);
+    return {{"path", v.path}, {"shown", v.shown}, {"interactable", v.interactable}};
 }
 
 nlohmann::ordered_json ListWindow(const eng::ScrollRect* list) {

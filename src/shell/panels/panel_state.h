@@ -4,13 +4,18 @@
 // mediator by its type.
 #include <nlohmann/json.hpp>
 
+#include "platform/app/driver_view.h"
 #include "platform/ui/ui.h"
 #include "shell/panels/game_facade.h"
 
 namespace cr {
 
+// A part is shown while it is active in the hierarchy; no part is not shown.
+bool Showing(const eng::GameObject* g);
 // `shown` is active in the hierarchy, `interactable` shown and taking presses; null for no button.
 nlohmann::ordered_json ButtonJson(const eng::Button* b);
+// The same button as the driver's typed view holds it; all empty for no button.
+eng::view::UiButton ButtonView(const eng::Button* b);
 
 // A scrolled list's window as [left, bottom, right, top] canvas points (1080 x 1920, origin bottom-left),
 // where a finger drags the list; null while it is not shown.
