@@ -51,13 +51,18 @@ eng::Button* TierCard(ArcCardGame* g, eng::Transform* w, int tier) {
     return button;
 }
 
-void BuildIntro(ArcCardGame* g, eng::Transform* w) {
-    GameObject* dim = ui::Box("DescMask", w, {0.5f, 0.5f}, {0, -40}, {1200, 2200});
+// The introduction is a layer over the whole sub-panel, its card wide enough to hide the four tiers, so
+// that its button never stands beside a tier dimmed behind it.
+void BuildIntro(ArcCardGame* g, eng::Transform* content) {
+    GameObject* dim = ui::Box("DescMask", content, {0.5f, 0.5f}, {0, 0}, {1300, 2600});
     g->descMask = ui::AddImage(dim, "", Color(0.03f, 0.04f, 0.1f, 0.6f), true);
-    GameObject* card = ui::Window("DescContent", dim->transform(), {0, 40}, {840, 520}, nullptr, "拍卡比赛");
+    GameObject* card = ui::Window("DescContent", dim->transform(), {0, -30}, {880, 860}, nullptr, "拍卡比赛");
     g->descContent = card->transform();
-    g->descText = ui::TextAt("DescText", card->transform(), {0, 40}, {740, 180}, "", 46, pal::kBrownInk);
-    g->nextBtn = ui::LabelButton("DescNextBtn", card->transform(), {0, -160}, {320, 120}, "Green", "下一步", {}, false);
+    GameObject* medal = ui::Box("Medal", card->transform(), {0.5f, 0.5f}, {0, 200}, {200, 200});
+    ui::AddImage(medal, "Badge/Orange");
+    ui::Label("VS", medal->transform(), "VS", 76, Color::White(), 5);
+    g->descText = ui::TextAt("DescText", card->transform(), {0, -40}, {760, 200}, "", 46, pal::kBrownInk);
+    g->nextBtn = ui::LabelButton("DescNextBtn", card->transform(), {0, -280}, {320, 120}, "Green", "下一步", {}, false);
     g->nextBtn->onClick.AddListener(g, [g] { g->OnClick_DescNextBtn(); });
     dim->SetActive(false);
 }
@@ -70,7 +75,7 @@ ArcCardGame* BuildArcCardGame(eng::Transform* window) {
     for (int tier = 1; tier <= kContestTiers; ++tier) g->mode[static_cast<size_t>(tier - 1)] = TierCard(g, window, tier);
     g->ownText = ui::TextAt("Own", window, {0, -500}, {820, 56}, "", 38, pal::kBrownInk);
     g->guided = ui::Pointer("Guided", window, {0.5f, 0.5f}, {-215, 170}, "点这里报名新手赛！", {230, 250});
-    BuildIntro(g, window);
+    BuildIntro(g, window->parent());
     return g;
 }
 

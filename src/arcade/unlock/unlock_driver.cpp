@@ -1,10 +1,13 @@
 // `state.arcade`'s keys of the unlocks: each pay-in zone with its remaining cost, whether it shows and
 // where it lies; the three upgrades with their levels and, once the sub-panel is built, their buttons; and
-// the fortune wheel's state, its last prize and its pile.
+// the fortune wheel's state, its last prize and its pile; where the upgrade spot and the area controller's
+// upgrade corner lie, for a walk with the joystick.
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "arcade/arc_driver_json.h"
+#include "arcade/arcade_idle_manager.h"
 #include "arcade/arcade_idle_panel_mediator.h"
 #include "arcade/arcade_idle_panel_view.h"
 #include "arcade/unlock/arc_un_lock_manager.h"
@@ -71,6 +74,10 @@ Json Wheel(const ArcUnLockManager& u) {
     return w;
 }
 
+const eng::Collider* ColliderOf(const eng::Ref<ColliderEvent>& zone) {
+    return zone ? zone->gameObject()->GetComponent<eng::Collider>() : nullptr;
+}
+
 }  // namespace
 
 void InstallUnlockDriver(eng::Context& ctx) {
@@ -88,6 +95,8 @@ void InstallUnlockDriver(eng::Context& ctx) {
             zones.push_back(Zone("Scooter", u->scooterUnLockTrigger, ArcUnLockManager::ScooterRemaining()));
         arcade["upgrades"] = Upgrades(data->arcData);
         arcade["wheel"] = Wheel(*u);
+        arcade["upgradeSpot"] = ZoneJson(ColliderOf(u->upgradeTrigger));
+        if (auto* manager = ArcadeIdleManager::Instance()) arcade["upgradeCorner"] = ZoneJson(ColliderOf(manager->upgradeArea));
     });
 }
 
