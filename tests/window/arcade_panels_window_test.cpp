@@ -28,9 +28,19 @@ bool Meet(const Box& a, const Box& b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
-class ArcadePanelsWindow : public crtest::PanelWindow {};
-
 constexpr const char* kPanel = "Canvas/1/ArcadeIdlePanel/";
+
+class ArcadePanelsWindow : public crtest::PanelWindow {
+protected:
+    // A visit the contest's tutorial leads: the introduction card over the tiers, line by line, then the
+    // hand at the first tier with its bubble, and the hint at the leave button.
+    std::string Intro() const {
+        const std::string next = std::string("click ") + kPanel + "ArcCardGamePanel/Content/DescMask/DescContent/DescNextBtn\n";
+        return "set guide.guide_Arc2 1\nset guide.guide_Arc3 1\nset guide.guide_Card 0\nset guide.index 0\n"
+               "transition ArcadeIdle\nwait 2.5\nstage notify ShowCardGame\nwait 1.6\nscreenshot " +
+               Path("intro.png") + "\n" + next + next + next + "wait 1\nstate\nscreenshot " + Path("tiers.png") + "\n";
+    }
+};
 
 TEST_F(ArcadePanelsWindow, EverySubPanelStandsClearOfTheCountersAndButtonsItDims) {
     const std::string p = kPanel;
@@ -50,7 +60,7 @@ TEST_F(ArcadePanelsWindow, EverySubPanelStandsClearOfTheCountersAndButtonsItDims
         "Rewarded/RewardContent/CancelBtn\nwait 0.3\n" + close("CardDrawPanel") + "stage notify ShowCardGame\nwait 0.6\n" +
         shot("contest.png") + close("ArcCardGamePanel") + "stage notify ShowTotPanel\nwait 0.3\n" + shot("hint.png") +
         "click " + p + "TotPanel/Card/ConfirmBtn\nwait 0.3\nstage show UpgradePanel\nwait 0.6\n" + shot("corner.png") +
-        crtest::Locate("Canvas/3/UpgradePanel/Content");
+        crtest::Locate("Canvas/3/UpgradePanel/Content") + Intro();
     Run(script);
     const std::vector<Box> boxes = Boxes();
     ASSERT_EQ(boxes.size(), 5u);
@@ -72,6 +82,8 @@ TEST_F(ArcadePanelsWindow, EverySubPanelStandsClearOfTheCountersAndButtonsItDims
     EXPECT_GT(cornerShot.Share(leave, ButtonGreen), 0.3);
     EXPECT_GT(cornerShot.Share(zoom, ButtonBlue), 0.3);
     EXPECT_GT(corner.y0, hud.h / 2 + 20) << "the card reaches up over the avatar";
+    const std::string out = Read("out.txt");
+    EXPECT_NE(out.find("\"target\":\"ContestSpot\""), std::string::npos) << "the contest's tutorial leads the visit";
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void BuildPicker(ArcCardDraw* d, eng::Transform* w) {
     d->btn_Ten = ui::LabelButton("TenBtn", w, {215, -375}, {360, 150}, "Purple", "抽10次", "ArcIcons/Prop1");
     for (eng::Button* b : {d->btn_Once.get(), d->btn_Ten.get()})
         if (eng::Image* icon = IconOf(b)) d->prop_Imgs.emplace_back(icon);
-    ui::TextAt("Hint", w, {0, -515}, {860, 50}, "道具等级越高，越容易抽到稀有卡牌！", 34, pal::kBrownInk);
+    ui::TextAt("Hint", w, {0, -515}, {860, 50}, "道具等级越高，越容易抽到稀有卡牌！", 32, pal::kBrownInk);
 }
 
 // A layer over the whole sub-panel, its close button too: a dim as large as the screen around the content.
@@ -104,7 +104,8 @@ ArcCardDraw* BuildArcCardDraw(eng::Transform* window, eng::Button* close) {
     eng::Button* infoBtn = ui::LabelButton("InfoBtn", window, {-395, 495}, {96, 96}, "Blue", "?");
     infoBtn->onClick.AddListener(d, [d] { d->OnClick_InfoBtn(); });
     BuildPicker(d, window);
-    d->guided_1 = ui::Pointer("Guided_1", window, {0.5f, 0.5f}, {215, -375}, "用道具抽十次卡！", {-200, 190});
+    // The tutorial's bubble at the ten-draw covers the hint line under the buttons while it shows.
+    d->guided_1 = ui::Pointer("Guided_1", window, {0.5f, 0.5f}, {215, -375}, "用道具抽十次卡！", {-215, -140});
     eng::Transform* content = window->parent();
     const eng::Vector2 size = ui::RectOf(window->gameObject())->sizeDelta();
     d->guided_3 = ui::Pointer("Guided_3", content, {0.5f, 0.5f}, {size.x * 0.5f - 40, size.y * 0.5f - 30},
@@ -112,7 +113,7 @@ ArcCardDraw* BuildArcCardDraw(eng::Transform* window, eng::Button* close) {
     BuildInfo(d, content);
     BuildRewards(d, content, size);
     d->guided_2 = ui::Pointer("Guided_2", d->rewardContent.get(), {0.5f, 0.5f}, {0, -size.y * 0.5f - 50 + 130},
-                              "收下新卡牌！", {300, -170});
+                              "收下新卡牌！", {0, 150});
     Wire(d);
     return d;
 }
