@@ -142,7 +142,7 @@ ArcSubPanel Sub(ArcadeIdlePanelView* v, eng::Transform* root, const char* name, 
 }
 
 void BuildSubs(ArcadeIdlePanelView* v, eng::Transform* root) {
-    v->sellPanel = Sub(v, root, "SellPanel", "出售道具", ArcSub::Sell, {940, 1100});
+    v->sellPanel = Sub(v, root, "SellPanel", "出售道具", ArcSub::Sell, {940, 1180});
     v->propPanel = Sub(v, root, "PropPanel", "放入道具", ArcSub::Props, {900, 760}, [v](eng::Transform* face) {
         for (int lv = 1; lv <= 2; ++lv) {
             GameObject* group = ui::Fill("PropLv" + std::to_string(lv), face, 40);

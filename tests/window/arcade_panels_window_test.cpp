@@ -1,7 +1,8 @@
 // The arcade panel and each of its sub-panels in a window under Xvfb, opened as their spots open them, each
 // shot checked by the layout check (nothing piled up, in front of the dim or beside it) and by its pixels:
 // the dim darkens the counters behind a window, the card draw's rewards hide the draw's own buttons, and
-// the upgrade corner's card leaves the two bottom buttons in sight.
+// the upgrade corner's card leaves the two bottom buttons in sight. The first visit's tutorial is followed
+// through its hint cards, the card draw, the rewards and the sale, one hand and its bubble at a time.
 #include "panel_window.h"
 
 namespace {
@@ -84,6 +85,26 @@ TEST_F(ArcadePanelsWindow, EverySubPanelStandsClearOfTheCountersAndButtonsItDims
     EXPECT_GT(corner.y0, hud.h / 2 + 20) << "the card reaches up over the avatar";
     const std::string out = Read("out.txt");
     EXPECT_NE(out.find("\"target\":\"ContestSpot\""), std::string::npos) << "the contest's tutorial leads the visit";
+}
+
+TEST_F(ArcadePanelsWindow, TheFirstTutorialPointsAtOneThingAtATimeWithItsBubblesClearOfTheWindows) {
+    const std::string p = kPanel, draw = p + "CardDrawPanel/Content/";
+    auto shot = [&](const char* name) { return "screenshot " + Path(name) + "\n"; };
+    const std::string confirm = "click " + p + "TotPanel/Card/ConfirmBtn\n";
+    const std::string script =
+        "wait 3\nset guide.guide_Arc1 1\nset guide.guide_Arc2 1\nset guide.guide_Arc3 1\nset guide.guide_Arc4 1\n"
+        "set guide.index 0\nset arc.prop_Lv1 12\ntransition ArcadeIdle\nwait 2.5\nstate\n" + shot("hint0.png") +
+        confirm + "set guide.index 2\nstage notify ShowTotPanel\nwait 0.3\n" + shot("hint2.png") + confirm +
+        "stage notify ShowCardDraw\nwait 1\n" + shot("info.png") + "click " + draw +
+        "Info/InfoContent/InfoCloseBtn\nwait 0.5\n" + shot("draw.png") + "click " + draw + "Window/TenBtn\nwait 3.5\n" +
+        shot("rewards.png") + "click " + draw + "Rewarded/RewardContent/CancelBtn\nwait 0.5\n" + shot("drawn.png") +
+        "click " + draw + "CloseBtn\nwait 0.7\nstage notify ShowProbSell\nwait 0.8\n" + shot("sell.png") + "click " + p +
+        "SellPanel/Content/Window/SellItem1/SellBtn\nwait 0.3\n" + shot("sold.png") + "click " + p +
+        "SellPanel/Content/CloseBtn\nwait 0.7\nstate\n" + shot("leave.png");
+    Run(script);
+    const std::string out = Read("out.txt");
+    EXPECT_NE(out.find("\"target\":\"CardBandPayIn\""), std::string::npos) << "the first tutorial leads the visit";
+    EXPECT_NE(out.find("\"leave\":true"), std::string::npos) << "the way out once the sale window has closed";
 }
 
 }  // namespace

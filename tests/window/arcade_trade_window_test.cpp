@@ -69,7 +69,7 @@ TEST_F(ArcadeTradeWindow, ASaleLoadsTheTruckBesideItsCoinsAndATenDrawLaysTheCard
     EXPECT_GT(truck.Count(20, 310, 170, 430, CoinGold), 5000);
 
     Shot sold = Load("sell.png");
-    EXPECT_GT(sold.Count(360, 365, 470, 420, ButtonGreen), 3500) << "the first row's sell button";
+    EXPECT_GT(sold.Count(355, 378, 475, 438, ButtonGreen), 3500) << "the first row's sell button";
 
     Shot cards = Load("cards.png");
     // Four cards in a row on the dark stage, the stage showing between and around them.

@@ -108,8 +108,9 @@ ArcCardDraw* BuildArcCardDraw(eng::Transform* window, eng::Button* close) {
     d->guided_1 = ui::Pointer("Guided_1", window, {0.5f, 0.5f}, {215, -375}, "用道具抽十次卡！", {-215, -140});
     eng::Transform* content = window->parent();
     const eng::Vector2 size = ui::RectOf(window->gameObject())->sizeDelta();
-    d->guided_3 = ui::Pointer("Guided_3", content, {0.5f, 0.5f}, {size.x * 0.5f - 40, size.y * 0.5f - 30},
-                              "关掉面板，去卡车卖道具！", {-330, -170});
+    // At the close button from its lower left, so that the hand stays on the screen.
+    d->guided_3 = ui::Pointer("Guided_3", content, {0.5f, 0.5f}, {size.x * 0.5f - 80, size.y * 0.5f - 60},
+                              "关掉面板，去卡车卖道具！", {-290, -140});
     BuildInfo(d, content);
     BuildRewards(d, content, size);
     d->guided_2 = ui::Pointer("Guided_2", d->rewardContent.get(), {0.5f, 0.5f}, {0, -size.y * 0.5f - 50 + 130},
