@@ -18,7 +18,8 @@ struct SpotNotes : eng::hub::Mediator {
     std::vector<std::string>* out;
     explicit SpotNotes(std::vector<std::string>* o) : Mediator("SpotNotes"), out(o) {}
     std::vector<std::string> ListNotificationInterests() const override {
-        return {PNotice::SHOW_PROBSELL, PNotice::SHOW_UPGRADE, PNotice::SHOW_CARDDRAW, PNotice::SHOW_CARDGAME};
+        return {PNotice::SHOW_PROBSELL, PNotice::SHOW_UPGRADE, PNotice::SHOW_CARDDRAW,
+                PNotice::SHOW_CARDGAME};
     }
     void HandleNotification(const eng::hub::Notification& n) override { out->push_back(n.name); }
 };

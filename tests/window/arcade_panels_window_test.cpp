@@ -36,10 +36,12 @@ protected:
     // A visit the contest's tutorial leads: the introduction card over the tiers, line by line, then the
     // hand at the first tier with its bubble, and the hint at the leave button.
     std::string Intro() const {
-        const std::string next = std::string("click ") + kPanel + "ArcCardGamePanel/Content/DescMask/DescContent/DescNextBtn\n";
+        const std::string next =
+            std::string("click ") + kPanel + "ArcCardGamePanel/Content/DescMask/DescContent/DescNextBtn\n";
         return "set guide.guide_Arc2 1\nset guide.guide_Arc3 1\nset guide.guide_Card 0\nset guide.index 0\n"
                "transition ArcadeIdle\nwait 2.5\nstage notify ShowCardGame\nwait 1.6\nscreenshot " +
-               Path("intro.png") + "\n" + next + next + next + "wait 1\nstate\nscreenshot " + Path("tiers.png") + "\n";
+               Path("intro.png") + "\n" + next + next + next + "wait 1\nstate\nscreenshot " +
+               Path("tiers.png") + "\n";
     }
 };
 
@@ -53,14 +55,16 @@ TEST_F(ArcadePanelsWindow, EverySubPanelStandsClearOfTheCountersAndButtonsItDims
         "set arc.prop_Lv3 3\nset player.coins 260\nstage cards 101 6\ntransition ArcadeIdle\nwait 2.5\n" +
         shot("hud.png") + crtest::Locate(p + "CoinBar") + crtest::Locate(p + "PassLevelBtn") +
         crtest::Locate(p + "ZoomBtn") + "stage notify ShowProbSell\nwait 0.8\n" + shot("sell.png") +
-        close("SellPanel") + "stage notify ShowPropPanel 1\nwait 0.8\n" + shot("props.png") + close("PropPanel") +
-        "stage notify ShowUpgrade\nwait 0.8\n" + shot("upgrade.png") + close("ArcUpgradePanel") +
-        "stage notify ShowCardDraw\nwait 0.6\n" + shot("draw.png") + "click " + draw + "Window/InfoBtn\nwait 0.6\n" +
-        shot("info.png") + "click " + draw + "Info/InfoContent/InfoCloseBtn\nwait 0.6\nclick " + draw +
-        "Window/TenBtn\nwait 3.5\n" + shot("rewards.png") + crtest::Locate(draw + "Window/OnceBtn") + "click " + draw +
-        "Rewarded/RewardContent/CancelBtn\nwait 0.3\n" + close("CardDrawPanel") + "stage notify ShowCardGame\nwait 0.6\n" +
-        shot("contest.png") + close("ArcCardGamePanel") + "stage notify ShowTotPanel\nwait 0.3\n" + shot("hint.png") +
-        "click " + p + "TotPanel/Card/ConfirmBtn\nwait 0.3\nstage show UpgradePanel\nwait 0.6\n" + shot("corner.png") +
+        close("SellPanel") + "stage notify ShowPropPanel 1\nwait 0.8\n" + shot("props.png") +
+        close("PropPanel") + "stage notify ShowUpgrade\nwait 0.8\n" + shot("upgrade.png") +
+        close("ArcUpgradePanel") + "stage notify ShowCardDraw\nwait 0.6\n" + shot("draw.png") + "click " +
+        draw + "Window/InfoBtn\nwait 0.6\n" + shot("info.png") + "click " + draw +
+        "Info/InfoContent/InfoCloseBtn\nwait 0.6\nclick " + draw + "Window/TenBtn\nwait 3.5\n" +
+        shot("rewards.png") + crtest::Locate(draw + "Window/OnceBtn") + "click " + draw +
+        "Rewarded/RewardContent/CancelBtn\nwait 0.3\n" + close("CardDrawPanel") +
+        "stage notify ShowCardGame\nwait 0.6\n" + shot("contest.png") + close("ArcCardGamePanel") +
+        "stage notify ShowTotPanel\nwait 0.3\n" + shot("hint.png") + "click " + p +
+        "TotPanel/Card/ConfirmBtn\nwait 0.3\nstage show UpgradePanel\nwait 0.6\n" + shot("corner.png") +
         crtest::Locate("Canvas/3/UpgradePanel/Content") + Intro();
     Run(script);
     const std::vector<Box> boxes = Boxes();
@@ -84,7 +88,8 @@ TEST_F(ArcadePanelsWindow, EverySubPanelStandsClearOfTheCountersAndButtonsItDims
     EXPECT_GT(cornerShot.Share(zoom, ButtonBlue), 0.3);
     EXPECT_GT(corner.y0, hud.h / 2 + 20) << "the card reaches up over the avatar";
     const std::string out = Read("out.txt");
-    EXPECT_NE(out.find("\"target\":\"ContestSpot\""), std::string::npos) << "the contest's tutorial leads the visit";
+    EXPECT_NE(out.find("\"target\":\"ContestSpot\""), std::string::npos)
+        << "the contest's tutorial leads the visit";
 }
 
 TEST_F(ArcadePanelsWindow, TheFirstTutorialPointsAtOneThingAtATimeWithItsBubblesClearOfTheWindows) {
@@ -92,18 +97,21 @@ TEST_F(ArcadePanelsWindow, TheFirstTutorialPointsAtOneThingAtATimeWithItsBubbles
     auto shot = [&](const char* name) { return "screenshot " + Path(name) + "\n"; };
     const std::string confirm = "click " + p + "TotPanel/Card/ConfirmBtn\n";
     const std::string script =
-        "wait 3\nset guide.guide_Arc1 1\nset guide.guide_Arc2 1\nset guide.guide_Arc3 1\nset guide.guide_Arc4 1\n"
-        "set guide.index 0\nset arc.prop_Lv1 12\ntransition ArcadeIdle\nwait 2.5\nstate\n" + shot("hint0.png") +
-        confirm + "set guide.index 2\nstage notify ShowTotPanel\nwait 0.3\n" + shot("hint2.png") + confirm +
-        "stage notify ShowCardDraw\nwait 1\n" + shot("info.png") + "click " + draw +
-        "Info/InfoContent/InfoCloseBtn\nwait 0.5\n" + shot("draw.png") + "click " + draw + "Window/TenBtn\nwait 3.5\n" +
-        shot("rewards.png") + "click " + draw + "Rewarded/RewardContent/CancelBtn\nwait 0.5\n" + shot("drawn.png") +
-        "click " + draw + "CloseBtn\nwait 0.7\nstage notify ShowProbSell\nwait 0.8\n" + shot("sell.png") + "click " + p +
+        "wait 3\nset guide.guide_Arc1 1\nset guide.guide_Arc2 1\nset guide.guide_Arc3 1\nset "
+        "guide.guide_Arc4 1\n"
+        "set guide.index 0\nset arc.prop_Lv1 12\ntransition ArcadeIdle\nwait 2.5\nstate\n" +
+        shot("hint0.png") + confirm + "set guide.index 2\nstage notify ShowTotPanel\nwait 0.3\n" +
+        shot("hint2.png") + confirm + "stage notify ShowCardDraw\nwait 1\n" + shot("info.png") + "click " +
+        draw + "Info/InfoContent/InfoCloseBtn\nwait 0.5\n" + shot("draw.png") + "click " + draw +
+        "Window/TenBtn\nwait 3.5\n" + shot("rewards.png") + "click " + draw +
+        "Rewarded/RewardContent/CancelBtn\nwait 0.5\n" + shot("drawn.png") + "click " + draw +
+        "CloseBtn\nwait 0.7\nstage notify ShowProbSell\nwait 0.8\n" + shot("sell.png") + "click " + p +
         "SellPanel/Content/Window/SellItem1/SellBtn\nwait 0.3\n" + shot("sold.png") + "click " + p +
         "SellPanel/Content/CloseBtn\nwait 0.7\nstate\n" + shot("leave.png");
     Run(script);
     const std::string out = Read("out.txt");
-    EXPECT_NE(out.find("\"target\":\"CardBandPayIn\""), std::string::npos) << "the first tutorial leads the visit";
+    EXPECT_NE(out.find("\"target\":\"CardBandPayIn\""), std::string::npos)
+        << "the first tutorial leads the visit";
     EXPECT_NE(out.find("\"leave\":true"), std::string::npos) << "the way out once the sale window has closed";
 }
 
