@@ -168,6 +168,9 @@ GLuint Link(const char* vs, const char* fs, std::string& log) {
     glAttachShader(p, v);
     glAttachShader(p, f);
     glLinkProgram(p);
+    // A linked program needs its shaders no more; attached, the driver would keep their compiled code.
+    glDetachShader(p, v);
+    glDetachShader(p, f);
     glDeleteShader(v);
     glDeleteShader(f);
     GLint ok = 0;
@@ -409,6 +412,8 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
         g.flat[i].uAtlasScale = glGetUniformLocation(g.flat[i].id, "uAtlasScale");
         linked = linked && g.flat[i].id != 0;
     }
+    // Every program is built: the compiler's built-in functions can go (they come back if ever needed).
+    glReleaseShaderCompiler();
     if (!linked) {
         if (error) *error = "shader build failed: " + log;
         return nullptr;
@@ -521,6 +526,10 @@ void GLRenderer::Impl::UploadFrameMeshes() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(batcher.indices().size() * sizeof(uint32_t)),
                  batcher.indices().data(), GL_DYNAMIC_DRAW);
+}
+
+size_t GLRenderer::textureBytes() const {
+    return impl_->textures ? impl_->textures->bytes() : 0;
 }
 
 void GLRenderer::ClearTarget(int width, int height) {

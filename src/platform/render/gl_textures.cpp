@@ -54,6 +54,7 @@ GLuint GLTextures::Atlas(TextRenderer& text, bool outlines, float& scale) {
         glDeleteTextures(1, &t.id);
         t.id = NewTexture(atlas.channels(), atlas.width(), atlas.height(), atlas.texels().data());
         t.height = atlas.height();
+        t.bytes = atlas.texels().size();
     } else if (atlas.dirtyTop() < atlas.dirtyBottom()) {
         // Only the rows that changed: new glyphs land on one shelf.
         static constexpr GLenum kFormat[] = {GL_RED, GL_RG};
@@ -81,10 +82,20 @@ GLuint GLTextures::Sprite(const SpriteImage& image, SpriteKit& kit) {
     u.imageId = image.id;
     u.pixels = PixelKey(image);
     Shared& s = shared_[u.pixels];
-    if (!s.id) s.id = NewTexture(4, image.width, image.height, image.rgba.data());
+    if (!s.id) {
+        s.id = NewTexture(4, image.width, image.height, image.rgba.data());
+        s.bytes = image.rgba.size();
+    }
     ++s.users;
     kit.ReleasePixels(image);
     return s.id;
+}
+
+size_t GLTextures::bytes() const {
+    size_t sum = 4;  // the white texel
+    for (const AtlasTexture& a : atlases_) sum += a.bytes;
+    for (const auto& [key, s] : shared_) sum += s.bytes;
+    return sum;
 }
 
 void GLTextures::Drop(uint64_t pixels) {

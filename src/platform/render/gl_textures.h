@@ -30,16 +30,20 @@ public:
     // The texture of a sprite the kit drew (`kit` lets go of its pixels once they are uploaded).
     GLuint Sprite(const SpriteImage& image, SpriteKit& kit);
     size_t spriteTextures() const { return shared_.size(); }
+    // Texel bytes of every texture held: a software rasteriser keeps them in this process's memory.
+    size_t bytes() const;
 
 private:
     struct AtlasTexture {
         GLuint id = 0;
         int height = 0;
+        size_t bytes = 0;
         uint64_t version = 0;
     };
     struct Shared {
         GLuint id = 0;
         int users = 0;
+        size_t bytes = 0;
     };
     struct Uploaded {
         uint64_t imageId = 0;

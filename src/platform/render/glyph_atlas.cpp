@@ -14,10 +14,10 @@ bool GlyphAtlas::Allocate(int w, int h, int& x, int& y, bool& cleared) {
     cleared = false;
     if (w + 1 > kSize || h + 1 > kSize) return false;
     if (shelfX_ + w + 1 > kSize) shelfX_ = 0, shelfY_ += shelfH_ + 1, shelfH_ = 0;
-    // Out of rows: twice as many (the new ones below the old), then start over at the largest height; the
-    // texts drawn this frame lay themselves out again.
+    // Out of rows: more of them (below the old), then start over at the largest height; the texts drawn
+    // this frame lay themselves out again.
     while (shelfY_ + h + 1 > height_ && height_ < kSize) {
-        height_ = std::min(height_ * 2, kSize);
+        height_ = std::min(height_ + std::min(height_, kGrowRows), kSize);
         texels_.resize(static_cast<size_t>(kSize) * height_ * channels_, 0);
         dirtyTop_ = 0, dirtyBottom_ = height_;
     }

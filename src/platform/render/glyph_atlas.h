@@ -1,9 +1,10 @@
 #pragma once
 // Texels of rasterised glyphs packed on shelves, rows from the top, with one channel (a glyph's coverage)
 // or two (a baked outline, see glyph_outline.h). It is always kSize texels wide and starts a few shelves
-// high; it doubles its height as glyphs arrive, every texel keeping its place, and full at kSize rows it
-// starts over. Places are read as uv in units of kSize texels whatever the height, so a grown atlas leaves
-// every laid-out text valid (the back end scales v to the rows the texture has).
+// high; it grows as glyphs arrive, every texel keeping its place (doubling while small, then kGrowRows at
+// a time, so a grown atlas and its texture hold few empty rows), and full at kSize rows it starts over.
+// Places are read as uv in units of kSize texels whatever the height, so a grown atlas leaves every laid-out
+// text valid (the back end scales v to the rows the texture has).
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,7 @@ class GlyphAtlas {
 public:
     static constexpr int kSize = 2048;  // the width, the largest height, and the unit of uv
     static constexpr int kStartHeight = 64;
+    static constexpr int kGrowRows = 256;  // the most rows one growth adds
 
     explicit GlyphAtlas(int channels, int startHeight = kStartHeight);
 

@@ -20,11 +20,12 @@ TEST(GlyphAtlasTest, GrowsInRowsKeepingTexelsThenStartsOverWhenFull) {
         int height;  // of the atlas after the allocation
         bool cleared;
     };
-    // A full-width place takes a shelf of its own: the rows double until it fits, then they run out.
+    // A full-width place takes a shelf of its own: the rows double until it fits, later grow by a step
+    // (not to twice a big height), then they run out.
     const Case cases[] = {
         {GlyphAtlas::kSize - 1, 40, 128, false},
-        {GlyphAtlas::kSize - 1, 500, 1024, false},
-        {GlyphAtlas::kSize - 1, 1000, 2048, false},
+        {GlyphAtlas::kSize - 1, 500, 512 + GlyphAtlas::kGrowRows, false},
+        {GlyphAtlas::kSize - 1, 1000, 1024 + 3 * GlyphAtlas::kGrowRows, false},
         {GlyphAtlas::kSize - 1, 1000, 2048, true},
     };
     for (const Case& c : cases) {
