@@ -542,6 +542,7 @@ void GLRenderer::ClearTarget(int width, int height) {
 void GLRenderer::Draw(const DrawList& f, const Rect& viewport) {
     Impl& g = *impl_;
     ++g.frame;
+    g.textures->BeginFrame();
     g.viewport = viewport;
     auto vx = static_cast<GLint>(viewport.x), vy = static_cast<GLint>(viewport.y);
     auto vw = static_cast<GLsizei>(viewport.width), vh = static_cast<GLsizei>(viewport.height);
