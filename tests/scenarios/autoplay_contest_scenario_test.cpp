@@ -10,11 +10,15 @@ using nlohmann::json;
 
 namespace {
 
+// A player past the arcade's tutorials: the contest spot is open at every visit.
+#define kArcadeToured \
+    "set guide.guide_Arc1 0\nset guide.guide_Arc2 0\nset guide.guide_Arc3 0\nset guide.guide_Arc4 0\n"
+
 // The collection the bot stakes from: nine cards of four kinds, and coins for the fees at the spot.
 constexpr int kCollection = 9;
-constexpr const char* kSetUp =
-    "wait 0.5\nset guide.guide_Card 0\nset cards.101 3\nset cards.102 2\nset cards.201 2\nset cards.203 "
-    "2\nset player.coins 200\nsave\n";
+constexpr const char* kSetUp = "wait 0.5\nset guide.guide_Card 0\n" kArcadeToured
+                               "set cards.101 3\nset cards.102 2\nset cards.201 2\nset cards.203 "
+                               "2\nset player.coins 200\nsave\n";
 
 std::vector<std::string> ContestLines(const std::string& stderrText) {
     std::vector<std::string> out;
@@ -49,6 +53,11 @@ TEST(AutoplayContestScenario, PlaysTwoContestsAfterItsLevelAndTheSaveHoldsWhatTh
     const std::regex shape(
         R"(autoplay: contest (\d) \(tier ([1-4])\): (WIN|FAIL|TIE), cards \+(\d+) -(\d+), coins \+(\d+), fee (\d+).*)");
     int taken = 0, lost = 0, coins = 200 + summary["totals"]["coins"].get<int>();
+    // The arcade's rises and falls of the coins take in the contests' fees and credits, and the sales and
+    // purchases of the errands around them.
+    ASSERT_TRUE(summary.contains("arcade")) << summary.dump();
+    for (const json& visit : summary["arcade"])
+        coins += visit["coinsEarned"].get<int>() - visit["coinsSpent"].get<int>();
     for (size_t i = 0; i < lines.size(); ++i) {
         const json& c = summary["contests"][i];
         std::smatch m;
@@ -69,8 +78,7 @@ TEST(AutoplayContestScenario, PlaysTwoContestsAfterItsLevelAndTheSaveHoldsWhatTh
         if (c["result"] != "FAIL") {
             EXPECT_EQ(c["cardsLost"], 0) << lines[i];
         }
-        taken += c["cardsTaken"].get<int>(), lost += c["cardsLost"].get<int>(),
-            coins += c["coins"].get<int>() - c["fee"].get<int>();
+        taken += c["cardsTaken"].get<int>(), lost += c["cardsLost"].get<int>();
     }
     // The level may have won cards too; from the first contest on, only the contests change the collection.
     const json& first = summary["contests"][0];
@@ -114,7 +122,7 @@ TEST(AutoplayContestScenario, ContestValuesItCannotPlayWithAreRefused) {
 
 TEST(AutoplayContestScenario, ACollectionTooSmallForTheStakeIsAFaultWithItsMessage) {
     ScenarioRun run;
-    run.Run("wait 0.5\nset guide.guide_Card 0\nset cards.101 1\nsave\n", "--channel none");
+    run.Run("wait 0.5\nset guide.guide_Card 0\n" kArcadeToured "set cards.101 1\nsave\n", "--channel none");
     run.Run("autoplay 1 3 1 4\n", "--channel none --seed 3");
     ASSERT_EQ(run.answers.size(), 1u) << run.stderrText;
     EXPECT_EQ(run.answers[0]["ok"], false);
@@ -126,7 +134,9 @@ TEST(AutoplayContestScenario, ACollectionTooSmallForTheStakeIsAFaultWithItsMessa
 TEST(AutoplayContestScenario, TheFirstContestIsTheTutorialsAndTheBotReadsItsPagesBeforeStaking) {
     // The contest tutorial is still to come: its explanation box holds the chooser until it is paged.
     ScenarioRun run;
-    run.Run("wait 0.5\nset cards.101 3\nset cards.102 2\nset cards.201 2\nset player.coins 100\nsave\n", "--channel none");
+    run.Run("wait 0.5\n" kArcadeToured
+            "set cards.101 3\nset cards.102 2\nset cards.201 2\nset player.coins 100\nsave\n",
+            "--channel none");
     ASSERT_EQ(run.status, 0) << run.stderrText;
     run.RunArgs("--autoplay 1 --autoplay-contests 1 --channel none --seed 5");
     ASSERT_EQ(run.status, 0) << run.stderrText;
@@ -139,7 +149,7 @@ TEST(AutoplayContestScenario, TheFirstContestIsTheTutorialsAndTheBotReadsItsPage
 TEST(AutoplayContestScenario, StrongestCardsBelowTheGridsWindowAreScrolledIntoViewAndStaked) {
     // Sixteen kinds fill four rows of the chooser's grid; its window shows three, so the strongest cards
     // (the last row) take a drag on the grid before a press reaches them.
-    std::string setUp = "wait 0.5\nset guide.guide_Card 0\nset player.coins 100\n";
+    std::string setUp = "wait 0.5\nset guide.guide_Card 0\n" kArcadeToured "set player.coins 100\n";
     for (int id = 101; id <= 116; ++id) setUp += "set cards." + std::to_string(id) + " 1\n";
     ScenarioRun run;
     run.Run(setUp + "save\n", "--channel none");

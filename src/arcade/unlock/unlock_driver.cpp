@@ -12,7 +12,7 @@
 #include "arcade/unlock/unlock_install.h"
 #include "data/data_manager.h"
 #include "platform/app/driver_extensions.h"
-#include "shell/panels/game_facade.h"
+#include "shell/panels/panel_state.h"
 
 namespace cr::arc {
 
@@ -35,8 +35,7 @@ Json Zone(const char* name, const eng::Ref<ColliderEvent>& zone, int cost) {
 }
 
 const ArcadeIdlePanelView* Panel() {
-    if (!GameFacade::Exists()) return nullptr;
-    auto* m = dynamic_cast<ArcadeIdlePanelMediator*>(GameFacade::Instance().RetrieveMediator(ArcadeIdlePanelMediator::NAME));
+    auto* m = FindMediator<ArcadeIdlePanelMediator>();
     return m ? m->View() : nullptr;
 }
 
@@ -87,6 +86,7 @@ void InstallUnlockDriver(eng::Context& ctx) {
         if (u->scooterUnLockTrigger)
             zones.push_back(Zone("Scooter", u->scooterUnLockTrigger, ArcUnLockManager::ScooterRemaining()));
         arcade["upgrades"] = Upgrades(data->arcData);
+        if (u->upgradeTrigger) arcade["upgradeAt"] = At(u->upgradeTrigger->transform());
         arcade["wheel"] = Wheel(*u);
     });
 }
