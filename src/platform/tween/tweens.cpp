@@ -26,13 +26,21 @@ bool CheckOwner(Object* owner, const char* what) {
     return false;
 }
 
-// Every tween is created linked to its owner, and to the component whose code creates it.
+// Every tween is created linked to its owner, and to the component whose code creates it; only a
+// tween that has such a component (other than its owner, as SetTarget binds it) holds that link inline.
 template <class T, class... Args>
 std::shared_ptr<T> Make(Object* owner, Args&&... args) {
     TweenManager& m = Manager();
-    std::shared_ptr<T> t = std::make_shared<detail::Linked<T>>(&m, std::forward<Args>(args)...);
+    Component* creator = CreatorScope::Current();
+    Object* bound = owner;
+    if (auto* tr = dynamic_cast<Transform*>(owner)) bound = tr->gameObject();
+    std::shared_ptr<T> t;
+    if (creator && creator != bound)
+        t = std::make_shared<detail::Linked<T>>(&m, std::forward<Args>(args)...);
+    else
+        t = std::make_shared<detail::Untied<T>>(&m, std::forward<Args>(args)...);
     t->SetTarget(owner);
-    t->TieCreator(CreatorScope::Current());
+    t->TieCreator(creator);
     m.Add(t);
     return t;
 }
