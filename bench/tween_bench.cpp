@@ -2,8 +2,8 @@
 // tweeny and claw tweeners (bench/setup_tween_peers.sh), in one process, on the same work: float
 // tweens eased out-quad, stepped by 1/60 s, each writing its value through the same setter into a slot
 // of one array; a sequence is three such tweens one after the other, on one object and one slot, or
-// ("cross") each on an object and a slot of its own, as a card that moves, turns and fades does. Before timing, each engine steps
-// a short tween for a while and its values are checked against the floor's to 1e-6.
+// ("cross") each on an object and a slot of its own, as a card that moves, turns and fades does. Before
+// timing, each engine steps a short tween for a while and its values are checked against the floor's to 1e-6.
 //
 // Reported per tween (or per 3-tween sequence): "ns" the step; "bytes" what one holds on the heap once
 // made and started (live bytes in the allocator's sizes, the growth of the containers that hold them
@@ -224,7 +224,8 @@ void BM_CrossSequenceStep_Ours(benchmark::State& state) {
     std::vector<eng::GameObject*> targets;
     for (int i = 0; i < 3 * kCount; ++i) targets.push_back(eng::GameObject::Create("target"));
     HeapUse heap;
-    for (int i = 0; i < kCount; ++i) ours.AddCrossSequence(sink, i, kLong / 3, &targets[3 * static_cast<size_t>(i)]);
+    for (int i = 0; i < kCount; ++i)
+        ours.AddCrossSequence(sink, i, kLong / 3, &targets[3 * static_cast<size_t>(i)]);
     ours.manager().Update();
     heap.End();
     for (auto _ : state) ours.manager().Update();

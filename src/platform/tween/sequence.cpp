@@ -291,7 +291,8 @@ bool Sequence::ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode,
             if (it.dropped || it.end < toPos || it.start > fromPos) continue;
             if (it.isCallback) {
                 // Half-open like the forward pass: a callback on a frame boundary fires once.
-                if (mode == UpdateMode::Update && prevPosIsInverse && it.start < fromPos && Fire(it.callback()))
+                if (mode == UpdateMode::Update && prevPosIsInverse && it.start < fromPos &&
+                    Fire(it.callback()))
                     return true;
                 continue;
             }
