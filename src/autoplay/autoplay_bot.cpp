@@ -96,7 +96,9 @@ const View& AutoplayBot::Look() {
 
 void AutoplayBot::Trace() {
     const std::string now = view_.scene + " " + view_.gameState + " [" + Join(view_.panels) + "]" +
-                            (view_.allowControl ? " steering" : "") + (view_.videoPending ? " video" : "");
+                            (view_.allowControl ? " steering" : "") + (view_.videoPending ? " video" : "") +
+                            (view_.arcade.subPanel.empty() ? "" : " sub-panel " + view_.arcade.subPanel) +
+                            (view_.arcade.guide.target.empty() ? "" : " led to " + view_.arcade.guide.target);
     if (now == traced_) return;
     traced_ = now;
     progress_ << "autoplay: trace " << view_.time << " s: " << now << ", distance " << view_.distance
@@ -139,7 +141,7 @@ void AutoplayBot::Play() {
 
 nlohmann::ordered_json AutoplayBot::Summary(const std::string& fault, const std::string& stopped) const {
     nlohmann::ordered_json out = autoplay::Summary(levels_, settings_.seed, logErrors_, fault);
-    if (settings_.contests > 0) out["contests"] = ContestsJson(contests_);
+    if (settings_.contests > 0 || !contests_.empty()) out["contests"] = ContestsJson(contests_);
     if (!stopped.empty()) out["stopped"] = stopped;
     return out;
 }

@@ -2,6 +2,7 @@
 // progress line per level and a JSON summary, saves, and a restart on the same data folder loads what it
 // won; the driver command `autoplay N SEED` does the same inside a script; bad values are refused; a stop
 // signal ends a run cleanly.
+#include <algorithm>
 #include <chrono>
 #include <regex>
 #include <thread>
@@ -77,6 +78,28 @@ TEST(AutoplayScenario, PlaysLevelsReportsThemAndTheSaveLoadsAgain) {
     EXPECT_EQ(player["Lv"], wins);
     EXPECT_EQ(player["coins"], coins);
     EXPECT_FALSE(HasErrorLine(run.stderrText)) << run.stderrText;
+}
+
+TEST(AutoplayScenario, ANewPlayerIsLedThroughTheFourArcadeTutorialsAndPlaysOnPastTheForcedLoss) {
+    // From a new save the bot plays as a player is led: the first visit's tutorial, the contest the second
+    // leads to, the way out of the third, the fourth after the lost level's upgrades, and levels beyond.
+    ScenarioRun run;
+    run.RunArgs("--autoplay 8 --channel none --seed 7");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 1u);
+    const json& summary = run.answers[0];
+    EXPECT_FALSE(summary.contains("fault")) << summary.dump();
+    ASSERT_TRUE(summary.contains("contests")) << summary.dump();
+    EXPECT_EQ(summary["contests"].size(), 1u) << "the second visit's tutorial contest";
+    int furthest = 0;
+    for (const json& level : summary["levels"]) furthest = std::max(furthest, level["index"].get<int>());
+    EXPECT_GE(furthest, 4) << "past the forced loss at level index 3: " << summary.dump();
+    run.Run("wait 0.5\nstate\n", "--channel none");
+    ASSERT_EQ(run.answers.size(), 2u) << run.stderrText;
+    const json& guide = run.answers[1]["guide"];
+    for (const char* flag :
+         {"guide_Arc1", "guide_Arc2", "guide_Arc3", "guide_Arc4", "guide_Card", "guide_Fail"})
+        EXPECT_EQ(guide[flag], false) << flag << " " << guide.dump();
 }
 
 TEST(AutoplayScenario, TheDriverCommandPlaysInsideAScriptAndASeedRepeats) {
