@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "autoplay/arcade_visit.h"
 #include "autoplay/bot_view.h"
 #include "autoplay/contest_record.h"
 #include "autoplay/level_record.h"
@@ -66,6 +67,7 @@ public:
     void Play();
     const std::vector<LevelRecord>& levels() const { return levels_; }
     const std::vector<ContestRecord>& contests() const { return contests_; }
+    const std::vector<ArcadeVisit>& arcadeVisits() const { return visits_; }
     const std::vector<std::string>& logErrors() const { return logErrors_; }
     // `stopped` names what stopped the run before it was done, if anything did.
     nlohmann::ordered_json Summary(const std::string& fault = {}, const std::string& stopped = {}) const;
@@ -89,6 +91,8 @@ private:
     [[noreturn]] void Fault(const std::string& what) const;
     void CollectLog();
     void Trace();
+    // Opens, follows and closes the record of a stay in the arcade as the looks come in.
+    void NoteArcadeVisit();
 
     // Steps of a level.
     void PlayLevel(int play);
@@ -162,6 +166,10 @@ private:
     std::string traced_;
     std::vector<LevelRecord> levels_;
     std::vector<ContestRecord> contests_;
+    std::vector<ArcadeVisit> visits_;
+    bool visiting_ = false;
+    ArcadeVisit visit_;
+    double visitStart_ = 0;
     ContestRecord curContest_;
     std::vector<std::string> logErrors_;
     // The level being played.

@@ -1,6 +1,8 @@
 // The frame builder: what a frame of UI and world turns into for the back end.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/core/core.h"
 #include "platform/input/input.h"
 #include "platform/render/render.h"
@@ -209,18 +211,31 @@ TEST(FrameUiTest, GuideOverlayLeavesItsHoleUndrawn) {
     EXPECT_EQ(d.ui.vertices[0].color.a, 0.7f);
 }
 
-TEST(FrameUiTest, TextsBecomeGlyphQuadsWithOutlinesBelow) {
+// A frame with the real text renderer and one text of size 80, centred in an 800 x 200 box.
+struct OneText {
     Context ctx;
+    std::unique_ptr<Frame> frame;
+    GameObject* g = nullptr;
+    Text* t = nullptr;
     std::string error;
-    auto text = TextRenderer::Open(&error);
-    ASSERT_TRUE(text) << error;
-    Frame f(ctx, std::move(text));
-    GameObject* canvas = CreateCanvas("C", 1);
-    GameObject* g = GameObject::Create<RectTransform>("label", canvas->transform()->GetChild(0));
-    Rt(g)->SetAnchoredBox({0.5f, 0.5f}, {0, 0}, {800, 200});
-    auto* t = g->AddComponent<Text>();
-    t->SetText("卡牌");
-    t->fontSize = 80;
+    explicit OneText(const char* s) {
+        auto text = TextRenderer::Open(&error);
+        if (!text) return;
+        frame = std::make_unique<Frame>(ctx, std::move(text));
+        GameObject* canvas = CreateCanvas("C", 1);
+        g = GameObject::Create<RectTransform>("label", canvas->transform()->GetChild(0));
+        Rt(g)->SetAnchoredBox({0.5f, 0.5f}, {0, 0}, {800, 200});
+        t = g->AddComponent<Text>();
+        t->SetText(s);
+        t->fontSize = 80;
+    }
+};
+
+TEST(FrameUiTest, TextsBecomeGlyphQuadsWithOutlinesBelow) {
+    OneText one("卡牌");
+    ASSERT_TRUE(one.frame) << one.error;
+    Frame& f = *one.frame;
+    Text* t = one.t;
     t->SetColor(Color(1, 0.8f, 0.3f));
     const DrawList& d = f.Draw();
     ASSERT_EQ(d.ui.vertices.size(), 8u);
@@ -237,17 +252,10 @@ TEST(FrameUiTest, TextsBecomeGlyphQuadsWithOutlinesBelow) {
 }
 
 TEST(FrameUiTest, AnAnimatedTextDrawsGlyphsOfAFewSizesAndItsOwnOnceItsScaleHolds) {
-    Context ctx;
-    std::string error;
-    auto text = TextRenderer::Open(&error);
-    ASSERT_TRUE(text) << error;
-    Frame f(ctx, std::move(text));
-    GameObject* canvas = CreateCanvas("C", 1);
-    GameObject* g = GameObject::Create<RectTransform>("label", canvas->transform()->GetChild(0));
-    Rt(g)->SetAnchoredBox({0.5f, 0.5f}, {0, 0}, {800, 200});
-    auto* t = g->AddComponent<Text>();
-    t->SetText("卡");
-    t->fontSize = 80;
+    OneText one("卡");
+    ASSERT_TRUE(one.frame) << one.error;
+    Frame& f = *one.frame;
+    GameObject* g = one.g;
     // Texels of the glyph (its uv height in atlas rows) and its height on the screen.
     auto glyph = [&](float scale) {
         g->transform()->SetLocalScale(Vector3(scale));
