@@ -233,6 +233,27 @@ void BM_CrossSequenceStep_Ours(benchmark::State& state) {
 }
 BENCHMARK(BM_CrossSequenceStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
 
+// The game's own sequences are mostly transform shortcuts: a move, a scale and one axis of the local
+// position, each on an object of its own (ours alone: the peers have no transforms to move).
+void BM_ShortcutSequenceStep_Ours(benchmark::State& state) {
+    Ours ours(state.range(0) != 0);
+    std::vector<eng::Transform*> targets;
+    for (int i = 0; i < 3 * kCount; ++i) targets.push_back(eng::GameObject::Create("target")->transform());
+    HeapUse heap;
+    for (size_t i = 0; i < kCount; ++i) {
+        eng::CreatorScope as(ours.tied ? ours.creator : nullptr);
+        eng::Tweens::Sequence(ours.owner)
+            .Append(eng::Tweens::DOMove(targets[3 * i], eng::Vector3(1), kLong / 3))
+            .Append(eng::Tweens::DOScale(targets[3 * i + 1], 2, kLong / 3))
+            .Append(eng::Tweens::DOLocalMoveY(targets[3 * i + 2], 1, kLong / 3));
+    }
+    ours.manager().Update();
+    heap.End();
+    for (auto _ : state) ours.manager().Update();
+    Report(state, kCount, heap.live, heap.allocs, kCount);
+}
+BENCHMARK(BM_ShortcutSequenceStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
+
 // Killing many tweens with no frame in between (a level restart, or a panel that restarts its
 // animation many times in one frame): each case must cost the same per kill at any count.
 constexpr int kKillCount = 16384;
