@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "autoplay/arcade_yard_view.h"
 #include "autoplay/contest_entry_view.h"
 #include "autoplay/contest_view.h"
 #include "platform/app/driver_view.h"
@@ -37,6 +38,7 @@ struct ArcadeView {
     bool leave = false;
     std::string subPanel;  // empty while none is open
     ContestEntryView contestEntry;
+    ArcadeYard yard;
     // The tutorial of the visit: whether it leads, and where its line points (none: no target).
     struct Guide {
         bool leading = false;
