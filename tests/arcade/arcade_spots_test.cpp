@@ -53,8 +53,11 @@ struct Spots : test::ArcadeGame {
         return "";
     }
     void CloseOpenSub() {
-        for (auto [name, sub] : Subs())
-            if (sub->IsOpen()) EXPECT_TRUE(Press(sub->closeBtn.get())) << name;
+        for (auto [name, sub] : Subs()) {
+            if (sub->IsOpen()) {
+                EXPECT_TRUE(Press(sub->closeBtn.get())) << name;
+            }
+        }
     }
 };
 
