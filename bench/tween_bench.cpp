@@ -170,9 +170,11 @@ void BM_TweenStep_Ours(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
 
-void BM_SequenceStep_Floor(benchmark::State& state) {
-    // Three segments one after the other: a cursor into the current one.
-    Sink sink;
+// Three segments one after the other: a cursor into the current one, whose value goes to the sink's
+// slot `slot(i, segment)` (a lambda, so that the loop stays a direct one).
+template <class Slot>
+void StepFloorSequences(benchmark::State& state, int slots, Slot slot) {
+    Sink sink(slots);
     std::vector<float> elapsed(kCount, 0.f);
     std::vector<int> segment(kCount, 0);
     const float each = kLong / 3;
@@ -180,11 +182,15 @@ void BM_SequenceStep_Floor(benchmark::State& state) {
         for (size_t i = 0; i < elapsed.size(); ++i) {
             elapsed[i] += kDt;
             if (elapsed[i] >= each && segment[i] < 2) elapsed[i] -= each, ++segment[i];
-            sink.values[i] = OutQuad(std::min(1.f, elapsed[i] / each));
+            sink.values[slot(i, segment[i])] = OutQuad(std::min(1.f, elapsed[i] / each));
         }
     }
     benchmark::DoNotOptimize(sink.values.data());
     Report(state, kCount, 0, 0, 1);
+}
+
+void BM_SequenceStep_Floor(benchmark::State& state) {
+    StepFloorSequences(state, kCount, [](size_t i, int) { return i; });
 }
 BENCHMARK(BM_SequenceStep_Floor);
 
@@ -202,19 +208,8 @@ BENCHMARK(BM_SequenceStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
 
 // The three segments write three slots of their own: the floor's cursor picks the slot as well.
 void BM_CrossSequenceStep_Floor(benchmark::State& state) {
-    Sink sink(3 * kCount);
-    std::vector<float> elapsed(kCount, 0.f);
-    std::vector<int> segment(kCount, 0);
-    const float each = kLong / 3;
-    for (auto _ : state) {
-        for (size_t i = 0; i < elapsed.size(); ++i) {
-            elapsed[i] += kDt;
-            if (elapsed[i] >= each && segment[i] < 2) elapsed[i] -= each, ++segment[i];
-            sink.values[3 * i + static_cast<size_t>(segment[i])] = OutQuad(std::min(1.f, elapsed[i] / each));
-        }
-    }
-    benchmark::DoNotOptimize(sink.values.data());
-    Report(state, kCount, 0, 0, 1);
+    StepFloorSequences(state, 3 * kCount,
+                       [](size_t i, int segment) { return 3 * i + static_cast<size_t>(segment); });
 }
 BENCHMARK(BM_CrossSequenceStep_Floor);
 
@@ -435,35 +430,15 @@ void BM_TweenStep_Claw(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenStep_Claw);
 
-void BM_SequenceStep_Claw(benchmark::State& state) {
-    Sink sink;
-    HeapUse heap;
-    std::vector<claw::tween::tweener_sequence> seqs;
-    for (int i = 0; i < kCount; ++i) {
-        auto set = sink.Setter(i);
-        seqs.emplace_back();
-        for (int k = 0; k < 3; ++k)
-            seqs.back().insert(claw::tween::single_tweener(
-                0, 1, kLong / 3, [set](double v) { set(static_cast<float>(v)); },
-                claw::tween::easing_quad::ease_out));
-    }
-    for (auto& s : seqs) s.update(kDt);
-    heap.End();
-    for (auto _ : state)
-        for (auto& s : seqs) s.update(kDt);
-    benchmark::DoNotOptimize(sink.values.data());
-    Report(state, kCount, heap.live, heap.allocs, kCount);
-}
-BENCHMARK(BM_SequenceStep_Claw);
-
-void BM_CrossSequenceStep_Claw(benchmark::State& state) {
-    Sink sink(3 * kCount);
+// Claw's sequences of three tweens, the k-th of sequence i writing the sink's slot `slot(i, k)`.
+void StepClawSequences(benchmark::State& state, int slots, int (*slot)(int i, int k)) {
+    Sink sink(slots);
     HeapUse heap;
     std::vector<claw::tween::tweener_sequence> seqs;
     for (int i = 0; i < kCount; ++i) {
         seqs.emplace_back();
         for (int k = 0; k < 3; ++k) {
-            auto set = sink.Setter(3 * i + k);
+            auto set = sink.Setter(slot(i, k));
             seqs.back().insert(claw::tween::single_tweener(
                 0, 1, kLong / 3, [set](double v) { set(static_cast<float>(v)); },
                 claw::tween::easing_quad::ease_out));
@@ -475,6 +450,15 @@ void BM_CrossSequenceStep_Claw(benchmark::State& state) {
         for (auto& s : seqs) s.update(kDt);
     benchmark::DoNotOptimize(sink.values.data());
     Report(state, kCount, heap.live, heap.allocs, kCount);
+}
+
+void BM_SequenceStep_Claw(benchmark::State& state) {
+    StepClawSequences(state, kCount, [](int i, int) { return i; });
+}
+BENCHMARK(BM_SequenceStep_Claw);
+
+void BM_CrossSequenceStep_Claw(benchmark::State& state) {
+    StepClawSequences(state, 3 * kCount, [](int i, int k) { return 3 * i + k; });
 }
 BENCHMARK(BM_CrossSequenceStep_Claw);
 #endif
