@@ -1,10 +1,13 @@
 // `state.arcade`'s keys of the unlocks: each pay-in zone with its remaining cost, whether it shows and
 // where it lies; the three upgrades with their levels and, once the sub-panel is built, their buttons; and
-// the fortune wheel's state, its last prize and its pile.
+// the fortune wheel's state, its last prize and its pile; where the upgrade spot and the area controller's
+// upgrade corner lie, for a walk with the joystick.
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "arcade/arc_driver_json.h"
+#include "arcade/arcade_idle_manager.h"
 #include "arcade/arcade_idle_panel_mediator.h"
 #include "arcade/arcade_idle_panel_view.h"
 #include "arcade/unlock/arc_un_lock_manager.h"
@@ -60,14 +63,21 @@ Json Upgrades(const ArcDataModel& arc) {
 }
 
 Json Wheel(const ArcUnLockManager& u) {
-    Json w{{"state", ArcUnLockManager::ToString(u.wheelState)}, {"spins", u.spins}, {"pile", u.collectpoints.size()}};
+    Json w{{"state", ArcUnLockManager::ToString(u.wheelState)},
+           {"spins", u.spins},
+           {"pile", u.collectpoints.size()}};
     if (u.spins == 0)
         w["prize"] = nullptr;
     else
-        w["prize"] = {{"kind", ToString(u.lastPrize.kind)}, {"amount", u.lastPrize.amount}, {"angle", u.lastAngle}};
+        w["prize"] = {
+            {"kind", ToString(u.lastPrize.kind)}, {"amount", u.lastPrize.amount}, {"angle", u.lastAngle}};
     if (u.fortuneWheelLotteryTrigger) w["spinShown"] = Shown(u.fortuneWheelLotteryTrigger);
     if (u.wheelCollectPoint) w["pileAt"] = At(u.wheelCollectPoint->transform());
     return w;
+}
+
+const eng::Collider* ColliderOf(const eng::Ref<ColliderEvent>& zone) {
+    return zone ? zone->gameObject()->GetComponent<eng::Collider>() : nullptr;
 }
 
 }  // namespace
@@ -80,14 +90,18 @@ void InstallUnlockDriver(eng::Context& ctx) {
         Json& arcade = state["arcade"];
         Json& zones = arcade["payIn"];
         if (!zones.is_array()) zones = Json::array();
-        if (u->decorLeftUnLockTrigger) zones.push_back(Zone("DecorLeft", u->decorLeftUnLockTrigger, u->DecorLeftRemaining()));
+        if (u->decorLeftUnLockTrigger)
+            zones.push_back(Zone("DecorLeft", u->decorLeftUnLockTrigger, u->DecorLeftRemaining()));
         if (u->fortuneWheelUnLockTrigger)
-            zones.push_back(Zone("FortuneWheel", u->fortuneWheelUnLockTrigger, ArcUnLockManager::WheelRemaining()));
+            zones.push_back(
+                Zone("FortuneWheel", u->fortuneWheelUnLockTrigger, ArcUnLockManager::WheelRemaining()));
         if (u->scooterUnLockTrigger)
             zones.push_back(Zone("Scooter", u->scooterUnLockTrigger, ArcUnLockManager::ScooterRemaining()));
         arcade["upgrades"] = Upgrades(data->arcData);
-        if (u->upgradeTrigger) arcade["upgradeAt"] = At(u->upgradeTrigger->transform());
         arcade["wheel"] = Wheel(*u);
+        arcade["upgradeSpot"] = ZoneJson(ColliderOf(u->upgradeTrigger));
+        if (auto* manager = ArcadeIdleManager::Instance())
+            arcade["upgradeCorner"] = ZoneJson(ColliderOf(manager->upgradeArea));
     });
 }
 
