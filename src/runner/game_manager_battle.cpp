@@ -96,8 +96,11 @@ void GameManager::OnUpdateAndFight() {
     if (!host) return;
     eng::Ref<GameManager> self = this;
     host->openVideo([self] {
-        if (!self) return;
+        // A closed video's reward stays pending at the bridge; once the player fought anyway, a late
+        // one must not start a second fight.
+        if (!self || self->gameState != GameState::BattleReadiness) return;
         self->gameState = GameState::Battle;
+        GameFacade::Send(PNotice::HIDE_FIGHTBTN);
         eng::StartRoutine(self.get(), self->RewardedFight());
     });
 }

@@ -99,7 +99,8 @@ void GameplayPanelMediator::OnClick_FightBtn() {
 
 void GameplayPanelMediator::OnClick_UpdateAndFightBtn() {
     hud::Click();
-    SetFightButton(false);
+    // The controls stay until the reward starts the fight ("hideFightBtn"): a closed video says nothing,
+    // and hiding them here would leave the player no way to fight.
     EventManager::Instance().EventTrigger(EventName::UpdateAndFight);
 }
 

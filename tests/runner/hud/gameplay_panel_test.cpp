@@ -207,17 +207,44 @@ TEST(GameplayPanel, TheFightButtonBreathes) {
     EXPECT_NEAR(high, 1, 0.02f);
 }
 
-TEST(GameplayPanel, TheUpgradeAndFightControlAsksForTheRewardedStart) {
-    HudRun run(1);
-    GameManager::Instance()->gameState = GameState::BattleReadiness;
-    GameFacade::Send(PNotice::SHOW_FIGHTPANEL);
-    GameFacade::Send(PNotice::SHOW_FIGHTBTN);
-    run.host->ClearCalls();
-    run.Click(kUpgrade);
-    EXPECT_EQ(run.host->CallCount("openVideo"), 1);
-    EXPECT_FALSE(run.Active("FinishScenePanel/FightButton"));
-    EXPECT_FALSE(run.Active("FinishScenePanel/UpdateAndFightBtn"));
-    EXPECT_EQ(GameManager::Instance()->gameState, GameState::BattleReadiness) << "no fight before the reward";
+TEST(GameplayPanel, TheUpgradeAndFightControlFightsOnlyWhenTheVideoIsWatched) {
+    // A closed video runs no callback: the controls must stay, or the battle cannot be fought at all.
+    enum class Answer { Closed, Watched, ClosedThenStrayReward };
+    for (Answer answer : {Answer::Closed, Answer::Watched, Answer::ClosedThenStrayReward}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        HudRun run(1);
+        auto& gm = *GameManager::Instance();
+        gm.gameState = GameState::BattleReadiness;
+        GameFacade::Send(PNotice::SHOW_FIGHTPANEL);
+        GameFacade::Send(PNotice::SHOW_FIGHTBTN);
+        run.host->ClearCalls();
+        run.Click(kUpgrade);
+        EXPECT_EQ(run.host->CallCount("openVideo"), 1);
+        EXPECT_EQ(gm.gameState, GameState::BattleReadiness) << "no fight before the reward";
+        run.Wait(1);
+        if (answer == Answer::Watched) {
+            run.host->Deliver("RewardSuccess");
+            EXPECT_EQ(gm.gameState, GameState::Battle);
+            EXPECT_FALSE(run.Active("FinishScenePanel/FightButton"));
+            EXPECT_FALSE(run.Active("FinishScenePanel/UpdateAndFightBtn"));
+            for (int i = 0; i < 100 && gm.gameState == GameState::Battle; ++i) run.Wait(0.1f);
+            EXPECT_NE(gm.gameState, GameState::Battle) << "the rewarded fight is fought to its end";
+            continue;
+        }
+        EXPECT_TRUE(run.Active("FinishScenePanel/FightButton"));
+        EXPECT_TRUE(run.Active("FinishScenePanel/UpdateAndFightBtn"));
+        run.Click(kFight);
+        EXPECT_EQ(gm.gameState, GameState::Battle);
+        if (answer == Answer::ClosedThenStrayReward) {
+            // The closed video's reward stays pending at the host bridge: arriving once the fight is
+            // over, it must not start another one.
+            for (int i = 0; i < 100 && gm.gameState == GameState::Battle; ++i) run.Wait(0.1f);
+            const GameState ended = gm.gameState;
+            ASSERT_NE(ended, GameState::Battle);
+            run.host->Deliver("RewardSuccess");
+            EXPECT_EQ(gm.gameState, ended);
+        }
+    }
 }
 
 TEST(GameplayPanel, ABattleReviveShowsThePanelWithTheFightButtonHidden) {
