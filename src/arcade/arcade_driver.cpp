@@ -63,12 +63,14 @@ void InstallArcadeDriver(eng::Context& ctx) {
         }
         arcade["zoom"] = manager->GetCameMutiDis();
         arcade["coins"] = data->playerData.coins;
-        arcade["stock"] = {{"prop_Lv1", arc.prop_Lv1}, {"prop_Lv2", arc.prop_Lv2}, {"prop_Lv3", arc.prop_Lv3}};
+        arcade["stock"] = {
+            {"prop_Lv1", arc.prop_Lv1}, {"prop_Lv2", arc.prop_Lv2}, {"prop_Lv3", arc.prop_Lv3}};
         arcade["guideRuns"] = ArcadeIdleManager::ArcGuideRuns();
         const ArcadeIdlePanelView* v = ArcadeIdlePanelMediator::LiveView();
         const char* open = v ? OpenSubPanel(*v) : nullptr;
         arcade["leave"] = v && v->passLevelBtn && v->passLevelBtn->gameObject()->activeInHierarchy();
         arcade["subPanel"] = open ? Json(open) : Json(nullptr);
+        arcade["hintCard"] = v && v->totPanel && v->totPanel->activeInHierarchy();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "autoplay/autoplay_bot.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "autoplay/view_check.h"
@@ -90,13 +91,41 @@ const View& AutoplayBot::Look() {
         lastCoins_ = view_.coins, lastKeys_ = view_.keys;
     }
     stall_.Observe(view_.time, Signature(view_));
+    NoteArcadeVisit();
     if (settings_.trace) Trace();
     return view_;
 }
 
+void AutoplayBot::NoteArcadeVisit() {
+    if (view_.scene == "ArcadeIdle" && !visiting_) {
+        visiting_ = true;
+        visit_ = ArcadeVisit{};
+        visit_.visit = static_cast<int>(visits_.size()) + 1;
+        visitStart_ = view_.time;
+    }
+    if (!visiting_) return;
+    if (view_.scene == "ArcadeIdle") {
+        // The tutorial that leads it is the first one seen leading; one finished on the way gives way to
+        // the next, which leads only from the next visit.
+        if (visit_.tutorial == 0 && view_.arcade.guide.leading) visit_.tutorial = view_.arcade.guide.sequence;
+        visit_.carried = std::max(visit_.carried, view_.arcade.carried);
+    } else if (view_.scene == "CardGame") {
+        visit_.contest = true;
+    } else if (view_.scene == "Game") {
+        // Back at the levels: a contest played from the spot is part of the stay.
+        visit_.beforeLevel = cur_.play;
+        visit_.seconds = view_.time - visitStart_;
+        visits_.push_back(visit_);
+        visiting_ = false;
+        progress_ << "autoplay: " << ArcadeVisitLine(visit_) << std::endl;
+    }
+}
+
 void AutoplayBot::Trace() {
     const std::string now = view_.scene + " " + view_.gameState + " [" + Join(view_.panels) + "]" +
-                            (view_.allowControl ? " steering" : "") + (view_.videoPending ? " video" : "");
+                            (view_.allowControl ? " steering" : "") + (view_.videoPending ? " video" : "") +
+                            (view_.arcade.subPanel.empty() ? "" : " sub-panel " + view_.arcade.subPanel) +
+                            (view_.arcade.guide.target.empty() ? "" : " led to " + view_.arcade.guide.target);
     if (now == traced_) return;
     traced_ = now;
     progress_ << "autoplay: trace " << view_.time << " s: " << now << ", distance " << view_.distance
@@ -139,7 +168,8 @@ void AutoplayBot::Play() {
 
 nlohmann::ordered_json AutoplayBot::Summary(const std::string& fault, const std::string& stopped) const {
     nlohmann::ordered_json out = autoplay::Summary(levels_, settings_.seed, logErrors_, fault);
-    if (settings_.contests > 0) out["contests"] = ContestsJson(contests_);
+    if (settings_.contests > 0 || !contests_.empty()) out["contests"] = ContestsJson(contests_);
+    if (!visits_.empty()) out["arcade"] = ArcadeVisitsJson(visits_);
     if (!stopped.empty()) out["stopped"] = stopped;
     return out;
 }

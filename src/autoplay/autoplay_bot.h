@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "autoplay/arcade_visit.h"
 #include "autoplay/bot_view.h"
 #include "autoplay/contest_record.h"
 #include "autoplay/level_record.h"
@@ -66,6 +67,7 @@ public:
     void Play();
     const std::vector<LevelRecord>& levels() const { return levels_; }
     const std::vector<ContestRecord>& contests() const { return contests_; }
+    const std::vector<ArcadeVisit>& arcadeVisits() const { return visits_; }
     const std::vector<std::string>& logErrors() const { return logErrors_; }
     // `stopped` names what stopped the run before it was done, if anything did.
     nlohmann::ordered_json Summary(const std::string& fault = {}, const std::string& stopped = {}) const;
@@ -89,6 +91,8 @@ private:
     [[noreturn]] void Fault(const std::string& what) const;
     void CollectLog();
     void Trace();
+    // Opens, follows and closes the record of a stay in the arcade as the looks come in.
+    void NoteArcadeVisit();
 
     // Steps of a level.
     void PlayLevel(int play);
@@ -101,8 +105,13 @@ private:
     void FollowArcadeGuide();
     // Clicks the first clickable button of that name in the arcade panel; false when none is.
     bool PressInArcadePanel(const char* button);
-    // Holds the joystick toward a ground point until the avatar is within `near` of it (or time runs out).
-    void WalkTo(double x, double z, double near, double seconds);
+    // The presses a tutorial asks for in the sub-panel it led to, then the sub-panel's close button.
+    void PlayLedSubPanel();
+    // Holds the joystick toward a ground point until the avatar is within `near` of it; false when time
+    // ran out or the avatar stood still against something on the way.
+    bool WalkTo(double x, double z, double near, double seconds);
+    // Walks where the tutorial's line points, around what blocks the straight way.
+    void WalkToGuideTarget();
     void StartLevel();
     // One step of the level; false once the level is over.
     bool Step();
@@ -125,11 +134,16 @@ private:
 
     // Steps of a contest.
     void PlayContest(int play);
+    // From the contest spot's open sub-panel to the arcade again; a contest a tutorial led to between
+    // levels is recorded after those played before.
+    void PlayContestFromSpot();
     void ReachArcade();
-    // Walks the avatar to the arcade's contest spot with the joystick and enters a tier at its sub-panel
-    // by click, paying the fee; the tier asked for, or with a seeded tier the highest one below it that
-    // the spot lets in.
+    // Walks the avatar to the arcade's contest spot with the joystick until its sub-panel opens.
     void EnterAtContestSpot();
+    // On the spot with its sub-panel open: reads the tutorial's introduction and enters a tier by click,
+    // paying the fee; the tier asked for, or with a seeded tier the highest one below it that the spot
+    // lets in.
+    void ChooseAtContestSpot();
     int ChooseTier(const ContestEntryView& entry) const;
     // Waits until the contest shows the button (or "chooser": the card chooser) usable.
     void AwaitContest(const std::string& button, const std::string& step);
@@ -152,6 +166,10 @@ private:
     std::string traced_;
     std::vector<LevelRecord> levels_;
     std::vector<ContestRecord> contests_;
+    std::vector<ArcadeVisit> visits_;
+    bool visiting_ = false;
+    ArcadeVisit visit_;
+    double visitStart_ = 0;
     ContestRecord curContest_;
     std::vector<std::string> logErrors_;
     // The level being played.

@@ -1,7 +1,10 @@
 // The bot in the arcade: a thumb on the joystick walks the avatar onto the main pile, where it picks up
 // what it can carry, and back toward where it came in; then the panel's leave button takes it on to the
 // next level, as a player leaves. While a tutorial leads the visit it follows the guide line first.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "autoplay/autoplay_bot.h"
 
@@ -12,11 +15,26 @@ namespace {
 // The stick's up walks along the camera's tilted forward, slower on the ground than sideways.
 constexpr double kForwardBoost = 1.5;
 constexpr int kSteerFrames = 3;
+// Ways round an obstacle: sidesteps from where the avatar was held, the first this long.
+constexpr int kSidesteps = 6;
+constexpr double kFirstSidestep = 0.8;
 
-// The press a player makes in each sub-panel the tutorials lead into (none: it is only looked at).
-const char* PressOf(const std::string& subPanel) {
-    if (subPanel == "props") return "PlaceBtn";
-    return nullptr;
+// Frames the card draw's ceremony may take before its cards can be taken.
+constexpr int kCeremonyFrames = 600;
+
+// A press a tutorial asks for in a sub-panel: optional ones are made only if their button shows (an
+// information card), the others are waited for while the sub-panel plays up to them.
+struct LedPress {
+    const char* button;
+    bool optional;
+};
+
+// What a player does in each sub-panel the tutorials lead into, in order; the close button follows.
+std::vector<LedPress> PressesOf(const std::string& subPanel) {
+    if (subPanel == "props") return {{"PlaceBtn", false}};
+    if (subPanel == "sell") return {{"SellBtn", false}};
+    if (subPanel == "cardDraw") return {{"InfoCloseBtn", true}, {"TenBtn", false}, {"CancelBtn", false}};
+    return {};
 }
 
 }  // namespace
@@ -31,17 +49,58 @@ bool AutoplayBot::PressInArcadePanel(const char* button) {
     return false;
 }
 
-void AutoplayBot::WalkTo(double x, double z, double near, double seconds) {
+void AutoplayBot::PlayLedSubPanel() {
+    const std::string sub = view_.arcade.subPanel;
+    Frames(60);  // the sub-panel's opening
+    for (const LedPress& press : PressesOf(sub)) {
+        int waited = 0;
+        while (!PressInArcadePanel(press.button) && !press.optional && Look().arcade.subPanel == sub) {
+            if (waited > kCeremonyFrames) Fault("the " + sub + " sub-panel never offered " + press.button);
+            Frames(kIdleFrames);
+            waited += kIdleFrames;
+        }
+        Frames(45);
+        if (Look().arcade.subPanel != sub) return;  // a press that closes its sub-panel itself
+    }
+    PressInArcadePanel("CloseBtn");
+    Frames(45);
+}
+
+bool AutoplayBot::WalkTo(double x, double z, double near, double seconds) {
     const double deadline = Look().time + seconds;
+    double lastX = view_.arcade.x, lastZ = view_.arcade.z;
+    int still = 0;
+    bool reached = false;
     while (view_.time < deadline && view_.scene == "ArcadeIdle") {
         const double dx = x - view_.arcade.x, dz = z - view_.arcade.z;
-        if (std::hypot(dx, dz) < near) break;
+        if ((reached = std::hypot(dx, dz) < near)) break;
+        // Held against a wall or a machine (or held by a sub-panel that opened) for half a second.
+        still = std::hypot(view_.arcade.x - lastX, view_.arcade.z - lastZ) < 0.01 ? still + 1 : 0;
+        lastX = view_.arcade.x, lastZ = view_.arcade.z;
+        if (still * kSteerFrames > 30) break;
         const double len = std::hypot(dx, dz * kForwardBoost);
         Do("joystick " + std::to_string(dx / len) + " " + std::to_string(dz * kForwardBoost / len));
         Frames(kSteerFrames);
         Look();
     }
     if (view_.scene == "ArcadeIdle") Do("joystick 0 0");
+    return reached;
+}
+
+void AutoplayBot::WalkToGuideTarget() {
+    const ArcadeView::Guide g = view_.arcade.guide;
+    if (WalkTo(g.x, g.z, 0.5, 10) || !view_.arcade.subPanel.empty()) return;
+    // Held by something on the straight way: step aside across the way, to one side then the other and
+    // farther each time, and try again from there, as a player walks round a machine.
+    const double stuckX = view_.arcade.x, stuckZ = view_.arcade.z;
+    const double dx = g.x - stuckX, dz = g.z - stuckZ, len = std::max(1e-6, std::hypot(dx, dz));
+    const double px = -dz / len, pz = dx / len;
+    for (int attempt = 0; attempt < kSidesteps; ++attempt) {
+        const double side = attempt % 2 ? -1 : 1, step = kFirstSidestep * double(1 << (attempt / 2));
+        WalkTo(stuckX + side * step * px, stuckZ + side * step * pz, 0.3, 3);
+        if (!Look().arcade.subPanel.empty() || WalkTo(g.x, g.z, 0.5, 6) || !view_.arcade.subPanel.empty())
+            return;
+    }
 }
 
 void AutoplayBot::LeaveArcade() {
@@ -56,7 +115,7 @@ void AutoplayBot::LeaveArcade() {
 void AutoplayBot::FollowArcadeGuide() {
     // A tutorial has a handful of milestones, each a walk and a moment's stay; a minute and a half of game
     // time is far more than a player needs.
-    const double deadline = Look().time + 90;
+    double deadline = Look().time + 90;
     while (view_.scene == "ArcadeIdle" && view_.arcade.guide.leading && !view_.arcade.leave) {
         if (view_.time > deadline)
             Fault("the arcade tutorial " + std::to_string(view_.arcade.guide.sequence) + " stalled at " +
@@ -64,14 +123,14 @@ void AutoplayBot::FollowArcadeGuide() {
         if (PressInArcadePanel("ConfirmBtn")) {
             // The hint card is read and put away first: while it is up it covers the panel.
             Frames(30);
+        } else if (view_.arcade.subPanel == "cardGame") {
+            stall_.Reset();
+            PlayContestFromSpot();
+            deadline = Look().time + 90;  // the visit goes on after the contest
         } else if (!view_.arcade.subPanel.empty()) {
-            // The sub-panel's own press first (it closes the sub-panel itself), else its close button, which
-            // moves the tutorial on too.
-            Frames(60);
-            if (!PressInArcadePanel(PressOf(view_.arcade.subPanel))) PressInArcadePanel("CloseBtn");
-            Frames(45);
+            PlayLedSubPanel();
         } else if (!view_.arcade.guide.target.empty()) {
-            WalkTo(view_.arcade.guide.x, view_.arcade.guide.z, 0.5, 10);
+            WalkToGuideTarget();
             Frames(45);  // the zone's ticks: coins paid in, pieces taken or dropped, products collected
         } else {
             Frames(kIdleFrames);

@@ -29,7 +29,25 @@ void AutoplayBot::PlayContest(int play) {
     curContest_.tier = settings_.contestTier > 0 ? settings_.contestTier : 1 + int(choice_.Next() % 4);
     stall_.Reset();
     ReachArcade();
+    if (Look().arcade.guide.leading && view_.arcade.guide.sequence == 2) {
+        // The second visit's tutorial leads to the contest spot itself, and the contest is this one.
+        FollowArcadeGuide();
+        return;
+    }
+    if (view_.arcade.guide.leading && !view_.arcade.leave)
+        Fault("the arcade tutorial " + std::to_string(view_.arcade.guide.sequence) +
+              " leads this visit, and the contest spot opens only after it");
     EnterAtContestSpot();
+    PlayContestFromSpot();
+}
+
+void AutoplayBot::PlayContestFromSpot() {
+    if (curContest_.play == 0) {
+        // A spot a tutorial led to between levels: its first tier, the one a new player can pay for.
+        curContest_.play = static_cast<int>(contests_.size()) + 1;
+        curContest_.tier = 1;
+    }
+    ChooseAtContestSpot();
     // The fee is paid as the tier is chosen; what the contest credits is counted from here.
     const int coinsBefore = Look().coins;
     AwaitContest("chooser", "the contest's card chooser");

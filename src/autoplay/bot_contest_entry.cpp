@@ -16,8 +16,8 @@ std::string Shortfall(const ContestTier& t, int cards, int coins) {
     if (!t.why.empty() && t.why.front() == "cards")
         return "the collection has too few cards for the entry of tier " + std::to_string(t.tier) + " (" +
                std::to_string(cards) + " owned, more than " + std::to_string(t.tier + 3) + " needed)";
-    return "too few coins for the fee of tier " + std::to_string(t.tier) + " (" + std::to_string(coins) + " of " +
-           std::to_string(t.fee) + ")";
+    return "too few coins for the fee of tier " + std::to_string(t.tier) + " (" + std::to_string(coins) +
+           " of " + std::to_string(t.fee) + ")";
 }
 
 }  // namespace
@@ -33,6 +33,9 @@ void AutoplayBot::EnterAtContestSpot() {
     while (Look().arcade.subPanel != "cardGame" && view_.scene == "ArcadeIdle" && view_.time < deadline)
         WalkTo(x, z, 0.2, 0.2);
     if (view_.arcade.subPanel != "cardGame") Fault("the contest spot's sub-panel never opened");
+}
+
+void AutoplayBot::ChooseAtContestSpot() {
     Frames(kOpenFrames);
     // The tutorial's introduction comes first: read to its end as a player would.
     for (int page = 0; page < 6 && Look().arcade.contestEntry.intro; ++page) {
@@ -49,12 +52,14 @@ void AutoplayBot::EnterAtContestSpot() {
 
 int AutoplayBot::ChooseTier(const ContestEntryView& entry) const {
     const ContestTier* wanted = entry.Tier(curContest_.tier);
-    if (!wanted || wanted->path.empty()) Fault("the contest spot shows no tier " + std::to_string(curContest_.tier));
+    if (!wanted || wanted->path.empty())
+        Fault("the contest spot shows no tier " + std::to_string(curContest_.tier));
     if (wanted->allowed) return wanted->tier;
     // A tier the bot drew itself gives way to the best one it can enter; one it was asked for does not.
     if (settings_.contestTier == 0)
         for (int t = wanted->tier - 1; t >= 1; --t)
-            if (const ContestTier* lower = entry.Tier(t); lower && lower->allowed && !lower->path.empty()) return t;
+            if (const ContestTier* lower = entry.Tier(t); lower && lower->allowed && !lower->path.empty())
+                return t;
     Fault(Shortfall(*wanted, entry.cards, view_.coins));
 }
 

@@ -5,13 +5,9 @@
 
 namespace cr::autoplay {
 
-namespace {
-
 double Tenths(double s) {
     return std::round(s * 10) / 10;
 }
-
-}  // namespace
 
 std::string ProgressLine(const LevelRecord& r) {
     char time[32];

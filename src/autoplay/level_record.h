@@ -17,6 +17,9 @@ struct LevelRecord {
     int revives = 0;
 };
 
+// Seconds as the summary gives them, to a tenth.
+double Tenths(double s);
+
 // "level 3 (index 2): win, coins +30, keys +1, 41.3 s" with "boss", "chest", "revived" notes.
 std::string ProgressLine(const LevelRecord& r);
 

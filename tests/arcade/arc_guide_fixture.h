@@ -10,6 +10,7 @@
 namespace cr::test {
 
 struct ArcGuideGame : ArcadeGame {
+    ArcGuideGame() { tutorialsDone = false; }
     std::map<GuideMark, eng::GameObject*> standIns;
     int monsterInits = 0;
     bool connectProducts = false;

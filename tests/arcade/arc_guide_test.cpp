@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arc_guide_fixture.h"
+#include "arcade/truck/arc_truck_sell_holder.h"
 #include "arcade/unlock/arc_un_lock_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
@@ -164,20 +165,22 @@ TEST_F(ArcGuide, ReachingTheTargetHidesTheLineUntilItMovesOn) {
               0.999f);
 }
 
-TEST_F(ArcGuide, AYardWithoutItsTargetsIsNotLedAndKeepsTheWayOut) {
-    // The yard as it stands gives the first tutorial no sell zone to lead to: nothing is hidden and the
-    // leave button stays.
+TEST_F(ArcGuide, TheYardLeadsTheFirstTutorialFromItsOwnTargets) {
+    // The yard as it stands, without stand-ins: the first visit is led, its hint card first and the way
+    // out hidden, and the truck and its sell zone are the marks the sale's steps point at.
     SetFlags(1);
     GuideManager::SetGuideIndex(0);
     Enter();
-    Wait(0.6f);
+    Wait(1.5f);
     ArcGuideManager& d = Director();
-    EXPECT_FALSE(d.Leading());
-    EXPECT_FALSE(ArcadeIdleManager::ArcGuideRuns());
-    EXPECT_FALSE(d.LineShown());
-    EXPECT_TRUE(LeaveShown());
-    EXPECT_FALSE(HintCardShown());
-    for (M m : {M::MainPile, M::UpgradeSpot}) EXPECT_TRUE(Shown(m)) << ToString(m);
+    EXPECT_TRUE(d.Leading());
+    EXPECT_TRUE(ArcadeIdleManager::ArcGuideRuns());
+    EXPECT_FALSE(LeaveShown());
+    EXPECT_TRUE(HintCardShown());
+    ArcTruckSellHolder* truck = ArcTruckSellHolder::Instance();
+    ASSERT_NE(truck, nullptr);
+    EXPECT_EQ(d.stage.Target(M::TruckSell), truck->sellCollider->transform());
+    EXPECT_FALSE(Shown(M::MainPile)) << "the card band is bought first";
     // The unlock manager's spots and pay-in zones are the guide's, though the contest spot alone does not
     // make the second visit's tutorial: its sub-panel has no contest entry in it yet.
     ArcUnLockManager& u = *ArcUnLockManager::Instance();

@@ -9,6 +9,7 @@
 #include "arcade/arcade_idle_manager.h"
 #include "arcade/arcade_idle_panel_mediator.h"
 #include "arcade/arcade_idle_panel_view.h"
+#include "services/guide/guide_manager.h"
 #include "shell/panels/view_name.h"
 
 namespace cr::test {
@@ -23,9 +24,17 @@ struct ArcadeGame : testing::Test, GameInProcess<eng::DesktopHost> {
         return start;
     }
 
+    // Tests of the yard's own rules meet it as a player past its tutorials does; the guide's tests set
+    // the flags they lead from and clear this.
+    bool tutorialsDone = true;
+
     // Loads the arcade with the record as `set` leaves it.
     void Enter(const std::function<void(ArcDataModel&)>& set = {}) {
         if (set) set(data().arcData);
+        if (tutorialsDone) {
+            GuideManager& g = *GuideManager::Instance();
+            g.guide_Arc1 = g.guide_Arc2 = g.guide_Arc3 = g.guide_Arc4 = false;
+        }
         ctx.scenes().LoadScene("ArcadeIdle");
         Wait(0.1f);
         ASSERT_NE(Manager(), nullptr);

@@ -102,6 +102,7 @@ TEST_F(ConnectBand, OneOfEachLevelMakesALevelThreePropAndTheSpareWaits) {
 }
 
 TEST_F(ConnectBand, TheFirstCollectionDuringATutorialCompletesItsStep) {
+    tutorialsDone = false;
     auto* guide = GuideManager::Instance();
     guide->guide_Arc1 = guide->guide_Arc2 = guide->guide_Arc3 = false;
     guide->guide_Arc4 = true;

@@ -116,6 +116,7 @@ TEST_F(Bands, ThePilesHaveNoBoundButTheAvatarCarriesOnlyItsCapacity) {
 }
 
 TEST_F(Bands, StandingOnTheOutputPileMovesItsProductsIntoTheStock) {
+    tutorialsDone = false;
     GuideManager::Instance()->guide_Arc1 = true;
     EnterBought([](ArcDataModel& arc) { arc.cardBandProductNum = 3; });
     // A tutorial runs: the hint after the first collection of the visit shows once.

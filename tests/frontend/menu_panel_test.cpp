@@ -98,6 +98,24 @@ TEST(MenuPanel, AnUpgradeRequestOpensTheUpgradePanelPausedWithoutAHostState) {
     EXPECT_EQ(SideButtons(run), "shown");
 }
 
+TEST(MenuPanel, TheLostLevelsTutorialReachesTheUpgradesBeforeTheLastArcadeTutorial) {
+    // Level index 3 is lost while the fourth arcade tutorial waits for the next visit; the fail panel's
+    // pointer sends the player to the upgrades, and the menu opens them instead of holding them back.
+    GameRun run({{"GuideGame", 0},
+                 {"GuideArc1", 0},
+                 {"GuideArc2", 0},
+                 {"GuideArc3", 0},
+                 {"GuideArc4", 1},
+                 {"GuideFail", 1}});
+    ASSERT_EQ(SideButtons(run), "hidden");
+    GuideManager::Instance()->guide_Upgrade = true;
+    GameManager::Instance()->GoUpgradeView = true;
+    GameManager::Instance()->InitGame();
+    run.Wait(0.5f);
+    EXPECT_TRUE(run.Shown(ViewName::PlayerUpgradePanel));
+    EXPECT_FALSE(GameManager::Instance()->GoUpgradeView);
+}
+
 TEST(MenuPanel, RefreshShowsLevelCoinsAndTheMissionMarkerAlsoWhileHidden) {
     GameRun run(kNoTutorials, R"({"Lv":6,"coins":321})");
     EXPECT_EQ(run.Text(kMenu + "LevelTitle/LevelText"), "第7关");

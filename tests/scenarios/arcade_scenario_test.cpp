@@ -1,7 +1,6 @@
-// A new player reaches the arcade through the real executable with a fixed seed: levels 1 and 2 won, the
-// arcade loaded by the won level, the avatar walked to the main pile with the joystick, collect points
-// picked up, the leave button pressed, and the runner back at the next level; a restart on the same save
-// starts in the arcade (the arcade tutorial is still to do) with the same pile, and the way out still works.
+// The arcade through the real executable with a fixed seed: a new player's first visit led by its
+// tutorial, a band bought and fed by a player past the tutorials, and the fourth visit's tutorial, each
+// played with the joystick and the sub-panels' buttons, and their records kept across a restart.
 #include <string>
 #include <vector>
 
@@ -19,7 +18,8 @@ const std::string kLeave = "click Canvas/1/ArcadeIdlePanel/PassLevelBtn\n";
 std::string WinLevel() {
     return "click Canvas/0/MenuPanel/StartBtn\nwait 1\nresult win\nwait 1.1\nclick " + kSuccess +
            "RewardMask/RewardContent/CardItem1/Image\nwait 0.6\nclick " + kSuccess +
-           "RewardMask/RewardContent/RewardCancel\nwait 1\nclick " + kSuccess + "Window/SkipBtn\nwait 6\nstate\n";
+           "RewardMask/RewardContent/RewardCancel\nwait 1\nclick " + kSuccess +
+           "Window/SkipBtn\nwait 6\nstate\n";
 }
 
 // Steers the avatar onto the main pile with the joystick and stands there.
@@ -29,45 +29,96 @@ json WalkToPile(LivePlay& play) {
     return play.Then("wait 1\nstate\n");
 }
 
-TEST(ArcadeScenario, ANewPlayerReachesTheArcadeCarriesPointsAndGoesOnToTheNextLevel) {
+// Plays the first visit's tutorial as a player does: reads the hint card, walks where the line points and,
+// in each sub-panel it leads into, presses what the hands show: the ten-draw and its cards taken at the card
+// draw, a sale at the truck, whose sub-panel then closes. Answers the marks the line pointed at, in order.
+std::vector<std::string> FollowTheFirstTutorial(LivePlay& play) {
+    const std::string panel = "Canvas/1/ArcadeIdlePanel/";
+    json s = play.Then("click " + panel + "TotPanel/Card/ConfirmBtn\nwait 0.5\nstate\n");
+    std::vector<std::string> visited;
+    for (int i = 0; i < 16 && s["arcade"]["guide"]["sequence"] == 1; ++i) {
+        const json& guide = s["arcade"]["guide"];
+        if (!guide["target"].is_string()) break;
+        const std::string target = guide["target"];
+        if (visited.empty() || visited.back() != target) visited.push_back(target);
+        const json at = guide["targetAt"];
+        if (target == "TruckSell") {
+            // The truck stands between the yard and its sell mat: round it on the coin pile's side.
+            const json coin = s["arcade"]["truck"]["coinZone"]["at"];
+            WalkTo(play, 1.6, s["arcade"]["avatar"]["position"][2]);
+            WalkTo(play, 1.6, coin[2]);
+            WalkTo(play, coin[0], coin[2]);
+        } else {
+            WalkTo(play, at[0], at[2]);
+        }
+        s = play.Then("wait 1.5\nstate\n");
+        // The hint card comes again after the first product: read and put away, as it covers the panel.
+        if (s["arcade"]["hintCard"].get<bool>())
+            s = play.Then("click " + panel + "TotPanel/Card/ConfirmBtn\nwait 0.5\nstate\n");
+        if (s["arcade"]["subPanel"] == "cardDraw") {
+            // The tutorial's information card comes first: read and put away.
+            if (s["arcade"]["cardDraw"]["infoClose"]["shown"].get<bool>())
+                s = play.Then("click " + s["arcade"]["cardDraw"]["infoClose"]["path"].get<std::string>() +
+                              "\nwait 0.5\nstate\n");
+            s = play.Then("click " + s["arcade"]["cardDraw"]["ten"]["path"].get<std::string>() +
+                          "\nwait 6\nstate\n");
+            EXPECT_TRUE(s["arcade"]["cardDraw"]["rewardsShown"].get<bool>())
+                << s["arcade"]["cardDraw"].dump();
+            s = play.Then("click " + s["arcade"]["cardDraw"]["collect"]["path"].get<std::string>() +
+                          "\nwait 1\nclick " + s["arcade"]["cardDraw"]["close"]["path"].get<std::string>() +
+                          "\nwait 1\nstate\n");
+        } else if (s["arcade"]["subPanel"] == "sell") {
+            s = play.Then("click " + s["arcade"]["truck"]["sellItems"][0]["sell"]["path"].get<std::string>() +
+                          "\nwait 1\nclick " + panel + "SellPanel/Content/CloseBtn\nwait 1\nstate\n");
+        }
+    }
+    return visited;
+}
+
+// A new player reaches the arcade after level 2 and is led through its first tutorial: the card band
+// bought, collect points carried into it, a product collected, ten cards drawn and a sale made. Only then
+// does the way out show, and it starts the next level; a restart on that save opens the arcade again,
+// led to the contest spot by the second tutorial.
+TEST(ArcadeScenario, ANewPlayerIsLedThroughTheFirstVisitAndGoesOnToTheNextLevel) {
     LivePlay play({"--channel", "none", "--seed", "5"});
     json first = play.Then("wait 6\n" + WinLevel());
     ASSERT_EQ(first["player"]["Lv"], 1) << first.dump();
     json arrived = play.Then(WinLevel());
     ASSERT_EQ(arrived["scene"], "ArcadeIdle") << arrived["panels"].dump();
     EXPECT_TRUE(Has(arrived["panels"], "ArcadeIdlePanel"));
-    EXPECT_FALSE(Has(arrived["panels"], "TransitionPanel"));
     EXPECT_FALSE(Has(arrived["panels"], "CurrencyPanel")) << "the run's bar stays in the runner";
     const json& arcade = arrived["arcade"];
     EXPECT_EQ(arcade["pile"], 6) << "3 collect points for each won level";
-    EXPECT_EQ(arcade["avatar"]["carried"], 0);
-    EXPECT_EQ(arcade["leave"], true) << "a new player can always leave";
-    EXPECT_EQ(arcade["stock"]["prop_Lv1"], 11);
+    EXPECT_EQ(arcade["leave"], false) << "the tutorial leads first";
+    EXPECT_EQ(arcade["guide"]["sequence"], 1);
+    EXPECT_EQ(arcade["guide"]["leading"], true);
+    EXPECT_EQ(arcade["guide"]["target"], "CardBandPayIn");
 
-    json loaded = WalkToPile(play);
-    EXPECT_EQ(loaded["arcade"]["avatar"]["carried"], 3) << loaded["arcade"].dump();
-    EXPECT_EQ(loaded["arcade"]["pile"], 3);
+    const std::vector<std::string> visited = FollowTheFirstTutorial(play);
+    const std::vector<std::string> expected{"CardBandPayIn",  "MainPile",     "CardBandInput",
+                                            "CardBandOutput", "CardDrawSpot", "TruckSell"};
+    EXPECT_EQ(visited, expected);
+    json done = play.Then("state\n");
+    EXPECT_EQ(done["guide"]["guide_Arc1"], false) << done["arcade"].dump();
+    EXPECT_EQ(done["arcade"]["leave"], true) << "the sale's close shows the way out";
+    EXPECT_EQ(done["arcade"]["hintCard"], false);
+    EXPECT_EQ(done["arcade"]["guide"]["line"], false);
 
-    json away = play.Then("joystick 0.3 -1\nwait 0.6\njoystick 0 0\nwait 0.3\nstate\n");
-    EXPECT_EQ(away["arcade"]["avatar"]["carried"], 3) << "the stack rides along";
     json back = play.Then(kLeave + "wait 4\nstate\n");
-    EXPECT_EQ(back["scene"], "Game");
+    EXPECT_EQ(back["scene"], "Game") << back["panels"].dump();
     EXPECT_EQ(back["gameState"], "InitCompete");
     EXPECT_TRUE(Has(back["panels"], "MenuPanel"));
     EXPECT_EQ(back["player"]["Lv"], 2) << "the next level: number 3";
-    EXPECT_EQ(back["arc"]["oriPointNum"], 6) << "the carried points went back on the pile";
     ASSERT_TRUE(play.End()) << play.game->Stderr();
 
-    // The arcade tutorial is still to do at level index 2: the next launch opens the arcade directly.
+    // The contest tutorial is still to do at level index 2: the next launch opens the arcade directly.
     LivePlay again({"--channel", "none", "--seed", "5"}, play.folder.dataDir());
     json restarted = again.Then("wait 6\nstate\n");
     ASSERT_EQ(restarted["scene"], "ArcadeIdle");
-    EXPECT_EQ(restarted["arcade"]["pile"], 6);
-    EXPECT_EQ(restarted["arcade"]["leave"], true);
     EXPECT_FALSE(Has(restarted["panels"], "LoadingPanel"));
-    json out = again.Then(kLeave + "wait 4\nstate\n");
-    EXPECT_EQ(out["scene"], "Game");
-    EXPECT_EQ(out["gameState"], "InitCompete");
+    EXPECT_EQ(restarted["arcade"]["guide"]["sequence"], 2);
+    EXPECT_EQ(restarted["arcade"]["guide"]["target"], "ContestSpot");
+    EXPECT_EQ(restarted["arcade"]["leave"], false);
     ASSERT_TRUE(again.End()) << again.game->Stderr();
 }
 
@@ -89,7 +140,10 @@ std::string StepDown(double seconds) {
 // leave button and a return, and after the game is closed in the middle of a visit and started again.
 TEST(ArcadeScenario, ACardBandIsBoughtFedAndCollectedAndItsPileOutlastsTheVisitAndARestart) {
     LivePlay play({"--channel", "none", "--seed", "5"});
-    json s = play.Then("wait 6\nset player.coins 10\nset arc.oriPointNum 5\ntransition ArcadeIdle\nwait 2\nstate\n");
+    json s = play.Then(
+        "wait 6\nset guide.guide_Arc1 0\nset guide.guide_Arc2 0\nset guide.guide_Arc3 0\nset "
+        "guide.guide_Arc4 0\n"
+        "set player.coins 10\nset arc.oriPointNum 5\ntransition ArcadeIdle\nwait 2\nstate\n");
     ASSERT_EQ(s["scene"], "ArcadeIdle") << s.dump();
     const json card = s["arcade"]["bands"]["card"];
     EXPECT_EQ(card["state"], "locked");
@@ -143,50 +197,14 @@ TEST(ArcadeScenario, ACardBandIsBoughtFedAndCollectedAndItsPileOutlastsTheVisitA
 
 }  // namespace
 
-TEST(ArcadeScenario, TheFirstVisitsTutorialIsFollowedAlongItsLineOrLeftOpen) {
-    LivePlay play({"--channel", "none", "--seed", "7"});
-    play.Then("wait 6\n" + WinLevel());
-    json arrived = play.Then(WinLevel() + "log\nstate\n");
-    ASSERT_EQ(arrived["scene"], "ArcadeIdle");
-    const json guide = arrived["arcade"]["guide"];
-    EXPECT_EQ(guide["sequence"], 1);
-    EXPECT_EQ(guide["stepIndex"], 0);
-    if (!guide["leading"].get<bool>()) {
-        // A yard without the card band, the card draw or the truck cannot lead the tutorial: it hides
-        // nothing, draws no line and keeps the way out.
-        EXPECT_EQ(arrived["arcade"]["leave"], true);
-        EXPECT_EQ(guide["line"], false);
-        EXPECT_TRUE(guide["target"].is_null());
-        json out = play.Then(kLeave + "wait 4\nstate\n");
-        EXPECT_EQ(out["scene"], "Game");
-        ASSERT_TRUE(play.End()) << play.game->Stderr();
-        return;
-    }
-    // Led: the line shows from the avatar to the card band's pay-in zone, and walking where it points
-    // moves it on milestone by milestone, as the player buys the band and carries points into it.
-    EXPECT_EQ(guide["line"], true);
-    std::vector<std::string> visited{guide["target"].get<std::string>()};
-    for (int i = 0; i < 12 && visited.back() != "CardDrawSpot"; ++i) {
-        const json at = play.Then("state\n")["arcade"]["guide"]["targetAt"];
-        if (!at.is_array()) break;
-        WalkTo(play, at[0], at[2]);
-        const json s = play.Then("wait 1.5\nstate\n");
-        const json& t = s["arcade"]["guide"]["target"];
-        if (t.is_string() && t.get<std::string>() != visited.back()) visited.push_back(t.get<std::string>());
-    }
-    const std::vector<std::string> expected{"CardBandPayIn", "MainPile", "CardBandInput", "CardBandOutput",
-                                            "CardDrawSpot"};
-    EXPECT_EQ(visited, expected);
-    ASSERT_TRUE(play.End()) << play.game->Stderr();
-}
-
 // The fourth visit's tutorial through the real executable, played only by following the guide line with
 // the joystick and pressing what the sub-panels offer: the monster band and the connect band bought, a
 // level-1 and a level-2 prop placed, the first level-3 prop collected; then the way out opens.
 TEST(ArcadeScenario, TheFourthVisitsTutorialIsPlayedByFollowingItsLine) {
     LivePlay play({"--channel", "none", "--seed", "7"});
     json s = play.Then(
-        "wait 6\nset guide.guide_Arc1 0\nset guide.guide_Arc2 0\nset guide.guide_Arc3 0\nset guide.guide_Card 0\n"
+        "wait 6\nset guide.guide_Arc1 0\nset guide.guide_Arc2 0\nset guide.guide_Arc3 0\nset "
+        "guide.guide_Card 0\n"
         "set player.Lv 3\nset player.coins 40\ntransition ArcadeIdle\nwait 2\nstate\n");
     ASSERT_EQ(s["scene"], "ArcadeIdle");
     EXPECT_EQ(s["arcade"]["guide"]["leading"], true) << s["arcade"].dump();

@@ -10,11 +10,15 @@ using nlohmann::json;
 
 namespace {
 
+// A player past the arcade's tutorials: the contest spot is open at every visit.
+#define kArcadeToured \
+    "set guide.guide_Arc1 0\nset guide.guide_Arc2 0\nset guide.guide_Arc3 0\nset guide.guide_Arc4 0\n"
+
 // The collection the bot stakes from: nine cards of four kinds, and coins for the fees at the spot.
 constexpr int kCollection = 9;
-constexpr const char* kSetUp =
-    "wait 0.5\nset guide.guide_Card 0\nset cards.101 3\nset cards.102 2\nset cards.201 2\nset cards.203 "
-    "2\nset player.coins 200\nsave\n";
+constexpr const char* kSetUp = "wait 0.5\nset guide.guide_Card 0\n" kArcadeToured
+                               "set cards.101 3\nset cards.102 2\nset cards.201 2\nset cards.203 "
+                               "2\nset player.coins 200\nsave\n";
 
 std::vector<std::string> ContestLines(const std::string& stderrText) {
     std::vector<std::string> out;
@@ -114,7 +118,7 @@ TEST(AutoplayContestScenario, ContestValuesItCannotPlayWithAreRefused) {
 
 TEST(AutoplayContestScenario, ACollectionTooSmallForTheStakeIsAFaultWithItsMessage) {
     ScenarioRun run;
-    run.Run("wait 0.5\nset guide.guide_Card 0\nset cards.101 1\nsave\n", "--channel none");
+    run.Run("wait 0.5\nset guide.guide_Card 0\n" kArcadeToured "set cards.101 1\nsave\n", "--channel none");
     run.Run("autoplay 1 3 1 4\n", "--channel none --seed 3");
     ASSERT_EQ(run.answers.size(), 1u) << run.stderrText;
     EXPECT_EQ(run.answers[0]["ok"], false);
@@ -126,7 +130,9 @@ TEST(AutoplayContestScenario, ACollectionTooSmallForTheStakeIsAFaultWithItsMessa
 TEST(AutoplayContestScenario, TheFirstContestIsTheTutorialsAndTheBotReadsItsPagesBeforeStaking) {
     // The contest tutorial is still to come: its explanation box holds the chooser until it is paged.
     ScenarioRun run;
-    run.Run("wait 0.5\nset cards.101 3\nset cards.102 2\nset cards.201 2\nset player.coins 100\nsave\n", "--channel none");
+    run.Run("wait 0.5\n" kArcadeToured
+            "set cards.101 3\nset cards.102 2\nset cards.201 2\nset player.coins 100\nsave\n",
+            "--channel none");
     ASSERT_EQ(run.status, 0) << run.stderrText;
     run.RunArgs("--autoplay 1 --autoplay-contests 1 --channel none --seed 5");
     ASSERT_EQ(run.status, 0) << run.stderrText;
@@ -139,7 +145,7 @@ TEST(AutoplayContestScenario, TheFirstContestIsTheTutorialsAndTheBotReadsItsPage
 TEST(AutoplayContestScenario, StrongestCardsBelowTheGridsWindowAreScrolledIntoViewAndStaked) {
     // Sixteen kinds fill four rows of the chooser's grid; its window shows three, so the strongest cards
     // (the last row) take a drag on the grid before a press reaches them.
-    std::string setUp = "wait 0.5\nset guide.guide_Card 0\nset player.coins 100\n";
+    std::string setUp = "wait 0.5\nset guide.guide_Card 0\n" kArcadeToured "set player.coins 100\n";
     for (int id = 101; id <= 116; ++id) setUp += "set cards." + std::to_string(id) + " 1\n";
     ScenarioRun run;
     run.Run(setUp + "save\n", "--channel none");

@@ -2,6 +2,7 @@
 // progress line per level and a JSON summary, saves, and a restart on the same data folder loads what it
 // won; the driver command `autoplay N SEED` does the same inside a script; bad values are refused; a stop
 // signal ends a run cleanly.
+#include <algorithm>
 #include <chrono>
 #include <regex>
 #include <thread>
@@ -77,6 +78,54 @@ TEST(AutoplayScenario, PlaysLevelsReportsThemAndTheSaveLoadsAgain) {
     EXPECT_EQ(player["Lv"], wins);
     EXPECT_EQ(player["coins"], coins);
     EXPECT_FALSE(HasErrorLine(run.stderrText)) << run.stderrText;
+}
+
+TEST(AutoplayScenario, ANewPlayerIsLedThroughTheFourArcadeTutorialsAndPlaysOnPastTheForcedLoss) {
+    // From a new save the bot plays as a player is led: the first visit's tutorial, the contest the second
+    // leads to, the way out of the third, the fourth after the lost level's upgrades, and levels beyond.
+    // The game is closed and started again between stretches of play; each start resumes where it was.
+    ScenarioRun run;
+    auto play = [&](int levels) {
+        run.RunArgs("--autoplay " + std::to_string(levels) + " --channel none --seed 7");
+        EXPECT_EQ(run.status, 0) << run.stderrText;
+        json summary = run.answers.empty() ? json() : run.answers.back();
+        EXPECT_FALSE(summary.contains("fault")) << summary.dump();
+        return summary;
+    };
+    auto restart = [&] {
+        run.Run("wait 6\nstate\n", "--channel none");
+        return run.answers.empty() ? json() : run.answers.back();
+    };
+    play(2);
+    json s = restart();
+    ASSERT_EQ(s["scene"], "ArcadeIdle") << "level 2 won: the first visit waits";
+    EXPECT_EQ(s["arcade"]["guide"]["sequence"], 1);
+    EXPECT_EQ(s["arcade"]["pile"], 6);
+
+    json summary = play(1);
+    ASSERT_EQ(summary["arcade"].size(), 1u) << summary.dump();
+    EXPECT_EQ(summary["arcade"][0]["tutorial"], 1);
+    EXPECT_EQ(summary["levels"][0]["index"], 2);
+    s = restart();
+    EXPECT_EQ(s["guide"]["guide_Arc1"], false);
+    EXPECT_EQ(s["guide"]["guide_Arc2"], true);
+    EXPECT_EQ(s["arc"]["cardBandOnLock"], false) << "the band the tutorial bought stays bought";
+
+    summary = play(5);
+    ASSERT_TRUE(summary.contains("contests")) << summary.dump();
+    EXPECT_EQ(summary["contests"].size(), 1u) << "the second visit's tutorial contest";
+    std::vector<int> tutorials;
+    for (const json& visit : summary["arcade"])
+        if (visit["tutorial"] != 0) tutorials.push_back(visit["tutorial"]);
+    EXPECT_EQ(tutorials, (std::vector<int>{2, 4})) << summary["arcade"].dump();
+    int furthest = 0;
+    for (const json& level : summary["levels"]) furthest = std::max(furthest, level["index"].get<int>());
+    EXPECT_GE(furthest, 4) << "past the forced loss at level index 3: " << summary.dump();
+    s = restart();
+    for (const char* flag :
+         {"guide_Arc1", "guide_Arc2", "guide_Arc3", "guide_Arc4", "guide_Card", "guide_Fail"})
+        EXPECT_EQ(s["guide"][flag], false) << flag << " " << s["guide"].dump();
+    EXPECT_EQ(s["arc"]["connectBandOnLock"], false) << "the fourth tutorial's bands stay bought";
 }
 
 TEST(AutoplayScenario, TheDriverCommandPlaysInsideAScriptAndASeedRepeats) {

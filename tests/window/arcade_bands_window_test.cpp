@@ -36,7 +36,9 @@ protected:
 TEST_F(ArcadeBandsWindow, TheCardBandMakesACardFromTheCollectPointsCarriedToIt) {
     // To the main pile, on to the band's input, then down in front of the band, one step of zoom closer.
     const std::string script =
-        "wait 6\nset player.coins 10\nset arc.oriPointNum 6\nset arc.cardBandOnLock false\n"
+        "wait 6\nset guide.guide_Arc1 0\nset guide.guide_Arc2 0\nset guide.guide_Arc3 0\nset "
+        "guide.guide_Arc4 0\n"
+        "set player.coins 10\nset arc.oriPointNum 6\nset arc.cardBandOnLock false\n"
         "set arc.cardBandProductNum 3\ntransition ArcadeIdle\nwait 2\n"
         "joystick -1 0\nwait 0.71\njoystick 0 1\nwait 0.8\njoystick 0 0\nwait 1.5\n"
         "joystick 1 0\nwait 1.2\njoystick 0 1\nwait 0.14\njoystick 0 0\nwait 1.2\n"

@@ -32,10 +32,13 @@ protected:
 };
 
 TEST_F(ArcadeWindow, TheAvatarCarriesAStackAcrossTheYardUnderTheArcadePanel) {
-    const std::string script = "wait 6\nset arc.oriPointNum 14\ntransition ArcadeIdle\nwait 2\n"
-                               "joystick -0.62 0.9\nwait 0.9\njoystick 0 0\nwait 1.5\n"
-                               "joystick 0.1 1\nwait 0.4\njoystick 0 0\nwait 1\nstate\nscreenshot " +
-                               Path("yard.png") + "\nquit\n";
+    const std::string script =
+        "wait 6\nset guide.guide_Arc1 0\nset guide.guide_Arc2 0\nset guide.guide_Arc3 0\nset "
+        "guide.guide_Arc4 0\n"
+        "set arc.oriPointNum 14\ntransition ArcadeIdle\nwait 2\n"
+        "joystick -0.62 0.9\nwait 0.9\njoystick 0 0\nwait 1.5\n"
+        "joystick 0.1 1\nwait 0.4\njoystick 0 0\nwait 1\nstate\nscreenshot " +
+        Path("yard.png") + "\nquit\n";
     ASSERT_EQ(Run(script), 0) << Read("err.txt");
     const std::string out = Read("out.txt");
     EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;

@@ -35,8 +35,9 @@ Json DrawState(const ArcCardDraw* d) {
     Json drawn = Json::array();
     for (const CardInfo& c : d->drawn()) drawn.push_back({{"id", c.id}, {"lv", c.lv}});
     j["drawn"] = drawn;
-    for (auto [key, b] : {std::pair{"once", &d->btn_Once}, std::pair{"ten", &d->btn_Ten}, std::pair{"change", &d->btn_Change},
-                          std::pair{"close", &d->btn_Close}, std::pair{"collect", &d->btn_Cancel}})
+    for (auto [key, b] : {std::pair{"once", &d->btn_Once}, std::pair{"ten", &d->btn_Ten},
+                          std::pair{"change", &d->btn_Change}, std::pair{"close", &d->btn_Close},
+                          std::pair{"collect", &d->btn_Cancel}, std::pair{"infoClose", &d->infoCloseBtn}})
         j[key] = arc::ButtonJson(b->get());
     return j;
 }
@@ -51,8 +52,11 @@ Json GameState(const ArcCardGame* g) {
     Json tiers = Json::array();
     for (int tier = 1; tier <= arc::kContestTiers; ++tier) {
         const auto why = arc::ContestRefusal(tier, coins, cards);
-        Json t = {{"tier", tier}, {"fee", arc::ContestFee(tier)}, {"cardsAbove", arc::ContestCardsAbove(tier)},
-                  {"allowed", why.empty()}, {"why", why}};
+        Json t = {{"tier", tier},
+                  {"fee", arc::ContestFee(tier)},
+                  {"cardsAbove", arc::ContestCardsAbove(tier)},
+                  {"allowed", why.empty()},
+                  {"why", why}};
         t["button"] = g ? arc::ButtonJson(g->mode[static_cast<size_t>(tier - 1)].get()) : Json(nullptr);
         tiers.push_back(t);
     }

@@ -6,6 +6,7 @@
 #include "arcade/bands/arc_band_card_handler.h"
 #include "arcade/bands/arc_band_connect_handler.h"
 #include "arcade/bands/arc_band_monster_handler.h"
+#include "arcade/truck/arc_truck_sell_holder.h"
 #include "arcade/unlock/arc_un_lock_manager.h"
 
 namespace cr {
@@ -92,6 +93,10 @@ void FillGuideStage(ArcGuideStage& stage, eng::GameObject* root) {
         }
     FillFromBands(stage, root);
     if (auto* unlocks = ArcUnLockManager::Instance()) FillFromUnlocks(stage, unlocks);
+    if (auto* truck = ArcTruckSellHolder::Instance()) {
+        stage.Offer(GuideMark::Truck, truck->gameObject(), nullptr);
+        Zone(stage, GuideMark::TruckSell, truck->sellCollider);
+    }
     // What no part has named: a spot shows and hides as its whole plot; where the line points is its zone,
     // which the part that opens its sub-panel there names.
     stage.Offer(GuideMark::CardDrawSpot, Plot(root, "Spots/CardDraw"), nullptr);

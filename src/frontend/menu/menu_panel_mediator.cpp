@@ -60,13 +60,17 @@ bool MenuPanelMediator::ApplyGuideState() {
         if (auto* g = v->guided_2.get()) g->SetActive(second);
     };
     GuideManager* guide = GuideManager::Instance();
+    // The lost level's tutorial sent the player to the upgrades: the last arcade tutorial, still to come,
+    // does not hold that back, or the forced loss that follows it would come round for ever.
+    const bool upgradeLed =
+        guide && guide->guide_Upgrade && RunnerControl::Get() && RunnerControl::Get()->GoUpgradeView();
     if (guide && guide->guide_Game && GuideManager::GuideIndex() == 0) {
         hints(true, false), Set_MenuButtonState(false);
     } else if (guide && guide->guide_Game) {
         hints(false, true), Set_MenuButtonState(true);
     } else if (guide && guide->guide_Arc1) {
         hints(false, true), Set_MenuButtonState(true);
-    } else if (guide && guide->guide_Arc4) {
+    } else if (guide && guide->guide_Arc4 && !upgradeLed) {
         hints(false, false), Set_MenuButtonState(false);
     } else if (guide && guide->guide_Fail && !guide->guide_Upgrade) {
         hints(false, false), Set_MenuButtonState(false);
