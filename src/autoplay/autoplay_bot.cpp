@@ -67,14 +67,22 @@ void AutoplayBot::LookThroughState() {
     }
 }
 
+UpgradeView AutoplayBot::UpgradePanel() {
+    if (!viewFn_) return ParseUpgrade(Do("state").value("upgrade", json()));
+    eng::view::State now;
+    viewFn_(now);
+    return now.upgrade;
+}
+
 const View& AutoplayBot::Look() {
     if (!viewFn_) {
         LookThroughState();
     } else {
         viewFn_(view_);
-        // The contest's and the arcade's values are the answer's alone; the bot reads them in their scenes.
-        view_.contest = {}, view_.arcade = {};
-        if (view_.scene != "Game") {
+        // The contest's values are the answer's alone, read in its scene; the arcade's count in the arcade.
+        view_.contest = {};
+        if (view_.scene != "ArcadeIdle") view_.arcade = {};
+        if (view_.scene != "Game" && view_.scene != "ArcadeIdle") {
             LookThroughState();
         } else if (settings_.checkView) {
             const View typed = view_;

@@ -59,8 +59,8 @@ struct BotSettings {
 class AutoplayBot {
 public:
     // Without `view` the bot reads every look from the `state` answer; with it, it reads the runner scene
-    // through the typed view, and the other scenes (whose contest and arcade only the answer holds) from
-    // the answer.
+    // and the arcade through the typed view, and the other scenes (the contest, which only the answer
+    // holds) from the answer.
     AutoplayBot(CommandFn run, BotSettings settings, std::ostream& progress, ViewFn view = {});
 
     // Plays the levels and saves; a fault throws BotFault, the finished levels stay in `levels()`.
@@ -82,6 +82,8 @@ private:
     const View& Look();
     // The look from the `state` answer.
     void LookThroughState();
+    // The upgrade panel as it is now, read aside from the bot's look (no look is counted).
+    UpgradeView UpgradePanel();
     bool TryClick(const std::string& panel, const std::string& button);
     void ClickWhenReady(const std::string& panel, const std::string& button, const std::string& step);
     void Pointer(const char* kind, float x, float y);

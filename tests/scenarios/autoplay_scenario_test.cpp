@@ -30,8 +30,8 @@ bool HasErrorLine(const std::string& stderrText) {
 
 TEST(AutoplayScenario, PlaysLevelsReportsThemAndTheSaveLoadsAgain) {
     ScenarioRun run;
-    // The bot reads the runner scene through the driver's typed view; here every look is also read from
-    // the state answer, and any difference between the two would be a fault.
+    // The bot reads the runner scene and the arcade through the driver's typed view; here every look is
+    // also read from the state answer, and any difference between the two would be a fault.
     run.env = "CARDRUNNER_AUTOPLAY_CHECK_VIEW=1";
     run.RunArgs("--autoplay 2 --channel none --seed 5");
     ASSERT_EQ(run.status, 0) << run.stderrText;
@@ -84,7 +84,10 @@ TEST(AutoplayScenario, ANewPlayerIsLedThroughTheFourArcadeTutorialsAndPlaysOnPas
     // From a new save the bot plays as a player is led: the first visit's tutorial, the contest the second
     // leads to, the way out of the third, the fourth after the lost level's upgrades, and levels beyond.
     // The game is closed and started again between stretches of play; each start resumes where it was.
+    // Every look the bot takes through the typed view, the arcade's and the upgrade walk-through's too, is
+    // also read from the state answer, and a difference would be a fault.
     ScenarioRun run;
+    run.env = "CARDRUNNER_AUTOPLAY_CHECK_VIEW=1";
     auto play = [&](int levels) {
         run.RunArgs("--autoplay " + std::to_string(levels) + " --channel none --seed 7");
         EXPECT_EQ(run.status, 0) << run.stderrText;

@@ -36,7 +36,8 @@ Json Zone(const char* name, const eng::Ref<ColliderEvent>& zone, int cost) {
 
 const ArcadeIdlePanelView* Panel() {
     if (!GameFacade::Exists()) return nullptr;
-    auto* m = dynamic_cast<ArcadeIdlePanelMediator*>(GameFacade::Instance().RetrieveMediator(ArcadeIdlePanelMediator::NAME));
+    auto* m = dynamic_cast<ArcadeIdlePanelMediator*>(
+        GameFacade::Instance().RetrieveMediator(ArcadeIdlePanelMediator::NAME));
     return m ? m->View() : nullptr;
 }
 
@@ -61,11 +62,14 @@ Json Upgrades(const ArcDataModel& arc) {
 }
 
 Json Wheel(const ArcUnLockManager& u) {
-    Json w{{"state", ArcUnLockManager::ToString(u.wheelState)}, {"spins", u.spins}, {"pile", u.collectpoints.size()}};
+    Json w{{"state", ArcUnLockManager::ToString(u.wheelState)},
+           {"spins", u.spins},
+           {"pile", u.collectpoints.size()}};
     if (u.spins == 0)
         w["prize"] = nullptr;
     else
-        w["prize"] = {{"kind", ToString(u.lastPrize.kind)}, {"amount", u.lastPrize.amount}, {"angle", u.lastAngle}};
+        w["prize"] = {
+            {"kind", ToString(u.lastPrize.kind)}, {"amount", u.lastPrize.amount}, {"angle", u.lastAngle}};
     if (u.fortuneWheelLotteryTrigger) w["spinShown"] = Shown(u.fortuneWheelLotteryTrigger);
     if (u.wheelCollectPoint) w["pileAt"] = At(u.wheelCollectPoint->transform());
     return w;
@@ -81,13 +85,19 @@ void InstallUnlockDriver(eng::Context& ctx) {
         Json& arcade = state["arcade"];
         Json& zones = arcade["payIn"];
         if (!zones.is_array()) zones = Json::array();
-        if (u->decorLeftUnLockTrigger) zones.push_back(Zone("DecorLeft", u->decorLeftUnLockTrigger, u->DecorLeftRemaining()));
+        if (u->decorLeftUnLockTrigger)
+            zones.push_back(Zone("DecorLeft", u->decorLeftUnLockTrigger, u->DecorLeftRemaining()));
         if (u->fortuneWheelUnLockTrigger)
-            zones.push_back(Zone("FortuneWheel", u->fortuneWheelUnLockTrigger, ArcUnLockManager::WheelRemaining()));
+            zones.push_back(
+                Zone("FortuneWheel", u->fortuneWheelUnLockTrigger, ArcUnLockManager::WheelRemaining()));
         if (u->scooterUnLockTrigger)
             zones.push_back(Zone("Scooter", u->scooterUnLockTrigger, ArcUnLockManager::ScooterRemaining()));
         arcade["upgrades"] = Upgrades(data->arcData);
         arcade["wheel"] = Wheel(*u);
+    });
+    // Its keys open `state.arcade` too.
+    ctx.Service<eng::DriverExtensions>().AddViewField([](eng::view::State& view) {
+        if (ArcUnLockManager::Instance() && DataManager::TryInstance()) view.arcade.known = true;
     });
 }
 

@@ -60,6 +60,22 @@ Json UpgradeState() {
             {"items", items}};
 }
 
+// The same panel in the typed view.
+void FillUpgrade(eng::view::UpgradeView& u) {
+    auto* m = Mediator<PlayerUpgradePanelMediator>();
+    auto* v = m ? m->View() : nullptr;
+    if (!v) return;
+    for (int which = 1; which <= upgrades::kCount; ++which) {
+        const auto item = v->ItemOf(which);
+        const eng::Button* b = item.button;
+        u.items.push_back({b ? b->gameObject()->Path() : std::string(),
+                           b && Showing(b->gameObject()) && b->IsInteractable(), Showing(item.guided)});
+    }
+    auto* guide = GuideManager::Instance();
+    u.shown = m->IsShown();
+    u.guiding = guide && guide->guide_Upgrade;
+}
+
 const char* LockName(LockType t) {
     switch (t) {
         case LockType::Video:
@@ -108,6 +124,8 @@ void InstallRosterDriver(eng::Context& ctx) {
         state["upgrade"] = UpgradeState();
         state["roster"] = RosterState();
     });
+    ctx.Service<eng::DriverExtensions>().AddViewField(
+        [](eng::view::State& view) { FillUpgrade(view.upgrade); });
 }
 
 }  // namespace cr
