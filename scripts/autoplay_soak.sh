@@ -3,10 +3,11 @@
 # levels with a fixed seed, then the game is started again on the same save. It passes when the bot ends
 # without a fault, every level ended in a result, boss levels and chests came up among them, the log holds
 # no error line, no sanitizer spoke, and the restart loads the levels won.
-# The save starts as a new player's who has been through the arcade's tutorials (the bot does not play the
-# arcade a player visits after the second level, and while one of them is pending the menu holds back the
-# upgrade panel). The fourth level's first lost fight then leads, through the lost-level tutorial, to the
-# character upgrade's walk-through, which the bot follows as a player does. NEW=1 starts from a new save.
+# The save is a new player's: the bot is led through the arcade's four tutorials (the second one's contest
+# included) and the lost-level tutorial's upgrade walk-through as a player is, and makes a player's round
+# of the arcade at every later visit; the run passes only if it visited the arcade several times, played
+# the tutorial's contest and left every tutorial done. TOURED=1 starts from a save past the arcade's
+# tutorials instead.
 #   scripts/autoplay_soak.sh [LEVELS [SEED]]    (defaults: 40 levels, seed 20261223)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +21,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 start=$(date +%s)
-if [ "${NEW:-0}" != 1 ]; then
+if [ "${TOURED:-0}" = 1 ]; then
   printf 'wait 0.5\nset guide.guide_Arc1 0\nset guide.guide_Arc2 0\nset guide.guide_Arc3 0\nset guide.guide_Arc4 0\nsave\n' |
     "$build/cardrunner" --headless --channel none --data-dir "$work/data" >/dev/null 2>&1
 fi
@@ -30,9 +31,9 @@ status=0
 grep '^autoplay: ' "$work/log.txt" || true
 printf 'wait 0.5\nstate\n' | "$build/cardrunner" --headless --channel none --data-dir "$work/data" \
   >"$work/restart.json" 2>"$work/restart.txt"
-python3 - "$work" "$levels" "$status" <<'PY'
+python3 - "$work" "$levels" "$status" "${TOURED:-0}" <<'PY'
 import json, sys
-work, levels, status = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+work, levels, status, toured = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == "1"
 problems = []
 log = open(f"{work}/log.txt", encoding="utf-8", errors="replace").read()
 restart_log = open(f"{work}/restart.txt", encoding="utf-8", errors="replace").read()
@@ -56,8 +57,13 @@ if summary is not None:
         problems.append("no boss level among them")
     if not any(l["chest"] for l in played):
         problems.append("no chest among them")
+    visits = summary.get("arcade", [])
+    if len(visits) < 3:
+        problems.append(f"{len(visits)} arcade visits")
+    if not toured and not summary.get("contests"):
+        problems.append("no contest: the second arcade tutorial leads to one")
     t = summary["totals"]
-    print(f"summary: {t['levels']} levels, {t['wins']} won, {t['fails']} lost, {t['bossLevels']} boss levels, "
+    print(f"summary: {len(visits)} arcade visits, {len(summary.get('contests', []))} contests, {t['levels']} levels, {t['wins']} won, {t['fails']} lost, {t['bossLevels']} boss levels, "
           f"{t['chests']} chests, {t['coins']} coins, {t['keys']} keys, {t['seconds']} s of game time")
 for name, text in (("run", log), ("restart", restart_log)):
     errors = [l for l in text.splitlines() if l.startswith("[error]")]
@@ -73,6 +79,10 @@ elif summary is not None:
     wins = summary["totals"]["wins"]
     if answers[-1]["player"]["Lv"] != wins:
         problems.append(f"the restart loaded level index {answers[-1]['player']['Lv']}, not the {wins} won")
+    guide = answers[-1].get("guide", {})
+    pending = [f for f in ("guide_Arc1", "guide_Arc2", "guide_Arc3", "guide_Arc4", "guide_Card") if guide.get(f)]
+    if pending:
+        problems.append(f"tutorials still pending after the run: {pending}")
 for p in problems:
     print("autoplay soak: " + p)
 sys.exit(1 if problems else 0)

@@ -1,8 +1,6 @@
 #pragma once
 // Small pieces of `state.arcade` that several parts of the arcade show: where a zone stands (and the
 // point just in front of it, where a walk toward it should aim first), and a button a script can click.
-#include <string>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/physics/physics.h"
@@ -10,16 +8,10 @@
 
 namespace cr::arc {
 
-// A coordinate as the state shows it, to the thousandth.
-double Rounded(float v);
-// The zone's centre and a point 0.8 in front of its near edge (toward the camera), on the ground; false
-// without a zone.
-bool ZonePoints(const eng::Collider* zone, eng::Vector3& at, eng::Vector3& front);
-// {"at": [x, y, z], "front": [x, y, z]} of those points; null without a zone.
+// {"at": [x, y, z], "front": [x, y, z]}: the zone's centre and a point 0.8 in front of its near edge
+// (toward the camera); null without a zone.
 nlohmann::ordered_json ZoneJson(const eng::Collider* zone);
 // {"path", "shown", "interactable"}; null without a button.
 nlohmann::ordered_json ButtonJson(const eng::Button* button);
-// The button's path for `click`, empty without a button.
-std::string ButtonPath(const eng::Button* button);
 
 }  // namespace cr::arc

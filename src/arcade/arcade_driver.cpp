@@ -1,9 +1,9 @@
 // `state.arcade`: the avatar, the main pile, the prop stock and the open sub-panel while the arcade scene
-// runs. It is an object the arcade's other parts add their own keys to (bands, zones, wheel, guide). The
-// typed view gets the same values the bot walks by.
+// runs. It is an object the arcade's other parts add their own keys to (bands, zones, wheel, guide).
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
-#include "arcade/arc_driver_json.h"
 #include "arcade/arcade_idle_manager.h"
 #include "arcade/arcade_idle_panel_mediator.h"
 #include "arcade/arcade_idle_panel_view.h"
@@ -17,14 +17,18 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+double Round3(float v) {
+    return std::round(static_cast<double>(v) * 1000) / 1000;
+}
+
 Json AvatarState(const ArcPlayerController& p, const ArcDataModel& arc) {
     const eng::Vector3 at = p.transform()->position();
     Json j;
-    j["position"] = {arc::Rounded(at.x), arc::Rounded(at.y), arc::Rounded(at.z)};
-    j["yaw"] = arc::Rounded(p.transform()->eulerAngles().y);
+    j["position"] = {Round3(at.x), Round3(at.y), Round3(at.z)};
+    j["yaw"] = Round3(p.transform()->eulerAngles().y);
     j["carried"] = p.CarriedCount();
     j["capacity"] = arc.ArcPlayerCap();
-    j["speed"] = arc::Rounded(arc.ArcPlayerMoveSpeed());
+    j["speed"] = Round3(arc.ArcPlayerMoveSpeed());
     j["frozen"] = p.isShowPanel;
     j["joystick"] = static_cast<bool>(p.joystick);
     return j;
@@ -55,7 +59,7 @@ void InstallArcadeDriver(eng::Context& ctx) {
         arcade["pile"] = manager->collectpoints.size();
         if (auto* zone = manager->sellItemCollectPointCard.get()) {
             const eng::Vector3 at = zone->transform()->position();
-            arcade["pileAt"] = {arc::Rounded(at.x), arc::Rounded(at.y), arc::Rounded(at.z)};
+            arcade["pileAt"] = {Round3(at.x), Round3(at.y), Round3(at.z)};
         }
         arcade["zoom"] = manager->GetCameMutiDis();
         arcade["coins"] = data->playerData.coins;
@@ -67,29 +71,6 @@ void InstallArcadeDriver(eng::Context& ctx) {
         arcade["leave"] = v && v->passLevelBtn && v->passLevelBtn->gameObject()->activeInHierarchy();
         arcade["subPanel"] = open ? Json(open) : Json(nullptr);
         arcade["hintCard"] = v && v->totPanel && v->totPanel->activeInHierarchy();
-    });
-    ctx.Service<eng::DriverExtensions>().AddViewField([](eng::view::State& view) {
-        auto* manager = ArcadeIdleManager::Instance();
-        if (!manager) return;
-        eng::view::ArcadeView& a = view.arcade;
-        a.known = true;  // the bands' keys open `state.arcade` with the yard alone
-        auto* data = DataManager::TryInstance();
-        if (!data) return;
-        if (auto* p = manager->playerController.get()) {
-            const eng::Vector3 at = p->transform()->position();
-            a.x = arc::Rounded(at.x), a.z = arc::Rounded(at.z);
-            a.carried = p->CarriedCount();
-            a.capacity = data->arcData.ArcPlayerCap();
-        }
-        a.pile = static_cast<int>(manager->collectpoints.size());
-        if (auto* zone = manager->sellItemCollectPointCard.get()) {
-            const eng::Vector3 at = zone->transform()->position();
-            a.pileX = arc::Rounded(at.x), a.pileZ = arc::Rounded(at.z);
-        }
-        const ArcadeIdlePanelView* v = ArcadeIdlePanelMediator::LiveView();
-        const char* open = v ? OpenSubPanel(*v) : nullptr;
-        a.leave = v && v->passLevelBtn && v->passLevelBtn->gameObject()->activeInHierarchy();
-        a.subPanel = open ? open : "";
     });
 }
 

@@ -8,8 +8,8 @@
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
 #include "shell/host/constant.h"
-#include "shell/panels/game_facade.h"
 #include "shell/panels/p_notice.h"
+#include "shell/panels/panel_state.h"
 #include "shell/panels/view_name.h"
 
 namespace cr {
@@ -36,8 +36,7 @@ ArcadeIdlePanelView* ArcadeIdlePanelMediator::View() const {
 }
 
 ArcadeIdlePanelView* ArcadeIdlePanelMediator::LiveView() {
-    if (!GameFacade::Exists()) return nullptr;
-    auto* m = dynamic_cast<ArcadeIdlePanelMediator*>(GameFacade::Instance().RetrieveMediator(NAME));
+    auto* m = FindMediator<ArcadeIdlePanelMediator>();
     return m ? m->View() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "autoplay/autoplay_bot.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 
 #include "autoplay/view_check.h"
@@ -39,7 +40,9 @@ AutoplayBot::AutoplayBot(CommandFn run, BotSettings settings, std::ostream& prog
       settings_(settings),
       progress_(progress),
       choice_(settings.seed),
-      stall_(settings.stallSeconds) {}
+      stall_(settings.stallSeconds),
+      round_(settings.seed),
+      menuChoice_(~settings.seed) {}
 
 json AutoplayBot::Try(const std::string& line) {
     return run_(line);
@@ -79,10 +82,9 @@ const View& AutoplayBot::Look() {
         LookThroughState();
     } else {
         viewFn_(view_);
-        // The contest's values are the answer's alone, read in its scene; the arcade's count in the arcade.
-        view_.contest = {};
-        if (view_.scene != "ArcadeIdle") view_.arcade = {};
-        if (view_.scene != "Game" && view_.scene != "ArcadeIdle") {
+        // The contest's and the arcade's values are the answer's alone; the bot reads them in their scenes.
+        view_.contest = {}, view_.arcade = {};
+        if (view_.scene != "Game") {
             LookThroughState();
         } else if (settings_.checkView) {
             const View typed = view_;
@@ -110,6 +112,7 @@ void AutoplayBot::NoteArcadeVisit() {
         visit_ = ArcadeVisit{};
         visit_.visit = static_cast<int>(visits_.size()) + 1;
         visitStart_ = view_.time;
+        visitSeen_ = false;
     }
     if (!visiting_) return;
     if (view_.scene == "ArcadeIdle") {
@@ -117,6 +120,22 @@ void AutoplayBot::NoteArcadeVisit() {
         // the next, which leads only from the next visit.
         if (visit_.tutorial == 0 && view_.arcade.guide.leading) visit_.tutorial = view_.arcade.guide.sequence;
         visit_.carried = std::max(visit_.carried, view_.arcade.carried);
+        const ArcadeYard& y = view_.arcade.yard;
+        if (y.known && visitSeen_) {
+            visit_.coinsEarned += std::max(0, y.coins - lastYard_.coins);
+            visit_.coinsSpent += std::max(0, lastYard_.coins - y.coins);
+            for (int lv = 0; lv < 3; ++lv) {
+                visit_.propsMade += std::max(0, y.stock[lv] - lastYard_.stock[lv]);
+                // Props leave the stock at the truck's sell sub-panel, at the card draw and the connect band.
+                if (view_.arcade.subPanel == "sell")
+                    visit_.propsSold += std::max(0, lastYard_.stock[lv] - y.stock[lv]);
+            }
+            visit_.unlocks += ArcadeYard::BoughtBetween(lastYard_, y);
+        }
+        if (y.known) {
+            visitSeen_ = true;
+            lastYard_ = y;
+        }
     } else if (view_.scene == "CardGame") {
         visit_.contest = true;
     } else if (view_.scene == "Game") {
@@ -178,6 +197,7 @@ nlohmann::ordered_json AutoplayBot::Summary(const std::string& fault, const std:
     nlohmann::ordered_json out = autoplay::Summary(levels_, settings_.seed, logErrors_, fault);
     if (settings_.contests > 0 || !contests_.empty()) out["contests"] = ContestsJson(contests_);
     if (!visits_.empty()) out["arcade"] = ArcadeVisitsJson(visits_);
+    out["menuPanels"] = menu_.Json();
     if (!stopped.empty()) out["stopped"] = stopped;
     return out;
 }
@@ -186,6 +206,7 @@ void AutoplayBot::PlayLevel(int play) {
     cur_ = LevelRecord{};
     cur_.play = play;
     ReachLevelStart();
+    if (VisitMenuPanels()) ReachLevelStart();
     cur_.coins = cur_.keys = 0;
     cur_.index = view_.lv;
     cur_.boss = (view_.lv + 1) % 5 == 0;
@@ -224,11 +245,10 @@ void AutoplayBot::ReachLevelStart() {
             // The arcade as a player passes through it: a walk to the pile and back, then its leave button.
             LeaveArcade();
             transitioned = true;
-        } else if (!CloseSidePanel() && !transitioned && view_.scene == "CardGame") {
-            // A scene the bot does not play: back to the levels through the transition, as its own
-            // return button does.
-            Do("transition Game");
-            transitioned = true;
+        } else if (view_.scene == "CardGame" && !view_.HasPanel("TransitionPanel")) {
+            // The contest scene is entered only at the arcade's spot, and the bot plays every contest it
+            // enters to its end there.
+            Fault("the contest scene came up with no contest entered");
         }
         Frames(kIdleFrames);
         Look();

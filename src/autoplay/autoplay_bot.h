@@ -16,9 +16,12 @@
 #include "autoplay/bot_view.h"
 #include "autoplay/contest_record.h"
 #include "autoplay/level_record.h"
+#include "autoplay/menu_record.h"
+#include "autoplay/menu_round.h"
 #include "autoplay/placement.h"
 #include "autoplay/seeded_choice.h"
 #include "autoplay/stall_watch.h"
+#include "autoplay/tile_choice.h"
 
 namespace cr::autoplay {
 
@@ -59,8 +62,8 @@ struct BotSettings {
 class AutoplayBot {
 public:
     // Without `view` the bot reads every look from the `state` answer; with it, it reads the runner scene
-    // and the arcade through the typed view, and the other scenes (the contest, which only the answer
-    // holds) from the answer.
+    // through the typed view, and the other scenes (whose contest and arcade only the answer holds) from
+    // the answer.
     AutoplayBot(CommandFn run, BotSettings settings, std::ostream& progress, ViewFn view = {});
 
     // Plays the levels and saves; a fault throws BotFault, the finished levels stay in `levels()`.
@@ -112,8 +115,25 @@ private:
     // Holds the joystick toward a ground point until the avatar is within `near` of it; false when time
     // ran out or the avatar stood still against something on the way.
     bool WalkTo(double x, double z, double near, double seconds);
-    // Walks where the tutorial's line points, around what blocks the straight way.
+    // Walks to a ground point around what blocks the straight way; false when it stayed out of reach or a
+    // zone on the way opened its sub-panel.
+    bool Reach(double x, double z, double near);
+    // Walks where the tutorial's line points.
     void WalkToGuideTarget();
+    // A visit between tutorials, as a player makes one: products collected, the bands fed, props placed
+    // at the connect band and sold at the truck, its coins picked up, bands, upgrades and pay-in zones
+    // bought with what is left over, now and then a card draw.
+    void RunArcadeErrands();
+    bool WaitFor(const std::function<bool()>& done, double seconds);
+    void CollectOutputs();
+    void FeedBand(const char* name);
+    void PlaceAtConnectBand();
+    void SellAtTruck();
+    void Spend();
+    void BuyArcadeUpgrade();
+    void DrawCards();
+    void CloseArcadeSubPanel();
+    void StepBack();
     void StartLevel();
     // One step of the level; false once the level is over.
     bool Step();
@@ -133,6 +153,27 @@ private:
     bool FollowUpgradeGuide();
     void AnswerVideo();
     void DragCard(const HandCard& card, const BattleSlot& slot);
+
+    // The menu's panels between levels (bot_menu_*.cpp), at the rate `round_` sets; true when any opened.
+    bool VisitMenuPanels();
+    // Opens the panel at `field` of the state by its menu button, waits until it is ready (shown, its
+    // opening played out, its close button taking presses), runs `use`, closes it and waits for the menu.
+    // False when the menu's button takes no press (a tutorial hid it).
+    bool UsePanel(const char* menuButton, const char* field, const char* closeBtn,
+                  const std::function<void()>& use);
+    // Reads `state` every few frames until `ready` holds of it; `what` names the wait in a fault.
+    nlohmann::json AwaitState(const std::function<bool(const nlohmann::json&)>& ready,
+                              const std::string& what);
+    // Clicks a button of the state ({path, ...}); a refusal is a fault naming `what`.
+    void Press(const nlohmann::json& button, const std::string& what);
+    void ClaimMissions();
+    void CollectTiers();
+    // In the roster or the card frames: wears the character the missions won, else presses the best
+    // tile within reach (ChooseTile), scrolling it into view first.
+    void PressTile(const std::string& field);
+    // Drags the list until the tile shows in its window; answers the tile as it shows there.
+    PanelTile ShowTile(const std::string& field, const std::string& name);
+    void ToggleSound();
 
     // Steps of a contest.
     void PlayContest(int play);
@@ -172,8 +213,16 @@ private:
     bool visiting_ = false;
     ArcadeVisit visit_;
     double visitStart_ = 0;
+    bool visitSeen_ = false;  // the visit's first look at the yard is taken
+    ArcadeYard lastYard_;     // the yard at the last look of the visit
     ContestRecord curContest_;
     std::vector<std::string> logErrors_;
+    // The menu's panels: what the bot did there, when it opens them, its own seeded choices (the levels'
+    // stay as they were), and a character the missions won that it has yet to wear.
+    MenuRecord menu_;
+    MenuRound round_;
+    SeededChoice menuChoice_;
+    std::string wonCharacter_;
     // The level being played.
     LevelRecord cur_;
     double levelStart_ = 0;

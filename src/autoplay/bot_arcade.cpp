@@ -87,28 +87,40 @@ bool AutoplayBot::WalkTo(double x, double z, double near, double seconds) {
     return reached;
 }
 
-void AutoplayBot::WalkToGuideTarget() {
-    const ArcadeView::Guide g = view_.arcade.guide;
-    if (WalkTo(g.x, g.z, 0.5, 10) || !view_.arcade.subPanel.empty()) return;
+bool AutoplayBot::Reach(double x, double z, double near) {
+    if (WalkTo(x, z, near, 10)) return true;
+    if (!view_.arcade.subPanel.empty()) return false;  // a zone on the way opened its sub-panel
     // Held by something on the straight way: step aside across the way, to one side then the other and
     // farther each time, and try again from there, as a player walks round a machine.
     const double stuckX = view_.arcade.x, stuckZ = view_.arcade.z;
-    const double dx = g.x - stuckX, dz = g.z - stuckZ, len = std::max(1e-6, std::hypot(dx, dz));
+    const double dx = x - stuckX, dz = z - stuckZ, len = std::max(1e-6, std::hypot(dx, dz));
     const double px = -dz / len, pz = dx / len;
     for (int attempt = 0; attempt < kSidesteps; ++attempt) {
         const double side = attempt % 2 ? -1 : 1, step = kFirstSidestep * double(1 << (attempt / 2));
         WalkTo(stuckX + side * step * px, stuckZ + side * step * pz, 0.3, 3);
-        if (!Look().arcade.subPanel.empty() || WalkTo(g.x, g.z, 0.5, 6) || !view_.arcade.subPanel.empty())
-            return;
+        if (!Look().arcade.subPanel.empty()) return false;
+        if (WalkTo(x, z, near, 6)) return true;
+        if (!view_.arcade.subPanel.empty()) return false;
     }
+    return false;
+}
+
+void AutoplayBot::WalkToGuideTarget() {
+    Reach(view_.arcade.guide.x, view_.arcade.guide.z, 0.5);
 }
 
 void AutoplayBot::LeaveArcade() {
     const double startX = view_.arcade.x, startZ = view_.arcade.z;
-    WalkTo(view_.arcade.pileX, view_.arcade.pileZ, 0.4, 6);
-    // A moment on the pile: one piece a tenth of a second while there are pieces and room on the back.
-    Frames(60);
-    WalkTo(startX, startZ, 0.6, 6);
+    if (!view_.arcade.guide.leading) {
+        RunArcadeErrands();
+    } else {
+        WalkTo(view_.arcade.pileX, view_.arcade.pileZ, 0.4, 6);
+        // A moment on the pile: one piece a tenth of a second while there are pieces and room on the back.
+        Frames(60);
+    }
+    CloseArcadeSubPanel();
+    Reach(startX, startZ, 0.6);
+    visit_.left = "leave";
     ClickWhenReady("ArcadeIdlePanel", "PassLevelBtn", "the arcade's leave button");
 }
 

@@ -139,10 +139,12 @@ ArcadeView ParseArcade(const json& a) {
     v.leave = Get(a, "leave", false);
     v.subPanel = Get<std::string>(a, "subPanel", "");
     v.contestEntry = ParseContestEntry(a);
+    v.yard = ParseYard(a);
     if (auto it = a.find("guide"); it != a.end() && it->is_object()) {
         v.guide.leading = Get(*it, "leading", false);
         v.guide.sequence = Get(*it, "sequence", 0);
-        if (auto t = it->find("target"); t != it->end() && t->is_string()) v.guide.target = t->get<std::string>();
+        if (auto t = it->find("target"); t != it->end() && t->is_string())
+            v.guide.target = t->get<std::string>();
         if (auto at = it->find("targetAt"); at != it->end() && at->is_array())
             v.guide.x = at->at(0).get<double>(), v.guide.z = at->at(2).get<double>();
     }

@@ -12,6 +12,12 @@ std::string PathOf(const json& button) {
 
 }  // namespace
 
+const ContestTier* ContestEntryView::Tier(int tier) const {
+    for (const ContestTier& t : tiers)
+        if (t.tier == tier) return &t;
+    return nullptr;
+}
+
 ContestEntryView ParseContestEntry(const json& arcade) {
     ContestEntryView v;
     auto it = arcade.find("cardGame");

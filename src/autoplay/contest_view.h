@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "autoplay/grid_drag.h"
 #include "autoplay/slap_aim.h"
 
 namespace cr::autoplay {
@@ -18,11 +19,6 @@ struct StakeCard {
     bool pickable = false;
     bool visible = false;  // inside the grid's scrolled window, where a press reaches it
     float x = 0, y = 0;    // its canvas point
-};
-
-// A rectangle in canvas points.
-struct CanvasBox {
-    float left = 0, bottom = 0, right = 0, top = 0;
 };
 
 struct ContestView {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "autoplay/contest_view.h"
+#include "autoplay/grid_drag.h"
 #include "autoplay/seeded_choice.h"
 
 namespace cr::autoplay {
@@ -14,10 +15,6 @@ const StakeCard* ChooseStakeCard(const ContestView& c, SeededChoice& choice);
 // The card `id` if it can still be staked, else null.
 const StakeCard* StakeCardOf(const ContestView& c, int id);
 
-// A vertical drag: press at (x, fromY), move to (x, toY), hold still, let go.
-struct GridDrag {
-    float x = 0, fromY = 0, toY = 0;
-};
 // The drag that moves the card toward the middle of the grid's window, at most most of the window's
 // height at a time; none when the card is in view already or the window is not shown.
 std::optional<GridDrag> DragToShow(const ContestView& c, const StakeCard& card);

@@ -24,7 +24,6 @@ std::string Differences(const eng::view::State& a, const eng::view::State& b) {
     note(a.library == b.library, "library");
     note(a.chest == b.chest, "chest");
     note(a.upgrade == b.upgrade, "upgrade");
-    note(a.arcade == b.arcade, "arcade");
     // A field added to the view and left out above still shows.
     if (out.empty() && !(a == b)) out = "a field of the view";
     return out;

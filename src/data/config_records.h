@@ -11,6 +11,8 @@ namespace cr {
 
 // How a locked item is unlocked.
 enum class LockType { None = 0, Video = 1, Coin = 2, Mission = 3 };
+// The name the automation driver shows for a lock type ("None" for any other value).
+const char* LockName(LockType t);
 
 struct CardInfo {
     std::string name;

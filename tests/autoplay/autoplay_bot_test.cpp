@@ -51,9 +51,10 @@ struct FakeGame {
     std::vector<std::string> commands;
     double successAt = -1;
     // The arcade: the avatar walked by the joystick (5 units a second, slower up the screen), the main
-    // pile that hands a piece every 6 frames to an avatar on it, and the leave button.
+    // pile that hands a piece every 6 frames to an avatar on it, the card band's input that takes one
+    // as often, and the leave button.
     double ax = 0, az = -4, jx = 0, jy = 0;
-    int pile = 6, carried = 0, pickTimer = 0;
+    int pile = 6, carried = 0, pickTimer = 0, fed = 0, most = 0;
 
     bool Shown(const std::string& p) const {
         return std::find(panels.begin(), panels.end(), p) != panels.end();
@@ -70,6 +71,9 @@ struct FakeGame {
                 ax += jx * 5 / 60, az += jy * 5 / 60 / 1.5;
                 if (std::hypot(ax + 3, az + 1) < 0.5 && carried < 3 && pile > 0 && ++pickTimer % 6 == 0)
                     ++carried, --pile;
+                if (std::hypot(ax - 2.5, az + 0.8) < 0.5 && carried > 0 && ++pickTimer % 6 == 0)
+                    --carried, ++fed;
+                most = std::max(most, carried);
             }
             if (successAt >= 0 && time >= successAt && chestAfterWin && chestStep.empty() && !chestUpgraded) {
                 successAt = -1;
@@ -138,10 +142,14 @@ struct FakeGame {
                  {"video", {{"pending", videoPending}}}};
         if (listsPanels) out["successPanel"] = SuccessPanel();
         if (scene == "ArcadeIdle")
-            out["arcade"] = {{"avatar", {{"position", {ax, 0, az}}, {"carried", carried}, {"capacity", 3}}},
-                             {"pile", pile},
-                             {"pileAt", {-3, 0.15, -1}},
-                             {"leave", true}};
+            out["arcade"] = {
+                {"avatar", {{"position", {ax, 0, az}}, {"carried", carried}, {"capacity", 3}}},
+                {"pile", pile},
+                {"pileAt", {-3, 0.15, -1}},
+                {"bands",
+                 {{"card",
+                   {{"state", "idle"}, {"shown", true}, {"input", fed}, {"inputAt", {2.5, 0, -0.8}}}}}},
+                {"leave", true}};
         if (upgradeWalkThrough) out["upgrade"] = UpgradePanel();
         if (guidedFail)
             out["failPanel"] = {{"shown", Shown("FinishFailPanel")},
@@ -374,14 +382,15 @@ TEST(AutoplayBot, PlaysLevelsToTheirResultAndReportsEach) {
     EXPECT_EQ(run.game.Count("click Canvas/1/GameplayPanel/FightBtn"), 2);
 }
 
-TEST(AutoplayBot, WalksToTheArcadesPileThenLeavesByTheLeaveButton) {
+TEST(AutoplayBot, CarriesFromTheArcadesPileIntoTheCardBandThenLeavesByTheLeaveButton) {
     BotRun run;
     run.game.lv = 2;
     ASSERT_EQ(run.Play(2), "");
     EXPECT_EQ(run.game.Count("transition Game"), 0) << "a player's way out, not the tester's";
     EXPECT_EQ(run.game.Count("click Canvas/1/ArcadeIdlePanel/PassLevelBtn"), 1);
     EXPECT_GT(run.game.Count("joystick "), 4);
-    EXPECT_EQ(run.game.carried, 3) << "it stood on the pile until its back was full";
+    EXPECT_EQ(run.game.most, 3) << "it stood on the pile until its back was full";
+    EXPECT_EQ(run.game.fed, 3) << "and carried it all into the band";
     EXPECT_EQ(run.summary["levels"][1]["index"], 3);
     EXPECT_EQ(run.game.lv, 4);
 }

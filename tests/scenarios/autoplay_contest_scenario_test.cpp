@@ -53,6 +53,11 @@ TEST(AutoplayContestScenario, PlaysTwoContestsAfterItsLevelAndTheSaveHoldsWhatTh
     const std::regex shape(
         R"(autoplay: contest (\d) \(tier ([1-4])\): (WIN|FAIL|TIE), cards \+(\d+) -(\d+), coins \+(\d+), fee (\d+).*)");
     int taken = 0, lost = 0, coins = 200 + summary["totals"]["coins"].get<int>();
+    // The arcade's rises and falls of the coins take in the contests' fees and credits, and the sales and
+    // purchases of the errands around them.
+    ASSERT_TRUE(summary.contains("arcade")) << summary.dump();
+    for (const json& visit : summary["arcade"])
+        coins += visit["coinsEarned"].get<int>() - visit["coinsSpent"].get<int>();
     for (size_t i = 0; i < lines.size(); ++i) {
         const json& c = summary["contests"][i];
         std::smatch m;
@@ -73,8 +78,7 @@ TEST(AutoplayContestScenario, PlaysTwoContestsAfterItsLevelAndTheSaveHoldsWhatTh
         if (c["result"] != "FAIL") {
             EXPECT_EQ(c["cardsLost"], 0) << lines[i];
         }
-        taken += c["cardsTaken"].get<int>(), lost += c["cardsLost"].get<int>(),
-            coins += c["coins"].get<int>() - c["fee"].get<int>();
+        taken += c["cardsTaken"].get<int>(), lost += c["cardsLost"].get<int>();
     }
     // The level may have won cards too; from the first contest on, only the contests change the collection.
     const json& first = summary["contests"][0];

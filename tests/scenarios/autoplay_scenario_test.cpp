@@ -30,8 +30,8 @@ bool HasErrorLine(const std::string& stderrText) {
 
 TEST(AutoplayScenario, PlaysLevelsReportsThemAndTheSaveLoadsAgain) {
     ScenarioRun run;
-    // The bot reads the runner scene and the arcade through the driver's typed view; here every look is
-    // also read from the state answer, and any difference between the two would be a fault.
+    // The bot reads the runner scene through the driver's typed view; here every look is also read from
+    // the state answer, and any difference between the two would be a fault.
     run.env = "CARDRUNNER_AUTOPLAY_CHECK_VIEW=1";
     run.RunArgs("--autoplay 2 --channel none --seed 5");
     ASSERT_EQ(run.status, 0) << run.stderrText;
@@ -84,8 +84,8 @@ TEST(AutoplayScenario, ANewPlayerIsLedThroughTheFourArcadeTutorialsAndPlaysOnPas
     // From a new save the bot plays as a player is led: the first visit's tutorial, the contest the second
     // leads to, the way out of the third, the fourth after the lost level's upgrades, and levels beyond.
     // The game is closed and started again between stretches of play; each start resumes where it was.
-    // Every look the bot takes through the typed view, the arcade's and the upgrade walk-through's too, is
-    // also read from the state answer, and a difference would be a fault.
+    // Every look the bot takes through the typed view, the upgrade walk-through's too, is also read from the
+    // state answer, and a difference would be a fault.
     ScenarioRun run;
     run.env = "CARDRUNNER_AUTOPLAY_CHECK_VIEW=1";
     auto play = [&](int levels) {
@@ -260,4 +260,42 @@ TEST(AutoplayScenario, AStopSignalEndsTheRunCleanlyWithItsSummary) {
         ASSERT_TRUE(player) << g.Stderr();
         EXPECT_GE((*player)["Lv"].get<int>(), c.afterALevel ? 1 : 0) << "the levels won are saved";
     }
+}
+
+// The bot uses the menu's panels as a player does: with every mission of a new save past its tutorials
+// made ready through the driver, it claims them in the missions panel, collects the five reward tiers, and
+// puts on the character the last tier wins in the roster, all by `click`; at the next menu, with the coins
+// for it, it buys the strongest character, whose tile lies below the roster's window until a drag brings
+// it up.
+TEST(AutoplayScenario, ClaimsReadyMissionsAndWearsTheCharacterTheyWin) {
+    ScenarioRun run;
+    run.Run("wait 0.5\nstate\n", "--channel none --seed 3");
+    ASSERT_EQ(run.answers.size(), 2u) << run.stderrText;
+    json missions = run.answers[1]["player"]["currentMissions"];
+    ASSERT_EQ(missions.size(), 5u);
+    for (json& m : missions) m["currentNum"] = m["targetNum"];
+    // Past the tutorials, whose menus hide the panels' buttons; the menu shown anew over the flags.
+    run.Run("wait 0.5\nset guide.guide_Game 0\nset guide.guide_Arc1 0\nset guide.guide_Arc4 0\n"
+            "set guide.guide_Fail 0\ntransition Game\nwait 3\nset player.currentMissions " +
+                missions.dump() + "\nset player.coins 5000\nautoplay 2 9\nstate\n",
+            "--channel none --seed 3");
+    ASSERT_EQ(run.answers.size(), 11u) << run.stderrText;
+    const json& played = run.answers[9];
+    ASSERT_EQ(played["ok"], true) << played.dump();
+    const json& menu = played["menuPanels"];
+    // The five made ready, and any of the new set the levels after made ready too.
+    const int tiers = menu["tiersCollected"];
+    EXPECT_GE(menu["missionsClaimed"].get<int>(), 5) << menu.dump();
+    EXPECT_EQ(tiers, menu["missionsClaimed"]) << "each claim opens one tier: " << menu.dump();
+    EXPECT_EQ(menu["missionCharacters"], json::array({"Knight"})) << menu.dump();
+    EXPECT_EQ(menu["charactersWorn"], json::array({"Knight", "King"})) << menu.dump();
+    EXPECT_EQ(menu["charactersUnlocked"], json::array({"King"})) << menu.dump();
+    EXPECT_EQ(menu["opened"]["roster"], 2);
+    EXPECT_EQ(run.answers[10]["player"]["character"], "King");
+    // Each tier paid once (the fifth of a set gives a card), the King's price paid, and the levels' coins.
+    int coins = 5000 - 3000 + played["totals"]["coins"].get<int>();
+    for (int t = 0; t < tiers; ++t) coins += t % 5 == 4 ? 0 : t % 5 * 20 + 30;
+    EXPECT_EQ(run.answers[10]["player"]["coins"], coins);
+    EXPECT_TRUE(played["logErrors"].empty()) << played.dump();
+    EXPECT_EQ(run.stderrText.find("不存在"), std::string::npos) << run.stderrText;
 }

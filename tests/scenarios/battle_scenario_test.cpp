@@ -7,14 +7,7 @@ using nlohmann::json;
 
 namespace {
 
-const char* kRoad =
-    "wait 6\n"
-    "click Canvas/0/MenuPanel/StartBtn\n"
-    "drag 540 700 740 700 0.5\n"  // right, through the first pairs' right cards
-    "wait 8\n"
-    "drag 740 700 240 700 0.5\n"  // left, round the obstacle and through the later left cards
-    "wait 28.1\n"
-    "state\n";  // 7: battle preparation
+const std::string kRoad = std::string(kFirstRoadToBattle) + "state\n";  // 7: battle preparation
 
 const char* kFightButton = "Canvas/1/GameplayPanel/FinishScenePanel/FightButton";
 
@@ -53,7 +46,7 @@ TEST(BattleScenario, DragTheStrongestCardIntoTheMiddleLaneAndWinTheFight) {
     // The same run again, now with the drag and the fight.
     ScenarioRun fight;
     const std::string drag = Drag(card, prep["slots"][0]);
-    fight.Run(std::string(kRoad) + drag + "state\nclick " + kFightButton + "\nwait 8\nstate\nlog\n",
+    fight.Run(kRoad + drag + "state\nclick " + kFightButton + "\nwait 8\nstate\nlog\n",
               "--channel none --seed 5");
     ASSERT_EQ(fight.status, 0) << fight.stderrText;
     for (auto& a : fight.answers) EXPECT_EQ(a["ok"], true) << a.dump();

@@ -89,12 +89,7 @@ namespace {
 // four keys held when the coins are taken.
 std::string WonLevelScript() {
     const std::string panel = "Canvas/1/FinishSuccessPanel/";
-    return "wait 6\n"
-           "click Canvas/0/MenuPanel/StartBtn\n"
-           "drag 540 700 740 700 0.5\n"
-           "wait 8\n"
-           "drag 740 700 240 700 0.5\n"
-           "wait 28.1\n"
+    return std::string(kFirstRoadToBattle) +
            "result win\n"
            "wait 1.1\n"
            "click " +
@@ -107,8 +102,8 @@ std::string WonLevelScript() {
            "wait 6\n"
            "state\n"  // 16: the chest waits
            "click " +
-           kChestPanel + "TapToUnLock\n" + "wait 3.5\n" + "click " + kChestPanel + "Claim\n" + "wait 2\n" + "click " +
-           kChestPanel + "OneMoreBtns/Face/NoThanks\n" +
+           kChestPanel + "TapToUnLock\n" + "wait 3.5\n" + "click " + kChestPanel + "Claim\n" + "wait 2\n" +
+           "click " + kChestPanel + "OneMoreBtns/Face/NoThanks\n" +
            "wait 6\n"
            "state\n";  // 23: the next level waits at the menu
 }

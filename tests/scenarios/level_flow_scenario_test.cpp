@@ -11,16 +11,6 @@ using namespace flow;
 
 namespace {
 
-// The first level's road with seed 5: right through the first cards, left round the obstacle.
-const char* kFirstRoad =
-    "wait 6\n"
-    "click Canvas/0/MenuPanel/StartBtn\n"
-    "drag 540 700 740 700 0.5\n"
-    "wait 8\n"
-    "drag 740 700 240 700 0.5\n"
-    "wait 28.1\n"
-    "state\n";
-
 const json* FreeCard(const json& panel) {
     for (auto& item : panel["cardItems"])
         if (item["video"] == false) return &item;
@@ -31,7 +21,7 @@ const json* FreeCard(const json& panel) {
 
 TEST(LevelFlowScenario, AWonLevelPaysItsCoinsAndTheNextStartShowsTheNextLevel) {
     LivePlay play({"--channel", "none", "--seed", "5"});
-    json prep = play.Then(kFirstRoad);
+    json prep = play.Then(std::string(kFirstRoadToBattle) + "state\n");
     ASSERT_EQ(prep["runner"]["gameState"], "BattleReadiness") << prep.dump();
     ASSERT_EQ(prep["player"]["Lv"], 0);
     const int coins = prep["player"]["coins"];

@@ -10,12 +10,7 @@ namespace {
 const std::string kPanel = "Canvas/1/FinishSuccessPanel/";
 
 std::string WinScript() {
-    return "wait 6\n"
-           "click Canvas/0/MenuPanel/StartBtn\n"
-           "drag 540 700 740 700 0.5\n"
-           "wait 8\n"
-           "drag 740 700 240 700 0.5\n"
-           "wait 28.1\n"
+    return std::string(kFirstRoadToBattle) +
            "state\n"  // 7: battle preparation, cards carried
            "result win\n"
            "wait 1.1\n"

@@ -10,6 +10,16 @@
 #include <string>
 #include <vector>
 
+// The first level's road with seed 5 up to its battle preparation: right through the first pairs' right
+// cards, then left round the obstacle and through the later left cards (six commands).
+inline constexpr const char* kFirstRoadToBattle =
+    "wait 6\n"
+    "click Canvas/0/MenuPanel/StartBtn\n"
+    "drag 540 700 740 700 0.5\n"
+    "wait 8\n"
+    "drag 740 700 240 700 0.5\n"
+    "wait 28.1\n";
+
 // Whether a JSON list (e.g. the shown panels) holds `name`.
 inline bool Has(const nlohmann::json& list, const std::string& name) {
     for (auto& v : list)

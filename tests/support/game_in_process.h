@@ -32,6 +32,15 @@ struct GameStart {
     float settle = 0;                                // seconds played after the launch
 };
 
+// A launch with rewarded videos that wait for the test to watch or close them, 6 s played after it.
+inline GameStart WithWaitingVideos(std::vector<std::pair<std::string, int>> prefs = {}) {
+    GameStart start;
+    start.prefs = std::move(prefs);
+    start.videoSeconds = 30;
+    start.settle = 6;
+    return start;
+}
+
 // `HostT` is the host bridge: eng::TestHost records calls and answers videos when the test delivers
 // them; eng::DesktopHost shows a video for `videoSeconds` until it is watched or closed.
 template <class HostT>
@@ -94,6 +103,15 @@ struct GameInProcess {
         ctx.engine().Tick(1.f / 60);
         ctx.Service<eng::Input>().PushPointer(eng::PointerEventType::Up, c);
         ctx.engine().Tick(1.f / 60);
+    }
+    // With eng::DesktopHost: the rewarded video on screen, watched to its end or closed.
+    void Watch() {
+        ASSERT_TRUE(host->videoShowing());
+        host->SkipVideo();
+    }
+    void Close() {
+        ASSERT_TRUE(host->videoShowing());
+        host->CancelVideo();
     }
     // Presses a button as the player would: nothing when it is hidden or not interactable.
     bool Press(eng::Button* b) {

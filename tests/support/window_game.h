@@ -3,18 +3,15 @@
 // pixels. Window tests derive a fixture from `WindowGame`, naming the executable and the command-line
 // arguments every run of theirs takes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/render/png_io.h"
+#include "xvfb_test.h"
 
 namespace crtest {
 
@@ -33,49 +30,16 @@ struct Screenshot {
     }
 };
 
-// Environment of a windowed run. Mesa's drivers and D-Bus, loaded by the window, leave allocations behind
-// that the leak check reports from unloaded modules; leaks of our own code are checked by the unit tests.
-// Address checking stays on.
-inline std::string WindowEnv() {
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    return "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' ";
-}
-
-// xvfb-run -a searches for a free display from a start number; tests running in parallel start apart.
-inline std::string XvfbRun() {
-    return "xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) + " ";
-}
-
-class WindowGame : public testing::Test {
+class WindowGame : public XvfbTest {
 protected:
     // `exe` is the program to run; `args` follow the script and data folder on every run.
     WindowGame(std::string exe, std::string args) : exe_(std::move(exe)), args_(std::move(args)) {}
 
-    void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run is not installed";
-        std::random_device rd;
-        dir = std::filesystem::temp_directory_path() / ("cardrunner-window-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-
     // Runs the program in an Xvfb window with `script`; returns its exit status.
     int Run(const std::string& script, const std::string& extraArgs = "") {
         std::ofstream(dir / "script.txt") << script;
-        std::string cmd = WindowEnv() + XvfbRun() + "-s '-screen 0 1280x1024x24' '" + exe_ + "' --script '" +
-                          (dir / "script.txt").string() + "' --data-dir '" + (dir / "data").string() + "' " +
-                          args_ + " " + extraArgs + " >'" + (dir / "out.txt").string() + "' 2>'" +
-                          (dir / "err.txt").string() + "'";
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const char* name) const {
-        std::ifstream f(dir / name);
-        return {std::istreambuf_iterator<char>(f), {}};
+        return RunInWindow("'" + exe_ + "' --script '" + Path("script.txt") + "' --data-dir '" +
+                           Path("data") + "' " + args_ + " " + extraArgs);
     }
     Screenshot Load(const char* name) const {
         Screenshot s;
@@ -84,9 +48,6 @@ protected:
                                                                                  << Read("err.txt");
         return s;
     }
-    std::string Path(const char* name) const { return (dir / name).string(); }
-
-    std::filesystem::path dir;
 
 private:
     std::string exe_, args_;

@@ -2,22 +2,15 @@
 // the roads turning green or grey with the results, and each of the nine bosses standing tall over the boss
 // lane in a look of its own, its three slots filled.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 
+#include "../support/xvfb_test.h"
 #include "layout_check.h"
 #include "platform/render/png_io.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -44,33 +37,12 @@ int Count(const Image& img, const Box& b, Pred pred) {
     return n;
 }
 
-class BattleWindow : public testing::Test {
+class BattleWindow : public crtest::XvfbTest {
 protected:
-    void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run is not installed";
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("cardrunner-battle-" + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream f(dir / name);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
     // Runs the showcase; fills `boxes` from its output and answers its picture.
     Image Show(const std::string& args, std::map<std::string, Box>& boxes) {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string png = (dir / "shot.png").string();
-        std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") +
-                          ":detect_leaks=0' xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) +
-                          " -s '-screen 0 1280x1024x24' '" BATTLE_SHOWCASE "' '" + png + "' " + args + " >'" +
-                          (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
-        int status = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read("err.txt");
+        const std::string png = Path("shot.png");
+        EXPECT_EQ(RunInWindow("'" BATTLE_SHOWCASE "' '" + png + "' " + args), 0) << Read("err.txt");
         std::istringstream out(Read("out.txt"));
         for (std::string line; std::getline(out, line);) {
             auto j = nlohmann::json::parse(line);
@@ -86,7 +58,6 @@ protected:
         EXPECT_TRUE(eng::ReadPng(png, img.w, img.h, img.px, &error)) << error << Read("err.txt");
         return img;
     }
-    fs::path dir;
 };
 
 // The lane's road beside the card (a strip along its left side), where only road shows: below it is its

@@ -1,20 +1,14 @@
 // Every character of the roster drawn side by side mid-run in a window under Xvfb, judged by its pixels:
 // each model draws, each in colours of its own, and they move from one moment to the next.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <array>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 
+#include "../support/xvfb_test.h"
 #include "platform/render/png_io.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -34,34 +28,13 @@ struct Box {
     bool Contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-class ShowcaseTest : public testing::Test {
+class ShowcaseTest : public crtest::XvfbTest {
 protected:
-    void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run is not installed";
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("cardrunner-showcase-" + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-    }
     // Runs the showcase; answers its standard output.
     std::string Show(const std::string& png, const std::string& args) {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") +
-                          ":detect_leaks=0' xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) +
-                          " -s '-screen 0 1600x1000x24' '" CHARACTER_SHOWCASE "' '" + (dir / png).string() +
-                          "' " + args + " >'" + (dir / "out.txt").string() + "' 2>'" +
-                          (dir / "err.txt").string() + "'";
-        int status = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read("err.txt");
+        EXPECT_EQ(RunInWindow("'" CHARACTER_SHOWCASE "' '" + Path(png) + "' " + args, "1600x1000x24"), 0)
+            << Read("err.txt");
         return Read("out.txt");
-    }
-    std::string Read(const char* name) const {
-        std::ifstream f(dir / name);
-        return {std::istreambuf_iterator<char>(f), {}};
     }
     Image Shot(const std::string& name) const {
         Image img;
@@ -69,7 +42,6 @@ protected:
         EXPECT_TRUE(eng::ReadPng((dir / name).string(), img.w, img.h, img.px, &error)) << error;
         return img;
     }
-    fs::path dir;
 };
 
 TEST_F(ShowcaseTest, EveryCharacterDrawsMidRunInColoursOfItsOwn) {

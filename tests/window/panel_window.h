@@ -2,20 +2,16 @@
 // The staging tool run in an Xvfb window on a script, its screenshots read back as pixels and the boxes
 // its `stage rect` commands answered, so that a check can look at the very rectangle an object covers.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../support/xvfb_test.h"
 #include "layout_check.h"
 #include "platform/render/png_io.h"
 
@@ -60,35 +56,15 @@ inline std::string Locate(const std::string& path) {
     return "stage rect " + path + "\n";
 }
 
-class PanelWindow : public testing::Test {
+class PanelWindow : public XvfbTest {
 protected:
-    void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run is not installed";
-        dir = std::filesystem::temp_directory_path() /
-              ("cardrunner-panels-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-    std::string Path(const char* name) const { return (dir / name).string(); }
-    std::string Read(const char* name) const {
-        std::ifstream f(dir / name);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
     // Runs the staging tool on `script` (after the prologue); the run must answer every command.
     void Run(const std::string& script) {
         std::ofstream(dir / "script.txt") << kPrologue << crtest::WithTrees(script) << "quit\n";
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") +
-                          ":detect_leaks=0' xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) +
-                          " -s '-screen 0 1280x1024x24' '" PANEL_STAGE "' '" + Path("script.txt") + "' '" +
-                          Path("data") + "' '" CARDRUNNER_ASSETS_DIR "' " + seed + " >'" + Path("out.txt") +
-                          "' 2>'" + Path("err.txt") + "'";
-        int status = std::system(cmd.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read("err.txt");
+        ASSERT_EQ(RunInWindow("'" PANEL_STAGE "' '" + Path("script.txt") + "' '" + Path("data") +
+                              "' '" CARDRUNNER_ASSETS_DIR "' " + seed),
+                  0)
+            << Read("err.txt");
         std::string out = Read("out.txt");
         ASSERT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
         crtest::ExpectNoOverlaps(out);
@@ -114,7 +90,6 @@ protected:
         }
         return boxes;
     }
-    std::filesystem::path dir;
     std::string seed;  // the run's seed, for a run whose draws the checks depend on; empty: unseeded
 };
 

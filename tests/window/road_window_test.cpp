@@ -1,16 +1,11 @@
 // A road bent along a spline, through a virtual camera following a runner, drawn by the OpenGL back end
 // under Xvfb and judged by its pixels.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <vector>
 
+#include "../support/xvfb_test.h"
 #include "platform/render/png_io.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -41,25 +36,13 @@ int RoadCentre(const Shot& s, int y) {
     return first < 0 ? -1 : (first + last) / 2;
 }
 
-TEST(RoadWindowTest, TheRoadBendsAlongItsSplineWithKerbsOnBothSidesAndTheRunnerOnIt) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    fs::path file = fs::temp_directory_path() / ("cardrunner-road-" + std::to_string(::getpid()) + ".png");
-    fs::path err = file;
-    err.replace_extension(".txt");
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    // Mesa's drivers leave allocations behind that the leak check reports; our own leaks are the unit tests'.
-    std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS='" + std::string(asan ? asan : "") +
-                      ":detect_leaks=0' xvfb-run -a -n " + std::to_string(200 + ::getpid() % 600) +
-                      " -s '-screen 0 1280x1024x24' '" ROAD_SHOT_EXE "' '" + file.string() + "' 3.5 2>'" +
-                      err.string() + "'";
-    int status = std::system(cmd.c_str());
-    std::ifstream log(err);
-    std::string errors{std::istreambuf_iterator<char>(log), {}};
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << errors;
+using RoadWindowTest = crtest::XvfbTest;
+
+TEST_F(RoadWindowTest, TheRoadBendsAlongItsSplineWithKerbsOnBothSidesAndTheRunnerOnIt) {
+    ASSERT_EQ(RunInWindow("'" ROAD_SHOT_EXE "' '" + Path("road.png") + "' 3.5"), 0) << Read("err.txt");
     Shot s;
     std::string error;
-    ASSERT_TRUE(eng::ReadPng(file.string(), s.w, s.h, s.px, &error)) << error;
-    fs::remove(file), fs::remove(err);
+    ASSERT_TRUE(eng::ReadPng(Path("road.png"), s.w, s.h, s.px, &error)) << error;
     ASSERT_EQ(s.w, 540);
     ASSERT_EQ(s.h, 960);
     // Sky above the horizon, grass beside the road.

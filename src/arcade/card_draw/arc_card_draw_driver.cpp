@@ -67,29 +67,6 @@ Json GameState(const ArcCardGame* g) {
     return j;
 }
 
-// The same spot in the typed view.
-void FillContestEntry(eng::view::ContestEntryView& v, const ArcCardGame* g) {
-    eng::Vector3 at, front;
-    if (arc::ZonePoints(SpotOf(&ArcUnLockManager::cardGameTrigger), at, front)) {
-        v.known = true;
-        v.x = arc::Rounded(at.x), v.z = arc::Rounded(at.z);
-        v.frontX = arc::Rounded(front.x), v.frontZ = arc::Rounded(front.z);
-    }
-    auto* data = DataManager::TryInstance();
-    if (!data) return;
-    const int coins = data->playerData.coins, cards = data->GetCardAllCount();
-    v.cards = cards;
-    for (int tier = 1; tier <= arc::kContestTiers; ++tier) {
-        std::vector<std::string> why = arc::ContestRefusal(tier, coins, cards);
-        const bool allowed = why.empty();
-        v.tiers.push_back(
-            {tier, arc::ContestFee(tier), allowed, std::move(why),
-             g ? arc::ButtonPath(g->mode[static_cast<size_t>(tier - 1)].get()) : std::string()});
-    }
-    v.intro = g && g->descMask && g->descMask->gameObject()->activeSelf();
-    v.introNext = g ? arc::ButtonPath(g->nextBtn.get()) : std::string();
-}
-
 }  // namespace
 
 void InstallArcCardDrawDriver(eng::Context& ctx) {
@@ -98,11 +75,6 @@ void InstallArcCardDrawDriver(eng::Context& ctx) {
         const ArcadeIdlePanelView* view = ArcadeIdlePanelMediator::LiveView();
         state["arcade"]["cardDraw"] = DrawState(view ? CardDrawOf(*view) : nullptr);
         state["arcade"]["cardGame"] = GameState(view ? CardGameOf(*view) : nullptr);
-    });
-    ctx.Service<eng::DriverExtensions>().AddViewField([](eng::view::State& state) {
-        if (!ArcadeIdleManager::Instance() || !DataManager::TryInstance()) return;
-        const ArcadeIdlePanelView* view = ArcadeIdlePanelMediator::LiveView();
-        FillContestEntry(state.arcade.contestEntry, view ? CardGameOf(*view) : nullptr);
     });
 }
 

@@ -1,8 +1,9 @@
 // `state.arcade.guide`: the running tutorial, its step index and where its line points, so that a script
-// or the bot can follow the line as a player does; the typed view gets the same.
+// or the bot can follow the line as a player does.
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
-#include "arcade/arc_driver_json.h"
 #include "arcade/guide/arc_guide_install.h"
 #include "arcade/guide/arc_guide_manager.h"
 #include "platform/app/driver_extensions.h"
@@ -13,6 +14,10 @@ namespace cr {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+double Round3(float v) {
+    return std::round(static_cast<double>(v) * 1000) / 1000;
+}
 
 }  // namespace
 
@@ -29,25 +34,12 @@ void InstallArcadeGuide(eng::Context& ctx) {
         if (auto* target = director->lineTarget.get()) {
             const eng::Vector3 at = target->position();
             g["target"] = ToString(director->targetMark);
-            g["targetAt"] = {arc::Rounded(at.x), arc::Rounded(at.y), arc::Rounded(at.z)};
+            g["targetAt"] = {Round3(at.x), Round3(at.y), Round3(at.z)};
         } else {
             g["target"] = nullptr;
             g["targetAt"] = nullptr;
         }
         state["arcade"]["guide"] = std::move(g);
-    });
-    ctx.Service<eng::DriverExtensions>().AddViewField([](eng::view::State& view) {
-        auto* director = ArcGuideManager::Instance();
-        if (!director) return;
-        view.arcade.known = true;
-        eng::view::ArcadeView::Guide& g = view.arcade.guide;
-        g.sequence = ArcGuideManager::Sequence();
-        g.leading = director->Leading();
-        if (auto* target = director->lineTarget.get()) {
-            const eng::Vector3 at = target->position();
-            g.target = ToString(director->targetMark);
-            g.x = arc::Rounded(at.x), g.z = arc::Rounded(at.z);
-        }
     });
 }
 

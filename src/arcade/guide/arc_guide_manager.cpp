@@ -9,7 +9,7 @@
 #include "arcade/arcade_idle_panel_mediator.h"
 #include "platform/tween/tween.h"
 #include "services/guide/guide_manager.h"
-#include "shell/panels/game_facade.h"
+#include "shell/panels/panel_state.h"
 
 namespace cr {
 
@@ -62,10 +62,7 @@ void ArcGuideManager::Awake() {
     if (!leading_) return;
     if (auto* manager = ArcadeIdleManager::Instance()) manager->guideDirector = this;
     // The panel came up with the scene's controller, before the director stood in the yard.
-    if (GameFacade::Exists())
-        if (auto* m = dynamic_cast<ArcadeIdlePanelMediator*>(
-                GameFacade::Instance().RetrieveMediator(ArcadeIdlePanelMediator::NAME)))
-            m->ApplyLeaveRule();
+    if (auto* m = FindMediator<ArcadeIdlePanelMediator>()) m->ApplyLeaveRule();
 }
 
 void ArcGuideManager::Start() {

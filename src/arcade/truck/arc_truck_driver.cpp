@@ -49,10 +49,6 @@ void InstallArcTruckDriver(eng::Context& ctx) {
         j["sellItems"] = rows;
         state["arcade"]["truck"] = j;
     });
-    // Its keys open `state.arcade` too.
-    ctx.Service<eng::DriverExtensions>().AddViewField([](eng::view::State& view) {
-        if (ArcTruckSellHolder::Instance()) view.arcade.known = true;
-    });
 }
 
 }  // namespace cr

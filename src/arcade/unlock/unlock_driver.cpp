@@ -1,10 +1,13 @@
 // `state.arcade`'s keys of the unlocks: each pay-in zone with its remaining cost, whether it shows and
 // where it lies; the three upgrades with their levels and, once the sub-panel is built, their buttons; and
-// the fortune wheel's state, its last prize and its pile.
+// the fortune wheel's state, its last prize and its pile; where the upgrade spot and the area controller's
+// upgrade corner lie, for a walk with the joystick.
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "arcade/arc_driver_json.h"
+#include "arcade/arcade_idle_manager.h"
 #include "arcade/arcade_idle_panel_mediator.h"
 #include "arcade/arcade_idle_panel_view.h"
 #include "arcade/unlock/arc_un_lock_manager.h"
@@ -12,7 +15,7 @@
 #include "arcade/unlock/unlock_install.h"
 #include "data/data_manager.h"
 #include "platform/app/driver_extensions.h"
-#include "shell/panels/game_facade.h"
+#include "shell/panels/panel_state.h"
 
 namespace cr::arc {
 
@@ -35,9 +38,7 @@ Json Zone(const char* name, const eng::Ref<ColliderEvent>& zone, int cost) {
 }
 
 const ArcadeIdlePanelView* Panel() {
-    if (!GameFacade::Exists()) return nullptr;
-    auto* m = dynamic_cast<ArcadeIdlePanelMediator*>(
-        GameFacade::Instance().RetrieveMediator(ArcadeIdlePanelMediator::NAME));
+    auto* m = FindMediator<ArcadeIdlePanelMediator>();
     return m ? m->View() : nullptr;
 }
 
@@ -75,6 +76,10 @@ Json Wheel(const ArcUnLockManager& u) {
     return w;
 }
 
+const eng::Collider* ColliderOf(const eng::Ref<ColliderEvent>& zone) {
+    return zone ? zone->gameObject()->GetComponent<eng::Collider>() : nullptr;
+}
+
 }  // namespace
 
 void InstallUnlockDriver(eng::Context& ctx) {
@@ -94,10 +99,9 @@ void InstallUnlockDriver(eng::Context& ctx) {
             zones.push_back(Zone("Scooter", u->scooterUnLockTrigger, ArcUnLockManager::ScooterRemaining()));
         arcade["upgrades"] = Upgrades(data->arcData);
         arcade["wheel"] = Wheel(*u);
-    });
-    // Its keys open `state.arcade` too.
-    ctx.Service<eng::DriverExtensions>().AddViewField([](eng::view::State& view) {
-        if (ArcUnLockManager::Instance() && DataManager::TryInstance()) view.arcade.known = true;
+        arcade["upgradeSpot"] = ZoneJson(ColliderOf(u->upgradeTrigger));
+        if (auto* manager = ArcadeIdleManager::Instance())
+            arcade["upgradeCorner"] = ZoneJson(ColliderOf(manager->upgradeArea));
     });
 }
 

@@ -11,11 +11,7 @@ void BuildMonsterListPanel(eng::GameObject* root) {
     view->SetCanvasLayer(3);
     const TileListFrame f =
         BuildTileListFrame(root, "MonsterList", {1010, 1600}, "怪物图鉴", eng::Color(0.3f, 0.72f, 0.38f), 150);
-    view->monsterList = f.list;
-    view->headBk = f.headBk;
-    view->turnOffBtn = f.turnOffBtn;
-    view->scrollList = f.scroll;
-    view->gridParent = f.grid;
+    f.Into(*view, view->monsterList, view->turnOffBtn);
     auto* count = ui::Picture("Count", f.list, {0, 685}, {360, 60}, "UI/RoundRect", ui::palette::kPanelDark);
     view->countText = ui::AddLabel(ui::Fill("CountText", count->transform(), 4), "", 34, ui::palette::kGoldText, 2);
 }

@@ -40,11 +40,7 @@ void BuildBadgePanel(eng::GameObject* root) {
     const eng::Vector2 size{980, 1560};
     const TileListFrame f =
         BuildTileListFrame(root, "BadgeList", size, "徽章", eng::Color(0.62f, 0.38f, 0.9f), 170);
-    v->badgeList = f.list;
-    v->headBk = f.headBk;
-    v->turnoffBtn = f.turnOffBtn;
-    v->scrollList = f.scroll;
-    v->gridParent = f.grid;
+    f.Into(*v, v->badgeList, v->turnoffBtn);
     v->countText =
         ui::TextAt("Count", f.list, {0, size.y / 2 - 128}, {700, 56}, "", 38, ui::palette::kBrownInk);
     BuildTiles(v, f.grid);

@@ -11,11 +11,7 @@ void BuildCardFramePanel(eng::GameObject* root) {
     view->SetCanvasLayer(3);
     const TileListFrame f =
         BuildTileListFrame(root, "CardList", {1000, 960}, "卡框", eng::Color(0.62f, 0.38f, 0.9f), 150);
-    view->cardList = f.list;
-    view->headBk = f.headBk;
-    view->turnOffBtn = f.turnOffBtn;
-    view->scrollList = f.scroll;
-    view->gridParent = f.grid;
+    f.Into(*view, view->cardList, view->turnOffBtn);
     ui::TextAt("Hint", f.list, {0, 385}, {800, 60}, "为道路上的卡牌换上新卡框", 36, ui::palette::kBrownInk);
 }
 

@@ -11,23 +11,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool Showing(const eng::GameObject* g) {
-    return g && g->activeInHierarchy();
-}
-
-const char* LockName(LockType t) {
-    switch (t) {
-        case LockType::Video:
-            return "Video";
-        case LockType::Coin:
-            return "Coin";
-        case LockType::Mission:
-            return "Mission";
-        default:
-            return "None";
-    }
-}
-
 Json FramesState() {
     auto* m = FindMediator<CardFramePanelMediator>();
     auto* v = m ? m->View() : nullptr;
@@ -47,12 +30,15 @@ Json FramesState() {
         tile["equipment"] = Showing(item->equipmentSign.get());
         tile["reward"] = Showing(item->rewardSign.get());
         tile["price"] = Showing(item->priceSign.get());
+        if (const eng::Button* b = item->itemBtn.get())
+            AddListPlace(tile, v->scrollList.get(), b->transform());
         tiles.push_back(std::move(tile));
     }
     return {{"shown", m->IsShown()},
             {"animating", m->Animating()},
             {"turnOffBtn", ButtonJson(v->turnOffBtn.get())},
             {"inUse", inUse},
+            {"window", ListWindow(v->scrollList.get())},
             {"tiles", tiles}};
 }
 
@@ -60,7 +46,8 @@ Json FramesState() {
 
 void InstallCardFramesDriver(eng::Context& ctx) {
     ctx.Service<eng::DriverExtensions>().AddStateField([](Json& state) {
-        if (DataManager::TryInstance() && DataManager::Instance().initialized()) state["cardFrames"] = FramesState();
+        if (DataManager::TryInstance() && DataManager::Instance().initialized())
+            state["cardFrames"] = FramesState();
     });
 }
 

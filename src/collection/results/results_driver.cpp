@@ -1,6 +1,5 @@
 #include "collection/results/results_driver.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,33 +7,13 @@
 #include "collection/results/finish_success_panel_mediator.h"
 #include "platform/app/driver_extensions.h"
 #include "services/runner/runner_control.h"
-#include "shell/panels/game_facade.h"
+#include "shell/panels/panel_state.h"
 
 namespace cr {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-using eng::view::UiButton;
-
-// What the answer and the typed view say of a button: null when there is none.
-std::optional<UiButton> ButtonOf(const eng::Button* b) {
-    if (!b) return std::nullopt;
-    const bool shown = b->gameObject()->activeInHierarchy();
-    return UiButton{b->gameObject()->Path(), shown, shown && b->IsInteractable()};
-}
-
-Json ButtonState(const std::optional<UiButton>& b) {
-    if (!b) return nullptr;
-    return {{"path", b->path}, {"shown", b->shown}, {"interactable", b->interactable}};
-}
-
-template <class M>
-M* Mediator() {
-    if (!GameFacade::Exists()) return nullptr;
-    return dynamic_cast<M*>(GameFacade::Instance().RetrieveMediator(M::NAME));
-}
 
 // A face-down card of the won level, and its card's id (which the answer shows too).
 struct CardItem {
@@ -55,12 +34,8 @@ std::vector<CardItem> CardItems(const FinishSuccessPanelView& v) {
     return out;
 }
 
-eng::view::UiButton Plain(const std::optional<UiButton>& b) {
-    return b.value_or(UiButton{});
-}
-
 Json SuccessState() {
-    auto* m = Mediator<FinishSuccessPanelMediator>();
+    auto* m = FindMediator<FinishSuccessPanelMediator>();
     auto* v = m ? m->View() : nullptr;
     if (!v) return {{"shown", false}};
     Json cards = Json::array();
@@ -74,53 +49,53 @@ Json SuccessState() {
             {"earnNum", m->earnNum},
             {"mutiNum", m->mutiNum},
             {"pinAngle", m->pinRotate.z},
-            {"claimBtn", ButtonState(ButtonOf(v->claimBtn.get()))},
-            {"skipBtn", ButtonState(ButtonOf(v->skipBtn.get()))},
+            {"claimBtn", ButtonJson(v->claimBtn.get())},
+            {"skipBtn", ButtonJson(v->skipBtn.get())},
             {"overlay", v->rewardMask->gameObject()->activeInHierarchy()},
-            {"rewardReceive", ButtonState(ButtonOf(v->rewardReceive.get()))},
-            {"rewardCancel", ButtonState(ButtonOf(v->rewardCancel.get()))},
+            {"rewardReceive", ButtonJson(v->rewardReceive.get())},
+            {"rewardCancel", ButtonJson(v->rewardCancel.get())},
             {"cardItems", cards}};
 }
 
 eng::view::SuccessPanelView SuccessView() {
     eng::view::SuccessPanelView s;
     s.known = true;
-    auto* m = Mediator<FinishSuccessPanelMediator>();
+    auto* m = FindMediator<FinishSuccessPanelMediator>();
     auto* v = m ? m->View() : nullptr;
     if (!v) return s;
     s.shown = m->IsShown();
     s.overlay = v->rewardMask->gameObject()->activeInHierarchy();
-    s.claim = Plain(ButtonOf(v->claimBtn.get()));
-    s.skip = Plain(ButtonOf(v->skipBtn.get()));
-    s.receiveAll = Plain(ButtonOf(v->rewardReceive.get()));
-    s.cancel = Plain(ButtonOf(v->rewardCancel.get()));
+    s.claim = ButtonView(v->claimBtn.get());
+    s.skip = ButtonView(v->skipBtn.get());
+    s.receiveAll = ButtonView(v->rewardReceive.get());
+    s.cancel = ButtonView(v->rewardCancel.get());
     for (const CardItem& c : CardItems(*v)) s.cards.push_back(c.item);
     return s;
 }
 
 Json FailState() {
-    auto* m = Mediator<FinishFailPanelMediator>();
+    auto* m = FindMediator<FinishFailPanelMediator>();
     auto* v = m ? m->View() : nullptr;
     if (!v) return {{"shown", false}};
     return {{"shown", m->IsShown()},
             {"failGuided", m->failGuided},
-            {"reviveBtn", ButtonState(ButtonOf(v->reviveBtn.get()))},
-            {"upgradeBtn", ButtonState(ButtonOf(v->upgradeBtn.get()))},
-            {"arcadeBtn", ButtonState(ButtonOf(v->arcadeBtn.get()))},
-            {"homeBtn", ButtonState(ButtonOf(v->homeBtn.get()))}};
+            {"reviveBtn", ButtonJson(v->reviveBtn.get())},
+            {"upgradeBtn", ButtonJson(v->upgradeBtn.get())},
+            {"arcadeBtn", ButtonJson(v->arcadeBtn.get())},
+            {"homeBtn", ButtonJson(v->homeBtn.get())}};
 }
 
 eng::view::FailPanelView FailView() {
     eng::view::FailPanelView f;
     f.known = true;
-    auto* m = Mediator<FinishFailPanelMediator>();
+    auto* m = FindMediator<FinishFailPanelMediator>();
     auto* v = m ? m->View() : nullptr;
     if (!v) return f;
     f.shown = m->IsShown();
     f.guided = m->failGuided;
-    f.revive = Plain(ButtonOf(v->reviveBtn.get()));
-    f.home = Plain(ButtonOf(v->homeBtn.get()));
-    f.upgrade = Plain(ButtonOf(v->upgradeBtn.get()));
+    f.revive = ButtonView(v->reviveBtn.get());
+    f.home = ButtonView(v->homeBtn.get());
+    f.upgrade = ButtonView(v->upgradeBtn.get());
     return f;
 }
 

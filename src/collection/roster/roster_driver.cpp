@@ -10,6 +10,7 @@
 #include "platform/app/driver_extensions.h"
 #include "services/guide/guide_manager.h"
 #include "shell/panels/game_facade.h"
+#include "shell/panels/panel_state.h"
 
 namespace cr {
 
@@ -17,32 +18,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool Showing(const eng::GameObject* g) {
-    return g && g->activeInHierarchy();
-}
-
-Json ButtonState(const eng::Button* b) {
-    if (!b) return nullptr;
-    return {{"path", b->gameObject()->Path()},
-            {"shown", Showing(b->gameObject())},
-            {"interactable", Showing(b->gameObject()) && b->IsInteractable()}};
-}
-
-template <class M>
-M* Mediator() {
-    if (!GameFacade::Exists()) return nullptr;
-    return dynamic_cast<M*>(GameFacade::Instance().RetrieveMediator(M::NAME));
-}
-
 Json UpgradeState() {
-    auto* m = Mediator<PlayerUpgradePanelMediator>();
+    auto* m = FindMediator<PlayerUpgradePanelMediator>();
     auto* v = m ? m->View() : nullptr;
     if (!v) return {{"shown", false}};
     const PlayerDataModel& player = DataManager::Instance().GetPlayerData();
     Json items = Json::array();
     for (int which = 1; which <= upgrades::kCount; ++which) {
         const auto item = v->ItemOf(which);
-        Json entry = ButtonState(item.button);
+        Json entry = ButtonJson(item.button);
         entry["level"] = upgrades::Level(player, which);
         entry["price"] = upgrades::Price(upgrades::Level(player, which));
         entry["maxLevel"] = upgrades::MaxLevel(which);
@@ -56,41 +40,27 @@ Json UpgradeState() {
             {"animating", m->Animating()},
             {"guiding", guide && guide->guide_Upgrade},
             {"guideIndex", GuideManager::GuideIndex()},
-            {"backBtn", ButtonState(v->backBtn.get())},
+            {"backBtn", ButtonJson(v->backBtn.get())},
             {"items", items}};
 }
 
 // The same panel in the typed view.
 void FillUpgrade(eng::view::UpgradeView& u) {
-    auto* m = Mediator<PlayerUpgradePanelMediator>();
+    auto* m = FindMediator<PlayerUpgradePanelMediator>();
     auto* v = m ? m->View() : nullptr;
     if (!v) return;
     for (int which = 1; which <= upgrades::kCount; ++which) {
         const auto item = v->ItemOf(which);
-        const eng::Button* b = item.button;
-        u.items.push_back({b ? b->gameObject()->Path() : std::string(),
-                           b && Showing(b->gameObject()) && b->IsInteractable(), Showing(item.guided)});
+        const eng::view::UiButton b = ButtonView(item.button);
+        u.items.push_back({b.path, b.interactable, Showing(item.guided)});
     }
     auto* guide = GuideManager::Instance();
     u.shown = m->IsShown();
     u.guiding = guide && guide->guide_Upgrade;
 }
 
-const char* LockName(LockType t) {
-    switch (t) {
-        case LockType::Video:
-            return "Video";
-        case LockType::Coin:
-            return "Coin";
-        case LockType::Mission:
-            return "Mission";
-        default:
-            return "None";
-    }
-}
-
 Json RosterState() {
-    auto* m = Mediator<PlayerListPanelMediator>();
+    auto* m = FindMediator<PlayerListPanelMediator>();
     auto* v = m ? m->View() : nullptr;
     if (!v) return {{"shown", false}};
     const std::string& worn = DataManager::Instance().GetPlayerData().character;
@@ -98,7 +68,7 @@ Json RosterState() {
     for (auto& ref : m->characterItemHandlers) {
         const CharacterItemHandler* item = ref.get();
         if (!item) continue;
-        Json tile = ButtonState(item->itemBtn.get());
+        Json tile = ButtonJson(item->itemBtn.get());
         tile["name"] = item->info.name;
         tile["power"] = DataManager::GetDefaultPlayerAttack() + item->info.attackBuff;
         tile["lockState"] = item->info.lockState;
@@ -109,11 +79,14 @@ Json RosterState() {
         tile["reward"] = Showing(item->rewardSign.get());
         tile["price"] = Showing(item->priceSign.get());
         tile["mission"] = Showing(item->missionSign.get());
+        if (const eng::Button* b = item->itemBtn.get())
+            AddListPlace(tile, v->scrollList.get(), b->transform());
         tiles.push_back(std::move(tile));
     }
     return {{"shown", m->IsShown()},
             {"animating", m->Animating()},
-            {"turnOffBtn", ButtonState(v->turnOffBtn.get())},
+            {"turnOffBtn", ButtonJson(v->turnOffBtn.get())},
+            {"window", ListWindow(v->scrollList.get())},
             {"tiles", tiles}};
 }
 

@@ -57,6 +57,17 @@ struct TileListFrame {
     eng::Button* turnOffBtn = nullptr;
     eng::ScrollRect* scroll = nullptr;
     eng::RectTransform* grid = nullptr;
+
+    // Hands the parts to a panel's view (`headBk`, `scrollList`, `gridParent`); `viewList` and
+    // `viewClose` are the view's own fields for the list and the close button.
+    template <class View>
+    void Into(View& view, eng::Ref<eng::Transform>& viewList, eng::Ref<eng::Button>& viewClose) const {
+        viewList = list;
+        view.headBk = headBk;
+        viewClose = turnOffBtn;
+        view.scrollList = scroll;
+        view.gridParent = grid;
+    }
 };
 TileListFrame BuildTileListFrame(eng::GameObject* root, const char* listName, eng::Vector2 size,
                                  const std::string& title, eng::Color ribbon, float viewportTop);

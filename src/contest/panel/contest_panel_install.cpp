@@ -6,8 +6,8 @@
 #include "contest/panel/panel_art.h"
 #include "platform/app/driver_extensions.h"
 #include "platform/resources/resources.h"
-#include "shell/panels/game_facade.h"
 #include "shell/panels/mediator_factory.h"
+#include "shell/panels/panel_state.h"
 
 namespace cr {
 
@@ -18,9 +18,7 @@ void InstallContestPanel(eng::Context& ctx) {
                               [] { return std::make_unique<CardGamePanelMediator>(); });
     RegisterContestPanelArt(ctx);
     ctx.Service<eng::DriverExtensions>().AddStateField([](nlohmann::ordered_json& state) {
-        if (!GameFacade::Exists()) return;
-        auto* m = dynamic_cast<CardGamePanelMediator*>(
-            GameFacade::Instance().RetrieveMediator(CardGamePanelMediator::NAME));
+        auto* m = FindMediator<CardGamePanelMediator>();
         const CardGamePanelView* v = m ? m->View() : nullptr;
         if (!v) return;
         // Added beside the contest's own values, whichever was filled first.

@@ -12,10 +12,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool Showing(const eng::GameObject* g) {
-    return g && g->activeInHierarchy();
-}
-
 Json Tiers(const MissionsPanelView& v, DataManager& data) {
     Json tiers = Json::array();
     for (int i = 0; i < MissionsPanelView::kTiers; ++i) {

@@ -1,8 +1,7 @@
 #pragma once
-// The typed form of what the driver's `state` answer shows of the runner scene, the menu's upgrade panel and
-// the arcade, for a client
-// inside the process (the autoplay bot): the same values the answer holds, read without building or parsing
-// JSON.
+// The typed form of what the driver's `state` answer shows of the runner scene and the menu's upgrade panel,
+// for a client inside the process (the autoplay bot): the same values the answer holds, read without
+// building or parsing JSON.
 // The game's state providers fill it (DriverExtensions::AddViewField) from the values their part of the
 // answer is written from. Fields a provider does not fill keep their defaults, with a flag where a client
 // must tell "none" from "not shown".
@@ -115,53 +114,6 @@ struct UpgradeView {
     bool operator==(const UpgradeView&) const = default;
 };
 
-// The arcade's contest spot as `state.arcade.cardGame` shows it: where the spot is, and, once its sub-panel
-// is up, each tier with whether it may be entered, why not, and its button; the tutorial's introduction card.
-struct ContestTier {
-    int tier = 0, fee = 0;
-    bool allowed = false;
-    std::vector<std::string> why;  // "cards", "coins"
-    std::string path;              // its button
-    bool operator==(const ContestTier&) const = default;
-};
-struct ContestEntryView {
-    bool known = false;
-    double x = 0, z = 0;            // the spot's zone
-    double frontX = 0, frontZ = 0;  // just in front of it
-    int cards = 0;                  // cards owned, copies counted
-    std::vector<ContestTier> tiers;
-    bool intro = false;
-    std::string introNext;  // the introduction's next button
-    const ContestTier* Tier(int tier) const {
-        for (const ContestTier& t : tiers)
-            if (t.tier == tier) return &t;
-        return nullptr;
-    }
-    bool operator==(const ContestEntryView&) const = default;
-};
-
-// The arcade as `state.arcade` shows it: the avatar on the ground, what it carries, the main pile, whether
-// the way back to the levels is on screen, the sub-panel open and the contest spot. Positions are the
-// answer's, rounded to thousandths.
-struct ArcadeView {
-    bool known = false;
-    double x = 0, z = 0;          // the avatar
-    double pileX = 0, pileZ = 0;  // the main pile's zone
-    int carried = 0, capacity = 0, pile = 0;
-    bool leave = false;
-    std::string subPanel;  // empty while none is open
-    ContestEntryView contestEntry;
-    // The tutorial of the visit: whether it leads, and where its line points (none: no target).
-    struct Guide {
-        bool leading = false;
-        int sequence = 0;
-        std::string target;
-        double x = 0, z = 0;
-        bool operator==(const Guide&) const = default;
-    } guide;
-    bool operator==(const ArcadeView&) const = default;
-};
-
 struct State {
     std::string scene;
     double time = 0;
@@ -187,7 +139,6 @@ struct State {
     LibraryView library;
     ChestView chest;
     UpgradeView upgrade;
-    ArcadeView arcade;
 
     bool HasPanel(const std::string& name) const {
         return std::find(panels.begin(), panels.end(), name) != panels.end();

@@ -19,14 +19,6 @@ AudioClipLibrary::AudioClipLibrary() : ctx_(Context::TryCurrent()) {
 
 AudioClipLibrary::~AudioClipLibrary() {
     if (ctx_) ctx_->engine().RemoveSystem(systemId_);
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
-        jobs_.clear();
-    }
-    wake_.notify_all();
-    // A clip being made is finished and thrown away: the maker owns nothing of ours.
-    if (worker_.joinable()) worker_.join();
 }
 
 void AudioClipLibrary::Register(const std::string& path, Maker maker) {
@@ -94,48 +86,24 @@ bool AudioClipLibrary::Request(const std::string& path, Object* owner, Ready rea
     auto& waiters = waiting_[path];
     waiters.push_back(std::move(waiter));
     if (waiters.size() > 1) return true;  // already being made
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back({path, maker->second.maker, generation_});
-        if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
-    }
-    wake_.notify_one();
+    worker_.Post([path, make = maker->second.maker, generation = generation_] {
+        return Made{path, generation, make()};
+    });
     return true;
 }
 
-void AudioClipLibrary::Work() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-        if (stop_) return;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        lock.unlock();
-        AudioClip clip = job.maker();
-        lock.lock();
-        if (stop_) return;
-        done_.emplace_back(std::move(job), std::move(clip));
-    }
-}
-
 void AudioClipLibrary::DeliverFinished() {
-    std::vector<std::pair<Job, AudioClip>> finished;
-    {
-        std::lock_guard lock(mutex_);
-        if (done_.empty()) return;
-        finished.swap(done_);
-    }
-    for (auto& [job, made] : finished) {
-        auto it = waiting_.find(job.path);
+    for (Made& made : worker_.TakeMade()) {
+        auto it = waiting_.find(made.path);
         if (it == waiting_.end()) continue;
         std::vector<std::unique_ptr<Waiter>> waiters = std::move(it->second);
         waiting_.erase(it);
         // A clip Load made meanwhile wins; one from a maker replaced since is made again by Load.
         std::shared_ptr<const AudioClip> clip;
-        if (auto kept = clips_.find(job.path); kept != clips_.end())
+        if (auto kept = clips_.find(made.path); kept != clips_.end())
             clip = kept->second;
         else
-            clip = job.generation == generation_ ? Keep(job.path, std::move(made)) : Load(job.path);
+            clip = made.generation == generation_ ? Keep(made.path, std::move(made.clip)) : Load(made.path);
         for (auto& w : waiters)
             if (w->owner() && w->ready) w->ready(clip);
     }

@@ -3,19 +3,16 @@
 // the first time it is loaded, and the library keeps it from then on. Long clips (music) register a
 // background maker: a worker thread makes them off the frame, only when a device can play them, and
 // hands them back on the main thread at the start of a frame.
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/core/owned_link.h"
+#include "platform/core/worker_handoff.h"
 
 namespace eng {
 
@@ -65,14 +62,13 @@ private:
         Ready ready;
         void OnOwnerGone() override { ready = nullptr; }
     };
-    struct Job {
+    struct Made {
         std::string path;
-        Maker maker;
         uint64_t generation = 0;
+        AudioClip clip;
     };
     bool Audible() const;
     std::shared_ptr<const AudioClip> Keep(const std::string& path, AudioClip clip);
-    void Work();
 
     Context* ctx_;
     int systemId_ = 0;
@@ -81,14 +77,9 @@ private:
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
     std::map<std::string, std::vector<std::unique_ptr<Waiter>>, std::less<>> waiting_;
     uint64_t generation_ = 0;  // bumped by Register, so a clip of a replaced maker is not kept
-
-    // Shared with the worker, under the mutex.
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    std::vector<std::pair<Job, AudioClip>> done_;
-    bool stop_ = false;
-    std::thread worker_;
+    // Last, so it stops first: a clip being made is finished and thrown away (its maker owns nothing
+    // of ours).
+    WorkerHandoff<Made> worker_;
 };
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include "runner/library/kaku_panel_view.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/mediator_factory.h"
+#include "shell/panels/panel_state.h"
 
 namespace cr {
 
@@ -20,8 +21,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 KakuPanelMediator* Mediator() {
-    if (!GameFacade::Exists()) return nullptr;
-    return dynamic_cast<KakuPanelMediator*>(GameFacade::Instance().RetrieveMediator(KakuPanelMediator::NAME));
+    return FindMediator<KakuPanelMediator>();
 }
 
 KakuPanelView* ViewOf(KakuPanelMediator* m) {

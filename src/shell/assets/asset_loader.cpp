@@ -49,13 +49,6 @@ AssetLoader::AssetLoader() : ctx_(eng::Context::TryCurrent()), shared_(std::make
 
 AssetLoader::~AssetLoader() {
     if (ctx_) ctx_->engine().RemoveSystem(systemId_);
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
-        jobs_.clear();
-    }
-    wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
 }
 
 void AssetLoader::Register(CatalogueEntry entry) {
@@ -101,45 +94,23 @@ AssetHandle AssetLoader::LoadAssetsAsync(const std::string& type, const std::vec
 AssetHandle AssetLoader::Start(const std::vector<const CatalogueEntry*>& entries) {
     auto handle = std::make_shared<AssetOperation>();
     Running running{handle, {}};
-    Job job{nextId_++, {}};
+    std::vector<std::pair<std::string, CatalogueEntry::Maker>> paint;  // path, maker
     for (const CatalogueEntry* e : entries) {
         // Pixels another load holds are not painted again.
         auto held = shared_->held.find(e->path);
         running.assets.push_back({e->name, e->path, held == shared_->held.end() ? nullptr : held->second.image});
-        if (!running.assets.back().reused) job.paint.emplace_back(e->path, e->maker);
+        if (!running.assets.back().reused) paint.emplace_back(e->path, e->maker);
     }
-    running_.emplace(job.id, std::move(running));
-    order_.push_back(job.id);
-    {
-        std::lock_guard lock(mutex_);
-        if (entries.empty() || job.paint.empty()) {
-            // Nothing to paint: completed in its turn like any other load.
-            finished_[job.id] = {job.id, {}};
-            return handle;
-        }
-        jobs_.push_back(std::move(job));
-        if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
-    }
-    wake_.notify_one();
+    // Nothing to paint: completed in its turn like any other load.
+    const uint64_t id = paint.empty() ? worker_.Put({}) : worker_.Post([paint = std::move(paint)] {
+        Painted painted;
+        for (auto& [path, maker] : paint)
+            painted.emplace_back(path, maker ? std::shared_ptr<const eng::SpriteImage>(maker()) : nullptr);
+        return painted;
+    });
+    running_.emplace(id, std::move(running));
+    order_.push_back(id);
     return handle;
-}
-
-void AssetLoader::Work() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-        if (stop_) return;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        lock.unlock();
-        Finished finished{job.id, {}};
-        for (auto& [path, maker] : job.paint)
-            finished.images.emplace_back(path, maker ? std::shared_ptr<const eng::SpriteImage>(maker()) : nullptr);
-        lock.lock();
-        if (stop_) return;
-        finished_[job.id] = std::move(finished);
-        painted_.notify_all();
-    }
 }
 
 void AssetLoader::DeliverFinished() {
@@ -148,29 +119,22 @@ void AssetLoader::DeliverFinished() {
     for (size_t n = 0; n < turn; ++n) {
         const uint64_t id = order_.front();
         order_.pop_front();
-        Finished finished;
-        {
-            std::unique_lock lock(mutex_);
-            painted_.wait(lock, [this, id] { return finished_.count(id) > 0; });
-            finished = std::move(finished_.at(id));
-            finished_.erase(id);
-        }
+        Painted painted = worker_.Take(id);
         auto it = running_.find(id);
         if (it == running_.end()) continue;
         Running running = std::move(it->second);
         running_.erase(it);
-        Deliver(std::move(running), std::move(finished));
+        Deliver(std::move(running), std::move(painted));
     }
 }
 
-void AssetLoader::Deliver(Running running, Finished finished) {
+void AssetLoader::Deliver(Running running, Painted images) {
     AssetOperation& op = *running.handle;
     bool ok = !running.assets.empty();
-    for (auto& [path, image] : finished.images) ok = ok && image != nullptr;
+    for (auto& [path, image] : images) ok = ok && image != nullptr;
     std::vector<Sprite> result;
     if (ok && !op.released_) {
-        std::map<std::string, std::shared_ptr<const eng::SpriteImage>> painted(finished.images.begin(),
-                                                                               finished.images.end());
+        std::map<std::string, std::shared_ptr<const eng::SpriteImage>> painted(images.begin(), images.end());
         for (Asset& a : running.assets) {
             auto [held, fresh] = shared_->held.try_emplace(a.path);
             if (fresh) held->second = {a.reused ? a.reused : painted[a.path], 0, nextRevision++};

@@ -7,16 +7,14 @@
 // frame every time: when the worker is behind it (only a game clock faster than real time outruns it) the
 // frame waits for it. Delivered pixels are served to the sprite kit by a painter per path folder, so an
 // image showing the path draws them without painting again. A context service.
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/core/worker_handoff.h"
 #include "shell/assets/asset_catalogue.h"
 #include "shell/assets/asset_operation.h"
 
@@ -57,14 +55,7 @@ public:
 
 private:
     struct Shared;
-    struct Job {
-        uint64_t id = 0;
-        std::vector<std::pair<std::string, CatalogueEntry::Maker>> paint;  // path, maker
-    };
-    struct Finished {
-        uint64_t id = 0;
-        std::vector<std::pair<std::string, std::shared_ptr<const eng::SpriteImage>>> images;
-    };
+    using Painted = std::vector<std::pair<std::string, std::shared_ptr<const eng::SpriteImage>>>;  // by path
     struct Asset {
         std::string name, path;
         std::shared_ptr<const eng::SpriteImage> reused;  // pixels held already when the load started
@@ -74,23 +65,15 @@ private:
         std::vector<Asset> assets;
     };
     AssetHandle Start(const std::vector<const CatalogueEntry*>& entries);
-    void Deliver(Running running, Finished finished);
-    void Work();
+    void Deliver(Running running, Painted painted);
 
     eng::Context* ctx_;
     int systemId_ = 0;
     std::shared_ptr<Shared> shared_;
-    uint64_t nextId_ = 1;
-    std::map<uint64_t, Running> running_;
-    std::deque<uint64_t> order_;  // running loads, in the order they were asked for
-
-    // Shared with the worker, under the mutex.
-    std::mutex mutex_;
-    std::condition_variable wake_, painted_;
-    std::deque<Job> jobs_;
-    std::map<uint64_t, Finished> finished_;
-    bool stop_ = false;
-    std::thread worker_;
+    std::map<uint64_t, Running> running_;  // by the worker's id of the load
+    std::deque<uint64_t> order_;           // running loads, in the order they were asked for
+    // Last, so it stops first: a picture being painted is finished and thrown away.
+    eng::WorkerHandoff<Painted> worker_;
 };
 
 }  // namespace cr

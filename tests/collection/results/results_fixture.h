@@ -12,24 +12,7 @@
 namespace crtest {
 
 struct ResultsGame : testing::Test, cr::test::GameInProcess<eng::DesktopHost> {
-    ResultsGame() : GameInProcess(Start()) {}
-
-    void Watch() {
-        ASSERT_TRUE(host->videoShowing());
-        host->SkipVideo();
-    }
-    void Close() {
-        ASSERT_TRUE(host->videoShowing());
-        host->CancelVideo();
-    }
-
-private:
-    static cr::test::GameStart Start() {
-        cr::test::GameStart start;
-        start.videoSeconds = 30;
-        start.settle = 6;
-        return start;
-    }
+    ResultsGame() : GameInProcess(cr::test::WithWaitingVideos()) {}
 };
 
 }  // namespace crtest

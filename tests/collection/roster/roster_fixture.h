@@ -12,15 +12,8 @@
 namespace crtest {
 
 struct RosterGame : testing::Test, cr::test::GameInProcess<eng::DesktopHost> {
-    RosterGame() : GameInProcess(Start()) {}
-
-    void Watch() {
-        ASSERT_TRUE(host->videoShowing());
-        host->SkipVideo();
-    }
-    void Close() {
-        ASSERT_TRUE(host->videoShowing());
-        host->CancelVideo();
+    RosterGame()
+        : GameInProcess(cr::test::WithWaitingVideos({{"GuideGame", 0}, {"GuideArc1", 0}, {"GuideArc4", 0}})) {
     }
     cr::GuideManager& guide() { return *cr::GuideManager::Instance(); }
 
@@ -31,15 +24,6 @@ struct RosterGame : testing::Test, cr::test::GameInProcess<eng::DesktopHost> {
         Wait(seconds);
         EXPECT_TRUE(Shown(panel));
         return Mediator<M>();
-    }
-
-private:
-    static cr::test::GameStart Start() {
-        cr::test::GameStart start;
-        start.prefs = {{"GuideGame", 0}, {"GuideArc1", 0}, {"GuideArc4", 0}};
-        start.videoSeconds = 30;
-        start.settle = 6;
-        return start;
     }
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "../../support/sprite_coverage.h"
 #include "platform/core/core.h"
 #include "platform/render/render.h"
 
@@ -162,14 +163,6 @@ TEST(MaterialTest, ColorTweensReachTheirEndAndDieWithTheMaterial) {
     EXPECT_EQ(Tweens::TotalCount(), 0);
 }
 
-// Share of pixels with some alpha, and the image's content hash (to tell sprites apart).
-std::pair<float, size_t> Coverage(const SpriteImage& s) {
-    size_t inked = 0, hash = 1469598103934665603ull;
-    for (size_t i = 0; i < s.rgba.size(); ++i) hash = (hash ^ s.rgba[i]) * 1099511628211ull;
-    for (size_t i = 3; i < s.rgba.size(); i += 4) inked += s.rgba[i] > 16;
-    return {static_cast<float>(inked) / static_cast<float>(s.width * s.height), hash};
-}
-
 TEST(SpriteKitTest, KitPathsDrawDistinctVisibleSprites) {
     Context ctx;
     SpriteKit kit;
@@ -178,18 +171,7 @@ TEST(SpriteKitTest, KitPathsDrawDistinctVisibleSprites) {
                            "Icons/Hand", "Icons/Star",  "Button/Green",    "Button/Yellow",
                            "Badge/Dot",  "Bg/Blue",     "UI/Panel",        "Fx/Particle",
                            "Icons/Gear", "Icons/Medal", "Icons/Book",      "Icons/Scroll"};
-    std::vector<size_t> hashes;
-    for (const char* p : paths) {
-        SCOPED_TRACE(p);
-        const SpriteImage& s = kit.Get(p);
-        EXPECT_FALSE(s.placeholder);
-        EXPECT_TRUE(SpriteKit::Knows(p));
-        ASSERT_EQ(s.rgba.size(), static_cast<size_t>(s.width) * s.height * 4);
-        auto [coverage, hash] = Coverage(s);
-        EXPECT_GT(coverage, 0.1f);
-        EXPECT_EQ(std::count(hashes.begin(), hashes.end(), hash), 0) << "looks like another sprite";
-        hashes.push_back(hash);
-    }
+    cr::test::ExpectDistinctVisibleSprites(kit, paths);
     EXPECT_TRUE(ctx.log().TakeNew().empty());
     // A panel meant for nine-slicing says where its corners end.
     EXPECT_GT(kit.Get("UI/Panel").border.x, 0);

@@ -45,6 +45,24 @@ struct Frame {
     }
 };
 
+// The system font's text renderer, for the frames of the text tests.
+std::unique_ptr<TextRenderer> Font() {
+    std::string error;
+    auto text = TextRenderer::Open(&error);
+    EXPECT_TRUE(text) << error;
+    return text;
+}
+
+// A text in a box of `size` at the screen's centre, on the canvas's first layer.
+Text* Label(GameObject* canvas, const char* name, const char* text, int fontSize, Vector2 size) {
+    GameObject* g = GameObject::Create<RectTransform>(name, canvas->transform()->GetChild(0));
+    Rt(g)->SetAnchoredBox({0.5f, 0.5f}, {0, 0}, size);
+    auto* t = g->AddComponent<Text>();
+    t->SetText(text);
+    t->fontSize = fontSize;
+    return t;
+}
+
 // Colours of the UI's batches' first vertices in draw order, one per graphic drawn.
 std::vector<Color> FirstVertexColors(const TriangleStream& s, size_t verticesPerGraphic) {
     std::vector<Color> out;
@@ -211,16 +229,8 @@ TEST(FrameUiTest, GuideOverlayLeavesItsHoleUndrawn) {
 
 TEST(FrameUiTest, TextsBecomeGlyphQuadsWithOutlinesBelow) {
     Context ctx;
-    std::string error;
-    auto text = TextRenderer::Open(&error);
-    ASSERT_TRUE(text) << error;
-    Frame f(ctx, std::move(text));
-    GameObject* canvas = CreateCanvas("C", 1);
-    GameObject* g = GameObject::Create<RectTransform>("label", canvas->transform()->GetChild(0));
-    Rt(g)->SetAnchoredBox({0.5f, 0.5f}, {0, 0}, {800, 200});
-    auto* t = g->AddComponent<Text>();
-    t->SetText("卡牌");
-    t->fontSize = 80;
+    Frame f(ctx, Font());
+    Text* t = Label(CreateCanvas("C", 1), "label", "卡牌", 80, {800, 200});
     t->SetColor(Color(1, 0.8f, 0.3f));
     const DrawList& d = f.Draw();
     ASSERT_EQ(d.ui.vertices.size(), 8u);
@@ -238,19 +248,11 @@ TEST(FrameUiTest, TextsBecomeGlyphQuadsWithOutlinesBelow) {
 
 TEST(FrameUiTest, AnAnimatedTextDrawsGlyphsOfAFewSizesAndItsOwnOnceItsScaleHolds) {
     Context ctx;
-    std::string error;
-    auto text = TextRenderer::Open(&error);
-    ASSERT_TRUE(text) << error;
-    Frame f(ctx, std::move(text));
-    GameObject* canvas = CreateCanvas("C", 1);
-    GameObject* g = GameObject::Create<RectTransform>("label", canvas->transform()->GetChild(0));
-    Rt(g)->SetAnchoredBox({0.5f, 0.5f}, {0, 0}, {800, 200});
-    auto* t = g->AddComponent<Text>();
-    t->SetText("卡");
-    t->fontSize = 80;
+    Frame f(ctx, Font());
+    Text* t = Label(CreateCanvas("C", 1), "label", "卡", 80, {800, 200});
     // Texels of the glyph (its uv height in atlas rows) and its height on the screen.
     auto glyph = [&](float scale) {
-        g->transform()->SetLocalScale(Vector3(scale));
+        t->transform()->SetLocalScale(Vector3(scale));
         const DrawList& d = f.Draw();
         EXPECT_EQ(d.ui.vertices.size(), 4u);
         const float texels = std::abs(d.ui.vertices[0].uv.y - d.ui.vertices[3].uv.y) * GlyphAtlas::kSize;
@@ -289,28 +291,17 @@ TEST(FrameUiTest, KeptTextLayoutsFollowEveryChangeOfTextSizeAndBox) {
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         Context ctx;
-        std::string error;
-        auto text = TextRenderer::Open(&error);
-        ASSERT_TRUE(text) << error;
-        Frame f(ctx, std::move(text));
+        Frame f(ctx, Font());
         GameObject* canvas = CreateCanvas("C", 1);
-        GameObject* g = GameObject::Create<RectTransform>("label", canvas->transform()->GetChild(0));
-        Rt(g)->SetAnchoredBox({0.5f, 0.5f}, {0, 0}, {800, 400});
-        auto* t = g->AddComponent<Text>();
-        t->SetText("卡牌跑酷");
-        t->fontSize = 60;
+        Text* t = Label(canvas, "label", "卡牌跑酷", 60, {800, 400});
         t->alignment = TextAnchor::MiddleCenter;
         const std::vector<Vector3> first = Positions(f.Draw().ui);
         EXPECT_EQ(Positions(f.Draw().ui), first) << "the same text draws the same";
-        change(t, Rt(g));
+        change(t, Rt(t->gameObject()));
         EXPECT_NE(Positions(f.Draw().ui), first);
         // A text that goes and a new one in its place (perhaps at the same address) is laid out anew.
-        Destroy(g);
-        GameObject* h = GameObject::Create<RectTransform>("other", canvas->transform()->GetChild(0));
-        Rt(h)->SetAnchoredBox({0.5f, 0.5f}, {0, 0}, {800, 400});
-        auto* u = h->AddComponent<Text>();
-        u->SetText("跑");
-        u->fontSize = 60;
+        Destroy(t->gameObject());
+        Label(canvas, "other", "跑", 60, {800, 400});
         f.Draw();
         EXPECT_EQ(f.Draw().ui.vertices.size(), 4u);
     }

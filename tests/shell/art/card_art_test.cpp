@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "../../support/sprite_coverage.h"
 #include "platform/core/core.h"
 #include "platform/render/render.h"
 #include "shell/art/card_face_registry.h"
 #include "shell/art/card_painters.h"
-#include "sprite_coverage.h"
 
 using namespace eng;
 using cr::CardFaceInfo;
@@ -173,18 +173,7 @@ TEST(CardArtTest, CardPathsDrawDistinctVisibleSprites) {
     const char* paths[] = {"CardFrame/Gold",  "CardBk/CardBk_White", "CardFace/101",
                            "CardFace/524",    "CardSign/Lv1",        "CardSign/Lv5",
                            "Icons/Enemy_sea", "Icons/Enemy_castle",  "Icons/Coin"};
-    std::vector<size_t> hashes;
-    for (const char* p : paths) {
-        SCOPED_TRACE(p);
-        const SpriteImage& s = kit.Get(p);
-        EXPECT_FALSE(s.placeholder);
-        EXPECT_TRUE(SpriteKit::Knows(p));
-        ASSERT_EQ(s.rgba.size(), static_cast<size_t>(s.width) * s.height * 4);
-        auto [coverage, hash] = cr::test::Coverage(s);
-        EXPECT_GT(coverage, 0.1f);
-        EXPECT_EQ(std::count(hashes.begin(), hashes.end(), hash), 0) << "looks like another sprite";
-        hashes.push_back(hash);
-    }
+    cr::test::ExpectDistinctVisibleSprites(kit, paths);
     EXPECT_TRUE(ctx.log().TakeNew().empty());
     // More stars for a higher level.
     EXPECT_GT(kit.Get("CardSign/Lv5").width, kit.Get("CardSign/Lv1").width);

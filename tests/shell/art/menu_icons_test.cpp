@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "../../support/sprite_coverage.h"
 #include "platform/core/core.h"
 #include "platform/render/render.h"
 #include "shell/art/card_painters.h"
 #include "shell/art/menu_icons.h"
-#include "sprite_coverage.h"
 
 using namespace eng;
 
@@ -27,18 +27,7 @@ TEST(MenuIconsTest, GamePicturesDrawDistinctVisibleSpritesAndEveryOtherIconKeeps
     // The bosses' icons of the painter registered before, and the kit's own icons.
     for (const char* other : {"Icons/Enemy_sea", "Icons/Coin", "Icons/Gear", "Icons/Book"})
         paths.push_back(other);
-    std::vector<size_t> hashes;
-    for (const char* p : paths) {
-        SCOPED_TRACE(p);
-        const SpriteImage& s = kit.Get(p);
-        EXPECT_FALSE(s.placeholder);
-        EXPECT_TRUE(SpriteKit::Knows(p));
-        ASSERT_EQ(s.rgba.size(), static_cast<size_t>(s.width) * s.height * 4);
-        auto [coverage, hash] = cr::test::Coverage(s);
-        EXPECT_GT(coverage, 0.1f);
-        EXPECT_EQ(std::count(hashes.begin(), hashes.end(), hash), 0) << "looks like another sprite";
-        hashes.push_back(hash);
-    }
+    cr::test::ExpectDistinctVisibleSprites(kit, paths);
     EXPECT_TRUE(ctx.log().TakeNew().empty());
     EXPECT_TRUE(kit.Get("Icons/NoSuchIcon").placeholder) << "a name no painter knows";
 }
