@@ -54,6 +54,7 @@ void Opening(benchmark::State& state, bool paintInTheFrame) {
         state.PauseTiming();
         auto game = std::make_unique<Game>();
         game->ctx.Service<eng::Input>().SetScreenSize(540, 960);
+        game->ctx.time().SetRealTime(true);  // a played window run: its frames never wait for the painter
         std::vector<double> ms, tickMs;
         auto frame = [&] {
             const auto t0 = std::chrono::steady_clock::now();
@@ -63,7 +64,8 @@ void Opening(benchmark::State& state, bool paintInTheFrame) {
             window.Finish();
             tickMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
             window.Finish();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         };
         state.ResumeTiming();
         for (int i = 0; i < 30; ++i) frame();
@@ -79,7 +81,8 @@ void Opening(benchmark::State& state, bool paintInTheFrame) {
         for (int i = 0; i < 90; ++i) frame();
         state.PauseTiming();
         if (std::getenv("CARDRUNNER_BENCH_FRAMES"))
-            for (size_t i = 0; i < ms.size(); ++i) std::fprintf(stderr, "frame %zu: %.2f ms (update %.2f)\n", i, ms[i], tickMs[i]);
+            for (size_t i = 0; i < ms.size(); ++i)
+                std::fprintf(stderr, "frame %zu: %.2f ms (update %.2f)\n", i, ms[i], tickMs[i]);
         before = Median({ms.begin(), ms.begin() + 30});
         during = Median({ms.begin() + 30, ms.end()});
         slowest = *std::max_element(ms.begin() + 30, ms.end());

@@ -1,8 +1,9 @@
 // The tween engine side by side with a plain-array floor loop and, when built with them, Debian's
 // tweeny and claw tweeners (bench/setup_tween_peers.sh), in one process, on the same work: float
 // tweens eased out-quad, stepped by 1/60 s, each writing its value through the same setter into a slot
-// of one array; a sequence is three such tweens one after the other. Before timing, each engine steps
-// a short tween for a while and its values are checked against the floor's to 1e-6.
+// of one array; a sequence is three such tweens one after the other, on one object and one slot, or
+// ("cross") each on an object and a slot of its own, as a card that moves, turns and fades does. Before
+// timing, each engine steps a short tween for a while and its values are checked against the floor's to 1e-6.
 //
 // Reported per tween (or per 3-tween sequence): "ns" the step; "bytes" what one holds on the heap once
 // made and started (live bytes in the allocator's sizes, the growth of the containers that hold them
@@ -48,7 +49,8 @@ float OutQuad(float u) {
 
 // The shared setter: every engine writes its eased value into slot i.
 struct Sink {
-    std::vector<float> values = std::vector<float>(kCount, 0.f);
+    explicit Sink(int slots = kCount) : values(static_cast<size_t>(slots), 0.f) {}
+    std::vector<float> values;
     std::function<void(float)> Setter(int i) {
         return [this, i](float v) { values[static_cast<size_t>(i)] = v; };
     }
@@ -106,6 +108,14 @@ struct Ours {
             seq.Append(eng::Tweens::To(
                 owner, [] { return 0.f; }, sink.Setter(i), 1.f, each));
     }
+    // Each tween of the sequence on a target of its own (made beforehand), writing slot 3i + k.
+    void AddCrossSequence(Sink& sink, int i, float each, eng::GameObject* const targets[3]) {
+        eng::CreatorScope as(tied ? creator : nullptr);
+        auto seq = eng::Tweens::Sequence(owner);
+        for (int k = 0; k < 3; ++k)
+            seq.Append(eng::Tweens::To(
+                targets[k], [] { return 0.f; }, sink.Setter(3 * i + k), 1.f, each));
+    }
 };
 
 // Steps a short tween in every engine and compares with the floor; false on any difference.
@@ -160,9 +170,11 @@ void BM_TweenStep_Ours(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
 
-void BM_SequenceStep_Floor(benchmark::State& state) {
-    // Three segments one after the other: a cursor into the current one.
-    Sink sink;
+// Three segments one after the other: a cursor into the current one, whose value goes to the sink's
+// slot `slot(i, segment)` (a lambda, so that the loop stays a direct one).
+template <class Slot>
+void StepFloorSequences(benchmark::State& state, int slots, Slot slot) {
+    Sink sink(slots);
     std::vector<float> elapsed(kCount, 0.f);
     std::vector<int> segment(kCount, 0);
     const float each = kLong / 3;
@@ -170,11 +182,15 @@ void BM_SequenceStep_Floor(benchmark::State& state) {
         for (size_t i = 0; i < elapsed.size(); ++i) {
             elapsed[i] += kDt;
             if (elapsed[i] >= each && segment[i] < 2) elapsed[i] -= each, ++segment[i];
-            sink.values[i] = OutQuad(std::min(1.f, elapsed[i] / each));
+            sink.values[slot(i, segment[i])] = OutQuad(std::min(1.f, elapsed[i] / each));
         }
     }
     benchmark::DoNotOptimize(sink.values.data());
     Report(state, kCount, 0, 0, 1);
+}
+
+void BM_SequenceStep_Floor(benchmark::State& state) {
+    StepFloorSequences(state, kCount, [](size_t i, int) { return i; });
 }
 BENCHMARK(BM_SequenceStep_Floor);
 
@@ -189,6 +205,49 @@ void BM_SequenceStep_Ours(benchmark::State& state) {
     Report(state, kCount, heap.live, heap.allocs, kCount);
 }
 BENCHMARK(BM_SequenceStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
+
+// The three segments write three slots of their own: the floor's cursor picks the slot as well.
+void BM_CrossSequenceStep_Floor(benchmark::State& state) {
+    StepFloorSequences(state, 3 * kCount,
+                       [](size_t i, int segment) { return 3 * i + static_cast<size_t>(segment); });
+}
+BENCHMARK(BM_CrossSequenceStep_Floor);
+
+void BM_CrossSequenceStep_Ours(benchmark::State& state) {
+    Sink sink(3 * kCount);
+    Ours ours(state.range(0) != 0);
+    std::vector<eng::GameObject*> targets;
+    for (int i = 0; i < 3 * kCount; ++i) targets.push_back(eng::GameObject::Create("target"));
+    HeapUse heap;
+    for (int i = 0; i < kCount; ++i)
+        ours.AddCrossSequence(sink, i, kLong / 3, &targets[3 * static_cast<size_t>(i)]);
+    ours.manager().Update();
+    heap.End();
+    for (auto _ : state) ours.manager().Update();
+    Report(state, kCount, heap.live, heap.allocs, kCount);
+}
+BENCHMARK(BM_CrossSequenceStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
+
+// The game's own sequences are mostly transform shortcuts: a move, a scale and one axis of the local
+// position, each on an object of its own (ours alone: the peers have no transforms to move).
+void BM_ShortcutSequenceStep_Ours(benchmark::State& state) {
+    Ours ours(state.range(0) != 0);
+    std::vector<eng::Transform*> targets;
+    for (int i = 0; i < 3 * kCount; ++i) targets.push_back(eng::GameObject::Create("target")->transform());
+    HeapUse heap;
+    for (size_t i = 0; i < kCount; ++i) {
+        eng::CreatorScope as(ours.tied ? ours.creator : nullptr);
+        eng::Tweens::Sequence(ours.owner)
+            .Append(eng::Tweens::DOMove(targets[3 * i], eng::Vector3(1), kLong / 3))
+            .Append(eng::Tweens::DOScale(targets[3 * i + 1], 2, kLong / 3))
+            .Append(eng::Tweens::DOLocalMoveY(targets[3 * i + 2], 1, kLong / 3));
+    }
+    ours.manager().Update();
+    heap.End();
+    for (auto _ : state) ours.manager().Update();
+    Report(state, kCount, heap.live, heap.allocs, kCount);
+}
+BENCHMARK(BM_ShortcutSequenceStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
 
 // Killing many tweens with no frame in between (a level restart, or a panel that restarts its
 // animation many times in one frame): each case must cost the same per kill at any count.
@@ -322,6 +381,33 @@ void BM_SequenceStep_Tweeny(benchmark::State& state) {
     TweenySteps(state, 3);
 }
 BENCHMARK(BM_SequenceStep_Tweeny);
+
+// Tweeny has no sequence of tweens on different values: one tween through three points whose step
+// writes the slot of the segment it is in does the same work.
+void BM_CrossSequenceStep_Tweeny(benchmark::State& state) {
+    Sink sink(3 * kCount);
+    HeapUse heap;
+    std::vector<tweeny::tween<float>> tweens;
+    for (int i = 0; i < kCount; ++i) {
+        auto t = tweeny::from(0.f);
+        for (int k = 1; k <= 3; ++k)
+            t.to(static_cast<float>(k))
+                .during(static_cast<uint32_t>(kLong / 3 * kTweenyPerSecond))
+                .via(tweeny::easing::quadraticOut);
+        t.onStep([&sink, i](tweeny::tween<float>& tw, float v) {
+            sink.values[3 * static_cast<size_t>(i) + tw.point()] = v - static_cast<float>(tw.point());
+            return false;
+        });
+        tweens.push_back(std::move(t));
+    }
+    for (auto& t : tweens) t.step(static_cast<int32_t>(kTweenyFrame));
+    heap.End();
+    for (auto _ : state)
+        for (auto& t : tweens) t.step(static_cast<int32_t>(kTweenyFrame));
+    benchmark::DoNotOptimize(sink.values.data());
+    Report(state, kCount, heap.live, heap.allocs, kCount);
+}
+BENCHMARK(BM_CrossSequenceStep_Tweeny);
 #endif
 
 #ifdef CARDRUNNER_HAVE_CLAW
@@ -344,17 +430,19 @@ void BM_TweenStep_Claw(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenStep_Claw);
 
-void BM_SequenceStep_Claw(benchmark::State& state) {
-    Sink sink;
+// Claw's sequences of three tweens, the k-th of sequence i writing the sink's slot `slot(i, k)`.
+void StepClawSequences(benchmark::State& state, int slots, int (*slot)(int i, int k)) {
+    Sink sink(slots);
     HeapUse heap;
     std::vector<claw::tween::tweener_sequence> seqs;
     for (int i = 0; i < kCount; ++i) {
-        auto set = sink.Setter(i);
         seqs.emplace_back();
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k) {
+            auto set = sink.Setter(slot(i, k));
             seqs.back().insert(claw::tween::single_tweener(
                 0, 1, kLong / 3, [set](double v) { set(static_cast<float>(v)); },
                 claw::tween::easing_quad::ease_out));
+        }
     }
     for (auto& s : seqs) s.update(kDt);
     heap.End();
@@ -363,7 +451,16 @@ void BM_SequenceStep_Claw(benchmark::State& state) {
     benchmark::DoNotOptimize(sink.values.data());
     Report(state, kCount, heap.live, heap.allocs, kCount);
 }
+
+void BM_SequenceStep_Claw(benchmark::State& state) {
+    StepClawSequences(state, kCount, [](int i, int) { return i; });
+}
 BENCHMARK(BM_SequenceStep_Claw);
+
+void BM_CrossSequenceStep_Claw(benchmark::State& state) {
+    StepClawSequences(state, 3 * kCount, [](int i, int k) { return 3 * i + k; });
+}
+BENCHMARK(BM_CrossSequenceStep_Claw);
 #endif
 
 }  // namespace

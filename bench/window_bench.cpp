@@ -1,11 +1,12 @@
 // The whole game in a 540 x 960 window drawn by the OpenGL back end (run it under xvfb-run -a for software
 // GL), walked through its scenes by driver commands as a player would: the start-up up to the menu, the
-// menu, the road, a battle, the won level and the contest table. Per scene the counters give the median
-// and the longest frame (tick and draw, milliseconds) and the resident size when the scene ends (MiB,
-// /proc/self/status VmRSS); "peakMiB" is the highest resident size of the run. With
-// CARDRUNNER_BENCH_FRAMES set every frame's time is written to standard error; with
-// CARDRUNNER_BENCH_SHOTS=DIR each scene's last frame is written there as SCENE.png, to compare the looks of
-// two builds.
+// menu, the road, a battle, the won level, the contest table and the arcade yard. Per scene the counters
+// give the median and the longest frame (tick and draw, milliseconds), the resident size when the scene
+// ends (MiB, /proc/self/status VmRSS) and the texel bytes of the textures then held ("TexMiB": under a
+// software rasteriser they are part of the resident size); "peakMiB" is the highest resident size of the
+// run. With CARDRUNNER_BENCH_FRAMES set every frame's time is written to standard error; with
+// CARDRUNNER_BENCH_SHOTS=DIR each scene's last frame is written there as SCENE.png, to compare the looks
+// of two builds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,6 +52,10 @@ const std::vector<Scene>& Walk() {
          "click Canvas/1/FinishSuccessPanel/Window/SkipBtn\nwait 6\nset guide.guide_Card 0\n"
          "set cards.101 1\nset cards.102 1\nset cards.103 1\ncontest 1\nwait 1\ncontest pick 101\n"
          "contest pick 102\ncontest pick 103\ncontest confirm\nwait 0.5\ncontest accept\nwait 3"},
+        // The yard with points on its pile, the avatar walked onto it as the arcade's window test does.
+        {"arcade",
+         "set arc.oriPointNum 14\ntransition ArcadeIdle\nwait 3\njoystick -0.62 0.9\nwait 0.9\n"
+         "joystick 0 0\nwait 1.5"},
     };
     return walk;
 }
@@ -109,6 +114,8 @@ void BM_WindowScenes(benchmark::State& state) {
             state.counters[name + "MedianMs"] = sorted.empty() ? 0 : sorted[sorted.size() / 2];
             state.counters[name + "LongestMs"] = sorted.empty() ? 0 : sorted.back();
             state.counters[name + "MiB"] = ResidentMiB("VmRSS:");
+            state.counters[name + "TexMiB"] =
+                static_cast<double>(window.renderer().textureBytes()) / (1 << 20);
             if (const char* dir = std::getenv("CARDRUNNER_BENCH_SHOTS")) {
                 window.renderer().SetPaintBudget(eng::Renderer::kNoPaintBudget);  // as the screenshot command
                 window.Draw(ctx);

@@ -14,9 +14,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 levels=${1:-40}
 seed=${2:-20261223}
 build="$root/build/asan"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARDRUNNER_SANITIZE=ON \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
-cmake --build "$build" -j "${JOBS:-3}" --target cardrunner >/dev/null
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARDRUNNER_SANITIZE=ON "${launcher[@]}" >/dev/null ||
+  { echo "autoplay soak: the sanitizer build does not configure"; exit 1; }
+cmake --build "$build" -j "${JOBS:-3}" --target cardrunner >"$root/build/autoplay_soak_build.log" 2>&1 ||
+  { echo "autoplay soak: the sanitizer build failed, see build/autoplay_soak_build.log"; exit 1; }
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

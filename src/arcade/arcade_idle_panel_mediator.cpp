@@ -79,6 +79,7 @@ void ArcadeIdlePanelMediator::Show(PNoticeInfo info) {
     for (auto& overlay : v->spareOverlays) SetActive(overlay, false);
     if (auto* hand = v->totHand.get()) hand->gameObject()->SetActive(false);
     SetActive(v->guided, false);
+    leaveHintHeld_ = false;
     for (int lv = 1; lv <= 3; ++lv)
         if (auto* t = v->propText[static_cast<size_t>(lv - 1)].get()) t->SetText(std::to_string(Stock(lv)));
     for (ArcSubPanel* sub : {&v->sellPanel, &v->propPanel, &v->upgradePanel, &v->cardDrawPanel, &v->cardGamePanel})

@@ -46,6 +46,9 @@ public:
 private:
     void OnGuideCompleted();
     void JoystickToAvatar();
+    // The hint at the leave button steps aside while a sub-panel is open, so that the tutorial points at
+    // one thing at a time, and comes back as it closes.
+    bool leaveHintHeld_ = false;
 };
 
 }  // namespace cr

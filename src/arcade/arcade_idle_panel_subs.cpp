@@ -63,6 +63,10 @@ void ArcadeIdlePanelMediator::OpenSub(ArcSub sub, int propLv) {
     if (!dim || !content) return;
     const Motion& m = MotionOf(sub);
     FreezeAvatar(true);
+    if (auto* hint = v->guided.get(); hint && hint->activeSelf()) {
+        hint->SetActive(false);
+        leaveHintHeld_ = true;
+    }
     if (sub == ArcSub::Props) {
         if (auto* g = v->propLv1.get()) g->SetActive(propLv == 1);
         if (auto* g = v->propLv2.get()) g->SetActive(propLv == 2);
@@ -93,6 +97,8 @@ void ArcadeIdlePanelMediator::CloseSub(ArcSub sub) {
     eng::Transform* content = p.content.get();
     if (!dim || !content || !dim->gameObject()->activeSelf()) return;
     const Motion& m = MotionOf(sub);
+    if (auto* hint = v->guided.get(); hint && leaveHintHeld_) hint->SetActive(true);
+    leaveHintHeld_ = false;
     eng::DOFade(dim, 0, m.dimClose);
     eng::Tweens::DOScale(content, m.closeTo, m.closeTime).SetEase(m.closeEase).OnComplete([this, sub, dim] {
         dim->gameObject()->SetActive(false);

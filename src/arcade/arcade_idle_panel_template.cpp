@@ -1,7 +1,9 @@
 // The arcade panel's template on the 1080 x 1920 canvas: the joystick's touch area over the lower half,
 // the coins and their video bonus at the top left, the three prop stocks with theirs at the top right,
-// the zoom button under them, the leave button at the bottom right, the hint card, the spare overlays and
-// the five sub-panels, each a dimmed window that the panel opens and closes.
+// the zoom button at the bottom left and the leave button at the bottom right, the hint card, the spare
+// overlays and the five sub-panels, each a dimmed window that the panel opens and closes. The windows keep
+// to the band between the counters and the two bottom buttons, so that nothing of theirs lies over a
+// counter or a button dimmed behind them.
 #include <functional>
 
 #include "arcade/arc_panel_hooks.h"
@@ -82,7 +84,8 @@ void BuildHud(ArcadeIdlePanelView* v, eng::Transform* root) {
         v->propReward[static_cast<size_t>(i)] =
             VideoButton(("PropLv" + lv + "_Reward").c_str(), root, {1, 1}, {-55, y}, {100, 100}, "");
     }
-    v->zoomBtn = ui::IconButton("ZoomBtn", root, {460, 420}, 130, "Blue", "ArcIcons/Zoom");
+    // Level with the leave button, in the bottom left corner (the canvas is 1080 x 1920).
+    v->zoomBtn = ui::IconButton("ZoomBtn", root, {-430, -810}, 130, "Blue", "ArcIcons/Zoom");
     GameObject* leave = ui::Box("PassLevelBtn", root, {1, 0}, {-200, 150}, {330, 150});
     v->passLevelBtn = ui::AddButton(leave, "Green");
     ui::AddImage(ui::Box("Icon", leave->transform(), {0, 0.5f}, {70, 4}, {100, 100}), "ArcIcons/Leave");
@@ -119,11 +122,15 @@ void BuildSpares(ArcadeIdlePanelView* v, eng::Transform* root) {
     }
 }
 
+// The middle of the band the sub-panels' windows keep to: above the bottom buttons (up to 235 from the
+// bottom), below the lowest counter (1510 from the bottom) with room for the title ribbon (75 over the top).
+constexpr float kSubY = (235.f + 1510.f - 75.f) * 0.5f - 960.f;
+
 // `frame` adds the panel's own parts to the window before the part that owns the items fills it.
 ArcSubPanel Sub(ArcadeIdlePanelView* v, eng::Transform* root, const char* name, const char* title, ArcSub which,
                 Vector2 size, const std::function<void(eng::Transform*)>& frame = {}) {
     eng::Image* dim = ui::Backdrop(name, root, 0.6f, false);
-    GameObject* content = ui::Box("Content", dim->transform(), {0.5f, 0.5f}, {0, 40}, size);
+    GameObject* content = ui::Box("Content", dim->transform(), {0.5f, 0.5f}, {0, kSubY}, size);
     GameObject* window = ui::Window("Window", content->transform(), {0, 0}, size, nullptr, title);
     eng::Button* close =
         ui::IconButton("CloseBtn", content->transform(), {size.x * 0.5f - 40, size.y * 0.5f - 30}, 110, "Red",
@@ -135,7 +142,7 @@ ArcSubPanel Sub(ArcadeIdlePanelView* v, eng::Transform* root, const char* name, 
 }
 
 void BuildSubs(ArcadeIdlePanelView* v, eng::Transform* root) {
-    v->sellPanel = Sub(v, root, "SellPanel", "出售道具", ArcSub::Sell, {940, 1100});
+    v->sellPanel = Sub(v, root, "SellPanel", "出售道具", ArcSub::Sell, {940, 1180});
     v->propPanel = Sub(v, root, "PropPanel", "放入道具", ArcSub::Props, {900, 760}, [v](eng::Transform* face) {
         for (int lv = 1; lv <= 2; ++lv) {
             GameObject* group = ui::Fill("PropLv" + std::to_string(lv), face, 40);
@@ -143,8 +150,8 @@ void BuildSubs(ArcadeIdlePanelView* v, eng::Transform* root) {
         }
     });
     v->upgradePanel = Sub(v, root, "ArcUpgradePanel", "能力升级", ArcSub::Upgrade, {940, 1100});
-    v->cardDrawPanel = Sub(v, root, "CardDrawPanel", "抽卡", ArcSub::CardDraw, {960, 1300});
-    v->cardGamePanel = Sub(v, root, "ArcCardGamePanel", "拍卡比赛", ArcSub::CardGame, {940, 1200});
+    v->cardDrawPanel = Sub(v, root, "CardDrawPanel", "抽卡", ArcSub::CardDraw, {960, 1180});
+    v->cardGamePanel = Sub(v, root, "ArcCardGamePanel", "拍卡比赛", ArcSub::CardGame, {940, 1180});
 }
 
 }  // namespace

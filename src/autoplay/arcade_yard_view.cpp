@@ -82,7 +82,8 @@ ArcadeYard ParseYard(const json& a) {
     for (const json& u : a.value("upgrades", json::array()))
         y.upgrades.push_back({u.value("type", 0), u.value("level", 0), u.value("price", 0),
                               u.value("video", false), u.value("path", "")});
-    y.upgradeAt = Point(a, "upgradeAt");
+    if (auto u = a.find("upgradeSpot"); u != a.end() && u->is_object())
+        y.upgradeAt = Point(*u, "at"), y.upgradeFront = Point(*u, "front");
     if (auto d = a.find("cardDraw"); d != a.end() && d->is_object()) {
         y.cardDrawAt = Point(*d, "at"), y.cardDrawFront = Point(*d, "front");
         y.drawOnce = Shown(*d, "once"), y.drawCollect = Shown(*d, "collect"),

@@ -43,7 +43,7 @@ struct ArcadeYard {
     int coins = 0;
     int stock[3] = {0, 0, 0};  // props of levels 1 to 3
     std::vector<YardBand> bands;
-    GroundPoint coinZone, upgradeAt, cardDrawAt, cardDrawFront;
+    GroundPoint coinZone, upgradeAt, upgradeFront, cardDrawAt, cardDrawFront;
     int truckCoins = 0;
     std::vector<YardSellRow> sellRows;
     std::vector<YardPayIn> payIns;

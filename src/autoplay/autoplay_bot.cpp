@@ -245,6 +245,7 @@ void AutoplayBot::ReachLevelStart() {
             // The arcade as a player passes through it: a walk to the pile and back, then its leave button.
             LeaveArcade();
             transitioned = true;
+            deadline = view_.time + settings_.buttonSeconds * 2;  // the visit's errands took their time
         } else if (view_.scene == "CardGame" && !view_.HasPanel("TransitionPanel")) {
             // The contest scene is entered only at the arcade's spot, and the bot plays every contest it
             // enters to its end there.

@@ -159,6 +159,8 @@ private:
     // Opens the panel at `field` of the state by its menu button, waits until it is ready (shown, its
     // opening played out, its close button taking presses), runs `use`, closes it and waits for the menu.
     // False when the menu's button takes no press (a tutorial hid it).
+    // At the character upgrades: the cheapest bought with coins, a few levels a visit.
+    void BuyUpgrades();
     bool UsePanel(const char* menuButton, const char* field, const char* closeBtn,
                   const std::function<void()>& use);
     // Reads `state` every few frames until `ready` holds of it; `what` names the wait in a fault.

@@ -145,7 +145,9 @@ void AutoplayBot::BuyArcadeUpgrade() {
     int cheapest = 1 << 30;
     for (const YardUpgrade& u : y.upgrades) cheapest = std::min(cheapest, u.price > 0 ? u.price : 1 << 30);
     if (view_.coins - cheapest < kCoinReserve) return;
-    Reach(y.upgradeAt.x, y.upgradeAt.z, 0.4);
+    const GroundPoint at = y.upgradeAt, front = y.upgradeFront;
+    if (front.known) Reach(front.x, front.z, 0.4);
+    Reach(at.x, at.z, 0.4);
     if (!WaitFor([&] { return view_.arcade.subPanel == "upgrade"; }, 1.5)) return;
     Frames(45);
     const std::vector<YardUpgrade> upgrades = Look().arcade.yard.upgrades;

@@ -39,6 +39,7 @@ bool AutoplayBot::VisitMenuPanels() {
         used |= UsePanel("PlayerListBtn", "roster", "turnOffBtn", [this] { PressTile("roster"); });
     if (plan.frames)
         used |= UsePanel("CardFrameBtn", "cardFrames", "turnOffBtn", [this] { PressTile("cardFrames"); });
+    if (plan.upgrades) used |= UsePanel("PlayerUpgrageBtn", "upgrade", "backBtn", [this] { BuyUpgrades(); });
     if (plan.look == "album")
         used |= UsePanel("MonsterListBtn", "album", "turnOffBtn", [this] {
             AwaitState([](const json& s) { return Part(s, "album").value("loading", 0) == 0; },

@@ -14,6 +14,8 @@ nlohmann::ordered_json MenuRecord::Json() const {
     out["framesUnlocked"] = framesUnlocked;
     out["frameChanges"] = frameChanges;
     out["soundToggles"] = soundToggles;
+    out["upgradesBought"] = upgradesBought;
+    out["upgradeCoins"] = upgradeCoins;
     return out;
 }
 

@@ -16,6 +16,8 @@ struct MenuRecord {
     std::vector<std::string> charactersWorn;      // each change of character, in order
     std::vector<std::string> framesUnlocked;
     int frameChanges = 0, soundToggles = 0;
+    int upgradesBought = 0,
+        upgradeCoins = 0;  // character upgrade levels bought with coins, and what they cost
 
     nlohmann::ordered_json Json() const;
 };

@@ -20,6 +20,7 @@ MenuPlan MenuRound::Next(bool missionReady, int coins) {
     plan.missions = missionReady;
     plan.roster = rosterPrice_ && coins >= *rosterPrice_;
     plan.frames = framePrice_ && coins >= *framePrice_;
+    plan.upgrades = upgradePrice_ && coins >= *upgradePrice_;
     if (++visits_ % kRoundEvery == 0) {
         const std::string turn =
             kRound[static_cast<size_t>(start_ + visits_ / kRoundEvery - 1) % kRound.size()];

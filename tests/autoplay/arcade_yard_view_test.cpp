@@ -37,7 +37,7 @@ json Yard(const char* cardState, int speedLv, int decorCost, bool decorShown, bo
         {"payIn",
          {{{"name", "DecorLeft"}, {"cost", decorCost}, {"shown", decorShown}, {"at", {-6.8, 0, -2.9}}}}},
         {"upgrades", {{{"type", 1}, {"level", speedLv}, {"price", 50}, {"path", "U/Upgrade1/UpgradeBtn"}}}},
-        {"upgradeAt", {-6.2, 0, -6.4}}};
+        {"upgradeSpot", {{"at", {6.3, 0, 11.2}}, {"front", {6.3, 0, 9.6}}}}};
 }
 
 TEST(ArcadeYardView, ReadsTheErrandsPointsAndTheButtonsThatCanBePressed) {
@@ -59,6 +59,7 @@ TEST(ArcadeYardView, ReadsTheErrandsPointsAndTheButtonsThatCanBePressed) {
     EXPECT_EQ(y.sellRows[0].more, "") << "a count button that takes no press is none";
     EXPECT_EQ(y.truckCoins, 4);
     EXPECT_TRUE(y.upgradeAt.known);
+    EXPECT_DOUBLE_EQ(y.upgradeFront.z, 9.6);
     EXPECT_EQ(ParseYard(Yard("idle", 0, 10, true, false)).sellRows[0].sell, "") << "hidden";
 }
 

@@ -275,10 +275,11 @@ TEST(AutoplayScenario, ClaimsReadyMissionsAndWearsTheCharacterTheyWin) {
     ASSERT_EQ(missions.size(), 5u);
     for (json& m : missions) m["currentNum"] = m["targetNum"];
     // Past the tutorials, whose menus hide the panels' buttons; the menu shown anew over the flags.
-    run.Run("wait 0.5\nset guide.guide_Game 0\nset guide.guide_Arc1 0\nset guide.guide_Arc4 0\n"
-            "set guide.guide_Fail 0\ntransition Game\nwait 3\nset player.currentMissions " +
-                missions.dump() + "\nset player.coins 5000\nautoplay 2 9\nstate\n",
-            "--channel none --seed 3");
+    run.Run(
+        "wait 0.5\nset guide.guide_Game 0\nset guide.guide_Arc1 0\nset guide.guide_Arc4 0\n"
+        "set guide.guide_Fail 0\ntransition Game\nwait 3\nset player.currentMissions " +
+            missions.dump() + "\nset player.coins 5000\nautoplay 2 9\nstate\n",
+        "--channel none --seed 3");
     ASSERT_EQ(run.answers.size(), 11u) << run.stderrText;
     const json& played = run.answers[9];
     ASSERT_EQ(played["ok"], true) << played.dump();
@@ -292,8 +293,10 @@ TEST(AutoplayScenario, ClaimsReadyMissionsAndWearsTheCharacterTheyWin) {
     EXPECT_EQ(menu["charactersUnlocked"], json::array({"King"})) << menu.dump();
     EXPECT_EQ(menu["opened"]["roster"], 2);
     EXPECT_EQ(run.answers[10]["player"]["character"], "King");
-    // Each tier paid once (the fifth of a set gives a card), the King's price paid, and the levels' coins.
-    int coins = 5000 - 3000 + played["totals"]["coins"].get<int>();
+    // Each tier paid once (the fifth of a set gives a card), the King's price paid, the levels' coins, and
+    // the character upgrades the coins bought.
+    int coins =
+        5000 - 3000 + played["totals"]["coins"].get<int>() - played["menuPanels"]["upgradeCoins"].get<int>();
     for (int t = 0; t < tiers; ++t) coins += t % 5 == 4 ? 0 : t % 5 * 20 + 30;
     EXPECT_EQ(run.answers[10]["player"]["coins"], coins);
     EXPECT_TRUE(played["logErrors"].empty()) << played.dump();

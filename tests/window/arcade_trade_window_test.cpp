@@ -59,13 +59,7 @@ TEST_F(ArcadeTradeWindow, ASaleLoadsTheTruckBesideItsCoinsAndATenDrawLaysTheCard
     EXPECT_EQ(out.find("\"ok\":false"), std::string::npos) << out;
     EXPECT_NE(out.find("\"held\":4"), std::string::npos) << "four props sold onto the truck";
     EXPECT_NE(out.find("\"subPanel\":\"cardDraw\""), std::string::npos);
-    // Controls in front of a sub-panel's dim that stand over dimmed controls behind it, still to be laid
-    // apart: the close buttons over the prop reward buttons, the sale button over the zoom button, the
-    // reward layer's button over the draw buttons.
-    crtest::ExpectNoOverlaps(out, {{"ArcadeIdlePanel/PropLv", "Content/CloseBtn"},
-                                   {"ArcadeIdlePanel/ZoomBtn", "SellBtn"},
-                                   {"Window/OnceBtn", "RewardContent/CancelBtn"},
-                                   {"Window/TenBtn", "RewardContent/CancelBtn"}});
+    crtest::ExpectNoOverlaps(out);
 
     Shot truck = Load("truck.png");
     ASSERT_EQ(truck.w, 540);
@@ -75,13 +69,13 @@ TEST_F(ArcadeTradeWindow, ASaleLoadsTheTruckBesideItsCoinsAndATenDrawLaysTheCard
     EXPECT_GT(truck.Count(20, 310, 170, 430, CoinGold), 5000);
 
     Shot sold = Load("sell.png");
-    EXPECT_GT(sold.Count(350, 270, 480, 350, ButtonGreen), 3500) << "the first row's sell button";
+    EXPECT_GT(sold.Count(355, 378, 475, 438, ButtonGreen), 3500) << "the first row's sell button";
 
     Shot cards = Load("cards.png");
     // Four cards in a row on the dark stage, the stage showing between and around them.
-    EXPECT_GT(cards.Count(40, 280, 500, 350, StagePurple), 15000);
-    for (int x0 : {50, 162, 275, 388}) EXPECT_GT(cards.Count(x0, 370, x0 + 100, 510, Bright), 7000) << x0;
-    EXPECT_GT(cards.Count(195, 650, 345, 700, ButtonGreen), 4000) << "the collect button";
+    EXPECT_GT(cards.Count(40, 300, 500, 430, StagePurple), 15000);
+    for (int x0 : {50, 162, 275, 388}) EXPECT_GT(cards.Count(x0, 450, x0 + 100, 585, Bright), 7000) << x0;
+    EXPECT_GT(cards.Count(195, 760, 345, 805, ButtonGreen), 4000) << "the collect button";
 }
 
 }  // namespace

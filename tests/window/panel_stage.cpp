@@ -5,7 +5,8 @@
 //   stage power N       sets the run's power
 //   stage key           a key picked up just ahead of the runner
 //   stage hand N        the runner buys one card of each of N road pairs, as running through them does
-//   stage notify NAME   sends a hub notification (the battle's "showFightBtn")
+//   stage notify NAME [N] sends a hub notification (the battle's "showFightBtn"), with the whole number N as
+//                       its body when given (the arcade's "ShowPropPanel" 1)
 //   stage picker        opens the card library as a boss slot does (battle input off)
 //   stage show NAME     shows the panel NAME as the hub does
 //   stage rect PATH     answers the window pixels the UI object at PATH covers, "rect": [x0, y0, x1, y1]
@@ -168,8 +169,11 @@ void Stage(const Args& args, nlohmann::ordered_json& answer) {
             throw eng::DriverError("stage: a card was not bought");
         answer["hand"] = data.ownerCards.size();
     } else if (what == "notify") {
-        if (args.size() != 2) throw eng::DriverError("stage notify NAME");
-        cr::GameFacade::Send(args[1]);
+        if (args.size() != 2 && args.size() != 3) throw eng::DriverError("stage notify NAME [N]");
+        if (args.size() == 3)
+            cr::GameFacade::Send(args[1], Number(args, 2));
+        else
+            cr::GameFacade::Send(args[1]);
     } else if (what == "show") {
         if (args.size() != 2) throw eng::DriverError("stage show NAME");
         cr::GameFacade::ShowView(args[1]);

@@ -25,7 +25,7 @@ const TierLook kTiers[kContestTiers] = {{"新手赛", "小李", "Badge/Green", C
 
 eng::Button* TierCard(ArcCardGame* g, eng::Transform* w, int tier) {
     const TierLook& look = kTiers[tier - 1];
-    const float x = tier % 2 ? -215.f : 215.f, y = tier <= 2 ? 170.f : -230.f;
+    const float x = tier % 2 ? -215.f : 215.f, y = tier <= 2 ? 120.f : -280.f;
     GameObject* card = ui::Box("Mode_" + std::to_string(tier), w, {0.5f, 0.5f}, {x, y}, {400, 380});
     ui::DropShadow(card, 4, 10, 0.3f);
     ui::AddImage(card, "UI/Panel", look.color, true);
@@ -51,13 +51,18 @@ eng::Button* TierCard(ArcCardGame* g, eng::Transform* w, int tier) {
     return button;
 }
 
-void BuildIntro(ArcCardGame* g, eng::Transform* w) {
-    GameObject* dim = ui::Box("DescMask", w, {0.5f, 0.5f}, {0, -40}, {1200, 2200});
+// The introduction is a layer over the whole sub-panel, its card wide enough to hide the four tiers, so
+// that its button never stands beside a tier dimmed behind it.
+void BuildIntro(ArcCardGame* g, eng::Transform* content) {
+    GameObject* dim = ui::Box("DescMask", content, {0.5f, 0.5f}, {0, 0}, {1300, 2600});
     g->descMask = ui::AddImage(dim, "", Color(0.03f, 0.04f, 0.1f, 0.6f), true);
-    GameObject* card = ui::Window("DescContent", dim->transform(), {0, 40}, {840, 520}, nullptr, "拍卡比赛");
+    GameObject* card = ui::Window("DescContent", dim->transform(), {0, -75}, {880, 830}, nullptr, "拍卡比赛");
     g->descContent = card->transform();
-    g->descText = ui::TextAt("DescText", card->transform(), {0, 40}, {740, 180}, "", 46, pal::kBrownInk);
-    g->nextBtn = ui::LabelButton("DescNextBtn", card->transform(), {0, -160}, {320, 120}, "Green", "下一步", {}, false);
+    GameObject* medal = ui::Box("Medal", card->transform(), {0.5f, 0.5f}, {0, 200}, {200, 200});
+    ui::AddImage(medal, "Badge/Orange");
+    ui::Label("VS", medal->transform(), "VS", 76, Color::White(), 5);
+    g->descText = ui::TextAt("DescText", card->transform(), {0, -40}, {760, 200}, "", 46, pal::kBrownInk);
+    g->nextBtn = ui::LabelButton("DescNextBtn", card->transform(), {0, -280}, {320, 120}, "Green", "下一步", {}, false);
     g->nextBtn->onClick.AddListener(g, [g] { g->OnClick_DescNextBtn(); });
     dim->SetActive(false);
 }
@@ -68,9 +73,10 @@ ArcCardGame* BuildArcCardGame(eng::Transform* window) {
     auto* g = window->gameObject()->AddComponent<ArcCardGame>();
     ui::TextAt("Lead", window, {0, 455}, {820, 60}, "选一个段位报名，赢走对手的卡牌！", 40, pal::kBrownInk);
     for (int tier = 1; tier <= kContestTiers; ++tier) g->mode[static_cast<size_t>(tier - 1)] = TierCard(g, window, tier);
-    g->ownText = ui::TextAt("Own", window, {0, -500}, {820, 56}, "", 38, pal::kBrownInk);
-    g->guided = ui::Pointer("Guided", window, {0.5f, 0.5f}, {-215, 170}, "点这里报名新手赛！", {230, 250});
-    BuildIntro(g, window);
+    g->ownText = ui::TextAt("Own", window, {0, -530}, {820, 56}, "", 38, pal::kBrownInk);
+    // The bubble sits in the gap between the lead line and the first row of tiers.
+    g->guided = ui::Pointer("Guided", window, {0.5f, 0.5f}, {-215, 120}, "点这里报名新手赛！", {215, 248});
+    BuildIntro(g, window->parent());
     return g;
 }
 

@@ -12,7 +12,7 @@ namespace pal = ui::palette;
 
 ArcSellItem* Row(eng::Transform* window, int lv, float y) {
     const std::string level = std::to_string(lv);
-    eng::GameObject* row = ui::Box("SellItem" + level, window, {0.5f, 0.5f}, {0, y}, {860, 250});
+    eng::GameObject* row = ui::Box("SellItem" + level, window, {0.5f, 0.5f}, {0, y}, {860, 240});
     ui::AddImage(row, "UI/Panel", pal::kWell);
     eng::Transform* t = row->transform();
     auto* item = row->AddComponent<ArcSellItem>();
@@ -38,13 +38,15 @@ ArcSellItem* Row(eng::Transform* window, int lv, float y) {
 
 std::vector<ArcSellItem*> BuildSellItems(eng::Transform* window) {
     std::vector<ArcSellItem*> items;
-    for (int lv = 1; lv <= 3; ++lv) items.push_back(Row(window, lv, 300 - 280.f * static_cast<float>(lv - 1)));
-    ui::TextAt("Hint", window, {0, -455}, {820, 60}, "卖掉的道具装上卡车，金币马上到账！", 38, pal::kBrownInk);
-    // The first tutorial's hands: at the first row's sell button, then at the way out to watch the truck go.
+    // A strip under the title ribbon stays free for the tutorial's bubbles.
+    for (int lv = 1; lv <= 3; ++lv) items.push_back(Row(window, lv, 270 - 260.f * static_cast<float>(lv - 1)));
+    ui::TextAt("Hint", window, {0, -440}, {820, 60}, "卖掉的道具装上卡车，金币马上到账！", 38, pal::kBrownInk);
+    // The first tutorial's hands: at the first row's sell button, then at the way out to watch the truck go,
+    // their bubbles in the strip under the title ribbon.
     items.front()->guided_1 =
         ui::Pointer("Guided_1", items.front()->transform(), {0.5f, 0.5f}, {290, 0}, "点这里卖掉道具！", {-250, 170});
     items.front()->guided_2 =
-        ui::Pointer("Guided_2", window, {0.5f, 0.5f}, {430, 520}, "卖好了，关掉看卡车出发！", {-300, -170});
+        ui::Pointer("Guided_2", window, {0.5f, 0.5f}, {390, 530}, "卖好了，关掉看卡车出发！", {-290, -75});
     return items;
 }
 

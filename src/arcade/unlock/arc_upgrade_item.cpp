@@ -58,7 +58,7 @@ void ArcUpgradeItem::LevelUp() {
 }
 
 std::string ArcUpgradeItem::DescribeJson() const {
-    return nlohmann::json{{"type", type}, {"buffLv", buffLv}, {"price", price}, {"enough", enough}}.dump();
+    return nlohmann::json{{"upgradeType", type}, {"buffLv", buffLv}, {"price", price}, {"enough", enough}}.dump();
 }
 
 }  // namespace cr

@@ -43,15 +43,15 @@ ArcUpgradeItem* Card(eng::Transform* face, int type, float y) {
     eng::Transform* t = card->transform();
     ui::Picture("IconDisc", t, {-315, 0}, {170, 170}, "UI/Circle", look.tint);
     ui::Picture("Icon", t, {-315, 0}, {104, 104}, look.icon, Color::White());
-    ui::TextAt("Title", t, {-40, 62}, {330, 70}, look.title, 54, pal::kBrownInk);
-    ui::TextAt("Effect", t, {-40, 0}, {330, 50}, look.effect, 32, Color(0.5f, 0.44f, 0.4f));
-    GameObject* btn = ui::Box("UpgradeBtn", t, {0.5f, 0.5f}, {255, -5}, {290, 140});
+    ui::TextAt("Title", t, {-55, 62}, {330, 70}, look.title, 54, pal::kBrownInk);
+    ui::TextAt("Effect", t, {-55, 0}, {330, 50}, look.effect, 32, Color(0.5f, 0.44f, 0.4f));
+    GameObject* btn = ui::Box("UpgradeBtn", t, {0.5f, 0.5f}, {265, -5}, {290, 140});
     ui::AddImage(btn, "", Color(1, 1, 1, 0), true);
     auto* item = card->AddComponent<ArcUpgradeItem>();
     item->type = type;
     item->button = btn->AddComponent<eng::Button>();
     item->text_BuffLv =
-        ui::TextAt("BuffLv", t, {-40, -64}, {330, 60}, "0级", 44, Color(0.95f, 0.5f, 0.12f), 0);
+        ui::TextAt("BuffLv", t, {-55, -64}, {330, 60}, "0级", 44, Color(0.95f, 0.5f, 0.12f), 0);
     eng::Text* price = nullptr;
     item->obj_Price = Face("Price", btn->transform(), "Green", "Icons/Coin", "0", &price);
     item->text_Price = price;

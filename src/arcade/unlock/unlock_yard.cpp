@@ -1,6 +1,5 @@
 #include "arcade/unlock/unlock_yard.h"
 
-#include "arcade/arcade_idle_manager.h"
 #include "arcade/unlock/arc_un_lock_manager.h"
 #include "arcade/unlock/pay_in_tile.h"
 #include "arcade/wheel/wheel_model.h"
@@ -83,12 +82,9 @@ void BuildUnlocks(eng::GameObject* yardRoot) {
     if (auto* plot = Plot(yardRoot, "Scooter")) Scooter(u, plot);
     u->cardDrawTrigger = Spot(Plot(yardRoot, "CardDraw"), {2.6f, 1.6f, 2.4f});
     u->cardGameTrigger = Spot(Plot(yardRoot, "CardGame"), {3.0f, 1.6f, 2.4f});
-    // The upgrade corner is the yard's one place for the upgrades: its zone opens the arcade panel's
-    // upgrade sub-panel, so the area controller's own corner panel is not wired as well.
-    if (auto* manager = yardRoot->GetComponent<ArcadeIdleManager>()) {
-        u->upgradeTrigger = manager->upgradeArea;
-        manager->upgradeArea = nullptr;
-    }
+    // A pad of its own: the area controller's upgrade corner shows its corner panel while the avatar stands
+    // there, and one place opening both would put two overlays up at once.
+    u->upgradeTrigger = Spot(Plot(yardRoot, "Upgrade"), {2.6f, 1.6f, 2.4f});
 }
 
 }  // namespace cr::arc

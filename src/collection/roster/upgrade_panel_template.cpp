@@ -1,5 +1,7 @@
-// The arcade upgrade corner's layout: a compact card at the bottom of the screen, three items side by
-// side (an icon disc, the name, the level, and a coin button or a video button) and a close button.
+// The arcade upgrade corner's layout: a compact card low on the screen, three items side by side (an icon
+// disc, the name, the level, and a coin button or a video button) and a close button. The card stands
+// between the arcade panel's two bottom buttons and the avatar in the middle of the screen, covering
+// neither.
 #include "collection/roster/roster_art.h"
 #include "collection/roster/upgrade_panel.h"
 #include "shell/widgets/ui_builder.h"
@@ -22,7 +24,7 @@ constexpr ItemLook kItems[] = {{"Icons/ArrowRight", {0.25f, 0.62f, 0.95f}, "移�
 
 UpgradeItemHandler* BuildItem(eng::Transform* parent, int type, float x) {
     const ItemLook& look = kItems[type - 1];
-    auto* card = ui::Picture(("Item" + std::to_string(type)).c_str(), parent, {x, -30}, {300, 420},
+    auto* card = ui::Picture(("Item" + std::to_string(type)).c_str(), parent, {x, -20}, {300, 420},
                           "UI/RoundRect", Color(1, 1, 1, 0.96f));
     eng::Transform* t = card->transform();
     auto* item = card->gameObject()->AddComponent<UpgradeItemHandler>();
@@ -46,15 +48,15 @@ void BuildUpgradePanel(eng::GameObject* root) {
     auto* view = root->AddComponent<UpgradePanelView>();
     view->SetCanvasLayer(3);
     auto* content =
-        ui::Picture("Content", root->transform(), {0, -560}, {1000, 640}, "UI/Panel", Color(1, 0.95f, 0.86f));
+        ui::Picture("Content", root->transform(), {0, -400}, {1000, 600}, "UI/Panel", Color(1, 0.95f, 0.86f));
     content->type = eng::ImageType::Sliced;
     content->raycastTarget = true;
     ui::DropShadow(content->gameObject(), 10, 16, 0.4f);
     eng::Transform* t = content->transform();
-    roster::Ribbon(t, {0, 310}, "能力升级", Color(0.3f, 0.7f, 0.4f), 0.8f);
+    roster::Ribbon(t, {0, 290}, "能力升级", Color(0.3f, 0.7f, 0.4f), 0.8f);
     for (int type = 1; type <= 3; ++type)
         view->upgradeItems.emplace_back(BuildItem(t, type, (type - 2) * 320.f));
-    view->turnOffBtn = ui::FlatButton("TurnOffBtn", t, {445, 275}, {100, 100}, "Red", "", "Icons/Close");
+    view->turnOffBtn = ui::FlatButton("TurnOffBtn", t, {445, 255}, {100, 100}, "Red", "", "Icons/Close");
     if (auto* icon = view->turnOffBtn->transform()->Find("Icon"))
         ui::RectOf(icon->gameObject())->SetAnchoredPosition({0, 0});
 }

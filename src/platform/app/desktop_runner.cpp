@@ -272,6 +272,7 @@ int RunDesktop(const AppOptions& options, const GameDefinition& game, const Desk
             win.PumpEvents(input);
         }
     } else {
+        ctx.time().SetRealTime(true);
         uint64_t last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         while (running()) {

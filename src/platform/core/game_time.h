@@ -23,6 +23,10 @@ public:
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
     int frameCount() const { return frameCount_; }
+    // A run a player plays, whose frames follow the display (not a run driven frame by frame): what works
+    // off the frame may hand its results over when they are ready rather than on a fixed frame.
+    bool realTime() const { return realTime_; }
+    void SetRealTime(bool on) { realTime_ = on; }
     bool inFixedStep() const { return inFixedStep_; }
 
     // Engine side.
@@ -46,6 +50,7 @@ private:
     float timeScale_ = 1;
     int frameCount_ = 0;
     bool inFixedStep_ = false;
+    bool realTime_ = false;
 };
 
 }  // namespace eng

@@ -60,6 +60,11 @@ public:
         made_.clear();
         return out;
     }
+    // Whether the result of `id` is made and not taken yet.
+    bool Made(uint64_t id) {
+        std::lock_guard lock(mutex_);
+        return made_.count(id) > 0;
+    }
     // The result of `id` (posted or put, not taken yet), waiting for the worker to make it.
     Result Take(uint64_t id) {
         std::unique_lock lock(mutex_);

@@ -168,6 +168,9 @@ GLuint Link(const char* vs, const char* fs, std::string& log) {
     glAttachShader(p, v);
     glAttachShader(p, f);
     glLinkProgram(p);
+    // A linked program needs its shaders no more; attached, the driver would keep their compiled code.
+    glDetachShader(p, v);
+    glDetachShader(p, f);
     glDeleteShader(v);
     glDeleteShader(f);
     GLint ok = 0;
@@ -409,6 +412,8 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<TextRenderer> tex
         g.flat[i].uAtlasScale = glGetUniformLocation(g.flat[i].id, "uAtlasScale");
         linked = linked && g.flat[i].id != 0;
     }
+    // Every program is built: the compiler's built-in functions can go (they come back if ever needed).
+    glReleaseShaderCompiler();
     if (!linked) {
         if (error) *error = "shader build failed: " + log;
         return nullptr;
@@ -523,6 +528,10 @@ void GLRenderer::Impl::UploadFrameMeshes() {
                  batcher.indices().data(), GL_DYNAMIC_DRAW);
 }
 
+size_t GLRenderer::textureBytes() const {
+    return impl_->textures ? impl_->textures->bytes() : 0;
+}
+
 void GLRenderer::ClearTarget(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
@@ -533,6 +542,7 @@ void GLRenderer::ClearTarget(int width, int height) {
 void GLRenderer::Draw(const DrawList& f, const Rect& viewport) {
     Impl& g = *impl_;
     ++g.frame;
+    g.textures->BeginFrame();
     g.viewport = viewport;
     auto vx = static_cast<GLint>(viewport.x), vy = static_cast<GLint>(viewport.y);
     auto vw = static_cast<GLsizei>(viewport.width), vh = static_cast<GLsizei>(viewport.height);

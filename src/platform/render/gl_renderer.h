@@ -18,6 +18,8 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     // Clears the whole target (the letterbox bars) before a frame.
     void ClearTarget(int width, int height);
+    // Texel bytes of the textures it holds (sprites and glyph atlases).
+    size_t textureBytes() const;
 
 protected:
     void Draw(const DrawList& frame, const Rect& viewport) override;

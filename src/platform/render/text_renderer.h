@@ -107,7 +107,8 @@ private:
     std::map<uint64_t, Glyph> outlines_;
     std::map<uint64_t, float> advances_;
     std::map<int, SizeMetrics> metrics_;
-    GlyphAtlas atlas_{1}, outlineAtlas_{2};
+    // Sprite text and outline baking read glyph coverage back; outlines are only uploaded.
+    GlyphAtlas atlas_{1}, outlineAtlas_{2, GlyphAtlas::kStartHeight, false};
     int missingGlyphs_ = 0;
 };
 

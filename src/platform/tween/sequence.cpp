@@ -59,7 +59,7 @@ void Sequence::Insert(double at, std::shared_ptr<Tween> t) {
     item.end = at + t->duration * t->loops;
     duration = std::max(duration, item.end);
     if (manager) manager->Nested(*t);  // it leaves the manager's list of root tweens
-    item.tween = std::move(t);
+    item.held = std::move(t);
     items_.push_back(std::move(item));
 }
 
@@ -94,7 +94,8 @@ void Sequence::InsertCallback(double at, Callback cb) {
     if (at < 0) at = 0;
     lastInsertTime = at;
     Item item;
-    item.callback = std::move(cb);
+    item.held = std::move(cb);
+    item.isCallback = true;
     item.start = item.end = at;
     items_.push_back(std::move(item));
     duration = std::max(duration, at);
@@ -108,7 +109,7 @@ inline bool Sequence::PlainChildMove(Tween& t, double to, UpdateMode mode) const
 }
 
 bool Sequence::MoveChild(Item& it, double gotoPos, UpdateMode mode, bool* plain) {
-    Tween& t = *it.tween;
+    Tween& t = *it.tween();
     t.isBackwards = false;
     bool isPlain = PlainChildMove(t, gotoPos, mode);
     if (plain) *plain = isPlain;
@@ -126,7 +127,7 @@ bool Sequence::StepPlain(double prevPosition) {
     size_t i = cursor_;
     Item& it = items_[i];
     bool inside =
-        it.tween && !it.dropped && it.start <= position && it.end > prevPosition && position < it.end;
+        it.tween() && !it.dropped && it.start <= position && it.end > prevPosition && position < it.end;
     bool last = i + 1 == items_.size();
     bool nextLater = last || (!items_[i + 1].dropped && items_[i + 1].start > position);
     if (!inside || !nextLater) return Tween::StepPlain(prevPosition);
@@ -141,11 +142,11 @@ bool Sequence::StepPlain(double prevPosition) {
         plainFrom_ = position;
         // Short of the item's plain moves' bound (BeforeLoopEnd) by a further margin, so that
         // whatever the rounding of `position - start`, a frame below it is a plain move of the item.
-        Tween& t = *it.tween;
+        Tween& t = *it.tween();
         double plainEnd = it.start + SurelyBeforeLoopEnd(t);
         plainUntil_ = std::min(last ? it.end : std::min(it.end, items_[i + 1].start), plainEnd);
         plainLast_ = last;
-        plainFloat_ = it.tween->PlainFloatData();
+        plainFloat_ = t.PlainFloatData();
     }
     return false;
 }
@@ -164,7 +165,7 @@ bool Sequence::PlainFrame(double to) {
     // Alive, as its callers have made sure (the manager's plain frame, or a parent's move of an item
     // that is alive).
     Item& it = *plainItem_;
-    Tween& t = *it.tween;
+    Tween& t = *it.tween();
     double at = to - it.start;  // above 0: the cache was set at a position past the item's start
     applyingLoop = 0;
     bool last = plainLast_;
@@ -191,21 +192,21 @@ bool Sequence::Startup() {
     plainItem_ = nullptr;
     if (relative)
         for (auto& it : items_)
-            if (it.tween && !it.tween->startupDone) it.tween->relative = true;
+            if (Tween* t = it.tween(); t && !t->startupDone) t->relative = true;
     return !TargetLost();
 }
 
 void Sequence::KillChildren(bool silent) {
     for (size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].tween) Despawn(*items_[i].tween, silent);
+        if (Tween* t = items_[i].tween()) Despawn(*t, silent);
 }
 
 bool Sequence::Drop(Item& item) {
     item.dropped = true;
     plainItem_ = nullptr;
-    Despawn(*item.tween, true);
+    Despawn(*item.tween(), true);
     for (auto& it : items_)
-        if (it.callback || !it.dropped) return false;
+        if (it.isCallback || !it.dropped) return false;
     Despawn(*this, true);
     return true;
 }
@@ -288,13 +289,14 @@ bool Sequence::ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode,
             if (!isPlaying && wasPlaying) return false;
             Item& it = items_[static_cast<size_t>(i)];
             if (it.dropped || it.end < toPos || it.start > fromPos) continue;
-            if (it.callback) {
+            if (it.isCallback) {
                 // Half-open like the forward pass: a callback on a frame boundary fires once.
-                if (mode == UpdateMode::Update && prevPosIsInverse && it.start < fromPos && Fire(it.callback))
+                if (mode == UpdateMode::Update && prevPosIsInverse && it.start < fromPos &&
+                    Fire(it.callback()))
                     return true;
                 continue;
             }
-            Tween& t = *it.tween;
+            Tween& t = *it.tween();
             if (!t.startupDone) continue;  // never reached, nothing to take back
             t.isBackwards = true;
             if (GotoTime(t, std::max(0.0, toPos - it.start), false, mode)) {
@@ -335,15 +337,15 @@ bool Sequence::ApplyInternalCycle(double fromPos, double toPos, UpdateMode mode,
             if (ended) continue;
             // Sorted by start: nothing after this one has begun either.
             if (it.start > toPos) break;
-            if (it.callback) {
+            if (it.isCallback) {
                 bool fire = (!isBackwards && !useInverse && !prevPosIsInverse) ||
                             (isBackwards && useInverse && !prevPosIsInverse);
-                if (mode == UpdateMode::Update && fire && Fire(it.callback)) return true;
+                if (mode == UpdateMode::Update && fire && Fire(it.callback())) return true;
                 continue;
             }
             double gotoPos = std::max(0.0, toPos - it.start);
             // Passed entirely in this step: it still gets its end values (and its OnComplete).
-            if (toPos >= it.end) gotoPos = std::max(gotoPos, it.tween->FullDuration());
+            if (toPos >= it.end) gotoPos = std::max(gotoPos, it.tween()->FullDuration());
             if (MoveChild(it, gotoPos, mode)) return true;
         }
     }

@@ -14,12 +14,21 @@ class Sequence : public Tween {
 public:
     explicit Sequence(TweenManager* manager) : Tween(manager, true) { ease = Ease::Linear; }
 
+    // One owner holds either a nested tween or a callback, so that an item stays small and the
+    // timeline's items sit close together.
     struct Item {
-        std::shared_ptr<Tween> tween;  // null for a callback
-        Callback callback;
         double start = 0;
         double end = 0;
+        std::shared_ptr<const void> held;
+        bool isCallback = false;
         bool dropped = false;  // its target died; the timeline goes on without it
+        // Null for a callback.
+        Tween* tween() const {
+            return isCallback ? nullptr : const_cast<Tween*>(static_cast<const Tween*>(held.get()));
+        }
+        Callback callback() const {
+            return isCallback ? std::static_pointer_cast<const std::function<void()>>(held) : nullptr;
+        }
     };
 
     // Building; each logs a warning and changes nothing when the sequence or the tween cannot take it.

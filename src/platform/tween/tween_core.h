@@ -34,6 +34,8 @@ struct TweenExtras {
     std::string id;
     float overshootOrAmplitude = kDefaultOvershoot;
     float period = 0;
+    // The creator link of a tween made with no creator to tie (see Untied), made if it is tied later.
+    std::unique_ptr<CreatorLink> creator;
 };
 using CallbackSlot = Callback TweenExtras::*;
 
@@ -165,6 +167,20 @@ public:
 
 private:
     CreatorLink creator_{*this};
+};
+
+// A tween made where no component's code creates it (or by its owner's own code), as most sequences
+// and untied tweens are: its creator link is left out until a re-target ties it (see SetTarget), so
+// it carries none of that link's bytes.
+template <class T>
+class Untied final : public T {
+public:
+    using T::T;
+    CreatorLink& creator() override {
+        TweenExtras& x = this->Extra();
+        if (!x.creator) x.creator = std::make_unique<CreatorLink>(*this);
+        return *x.creator;
+    }
 };
 
 // In the manager's list and not inside a sequence: what Kill(target) and the counts see.

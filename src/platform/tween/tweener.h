@@ -74,18 +74,28 @@ struct ValueMath<Color> {
     }
 };
 
+// The getter and setter a caller gives a value tween.
 template <class T>
+struct FunctionAccess {
+    std::function<void(T)> set;
+    std::function<T()> get;
+    T Get() const { return get(); }
+    void Set(const T& v) const { set(v); }
+};
+
+// A value tween read and written through `Access` (its Get and Set): a caller's functions, or a slot of
+// a transform (slot_access.h).
+template <class T, class Access = FunctionAccess<T>>
 class ValueTweener : public Tweener {
 public:
     using M = ValueMath<T>;
-    ValueTweener(TweenManager* manager, std::function<T()> get, std::function<void(T)> set, T end,
-                 double seconds)
-        : Tweener(manager, seconds), setter_(std::move(set)), endArg_(end), getter_(std::move(get)) {}
+    ValueTweener(TweenManager* manager, Access access, T end, double seconds)
+        : Tweener(manager, seconds), access_(std::move(access)), endArg_(end) {}
 
     bool CanFrom() const override { return true; }
     void ApplyFrom() override {
-        end_ = getter_();  // From tweens back to the value read now
-        setter_(relative ? M::Add(end_, endArg_) : endArg_);
+        end_ = access_.Get();  // From tweens back to the value read now
+        access_.Set(relative ? M::Add(end_, endArg_) : endArg_);
     }
     // A plain frame: one loop, no parent, so no increments (as Tweener::ApplyTween computes them).
     bool StepPlain(double) override {
@@ -93,9 +103,9 @@ public:
         return !Alive();
     }
     PlainFloat PlainFloatData() const override {
-        if constexpr (std::is_same_v<T, float>) {
+        if constexpr (std::is_same_v<T, float> && std::is_same_v<Access, FunctionAccess<T>>) {
             if (ease == Ease::OutQuad && !Has(&TweenExtras::onUpdate))
-                return {&setter_, start_, change_, end_};
+                return {&access_.set, start_, change_, end_};
         }
         return {};
     }
@@ -112,7 +122,7 @@ protected:
         if (isFrom) {
             start_ = relative ? M::Add(end_, endArg_) : endArg_;
         } else {
-            start_ = getter_();
+            start_ = access_.Get();
             end_ = relative ? M::Add(start_, endArg_) : endArg_;
         }
         change_ = M::Sub(end_, start_);
@@ -120,25 +130,24 @@ protected:
     void ApplyAt(float u, int increments) final {
         float e = Eased(u);
         // The ends are set as captured, not recomputed, so a finished tween sits exactly on them.
-        if (increments == 0 && e == 1) return setter_(end_);
-        if (increments == 0 && e == 0) return setter_(start_);
-        setter_(M::At(start_, change_, static_cast<double>(increments) + e));
+        if (increments == 0 && e == 1) return access_.Set(end_);
+        if (increments == 0 && e == 0) return access_.Set(start_);
+        access_.Set(M::At(start_, change_, static_cast<double>(increments) + e));
     }
 
 private:
     // ApplyAt without increments (what a plain frame has): the same values, fewer steps.
     void ApplyPlain(float u) {
         float e = Eased(u);
-        if (e == 1) return setter_(end_);
-        if (e == 0) return setter_(start_);
-        setter_(M::At(start_, change_, e));
+        if (e == 1) return access_.Set(end_);
+        if (e == 0) return access_.Set(start_);
+        access_.Set(M::At(start_, change_, e));
     }
 
-    // What every frame reads first, next to the tween's own state; the getter runs only at start.
-    std::function<void(T)> setter_;
+    // What every frame reads first (the setter), next to the tween's own state; a getter runs only at start.
+    Access access_;
     T start_{}, end_{}, change_{};
     T endArg_;
-    std::function<T()> getter_;
 };
 
 }  // namespace eng::detail

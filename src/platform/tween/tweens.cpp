@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/tween/handle_access.h"
 #include "platform/tween/sequence.h"
+#include "platform/tween/slot_access.h"
 #include "platform/tween/transform_tweeners.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/tween/tweener.h"
@@ -26,13 +27,21 @@ bool CheckOwner(Object* owner, const char* what) {
     return false;
 }
 
-// Every tween is created linked to its owner, and to the component whose code creates it.
+// Every tween is created linked to its owner, and to the component whose code creates it; only a
+// tween that has such a component (other than its owner, as SetTarget binds it) holds that link inline.
 template <class T, class... Args>
 std::shared_ptr<T> Make(Object* owner, Args&&... args) {
     TweenManager& m = Manager();
-    std::shared_ptr<T> t = std::make_shared<detail::Linked<T>>(&m, std::forward<Args>(args)...);
+    Component* creator = CreatorScope::Current();
+    Object* bound = owner;
+    if (auto* tr = dynamic_cast<Transform*>(owner)) bound = tr->gameObject();
+    std::shared_ptr<T> t;
+    if (creator && creator != bound)
+        t = std::make_shared<detail::Linked<T>>(&m, std::forward<Args>(args)...);
+    else
+        t = std::make_shared<detail::Untied<T>>(&m, std::forward<Args>(args)...);
     t->SetTarget(owner);
-    t->TieCreator(CreatorScope::Current());
+    t->TieCreator(creator);
     m.Add(t);
     return t;
 }
@@ -50,64 +59,32 @@ TweenHandle ValueTween(Object* owner, std::function<T()> get, std::function<void
         LogWarning("Tweens::To needs both a getter and a setter");
         return {};
     }
-    return Spawn<detail::ValueTweener<T>>(owner, std::move(get), std::move(set), end, duration);
+    return Spawn<detail::ValueTweener<T>>(owner, detail::FunctionAccess<T>{std::move(set), std::move(get)},
+                                          end, static_cast<double>(duration));
 }
 
-// Every shortcut is bound to the transform's object; the getter and setter go through a weak
-// reference as well, so even a stray call could never reach freed memory.
+// Every shortcut is bound to the transform's object, and reads and writes it through a weak reference
+// as well, so even a stray call could never reach freed memory.
 bool Check(Transform* t, const char* what) {
     if (t && t->IsAlive()) return CreatorLink::MayCreate("Tweens::", what);
     LogWarning(std::string("Tweens::") + what + " on a missing transform");
     return false;
 }
 
-enum class Slot { Position, LocalPosition, LocalScale };
+using detail::TransformSlot;
 
-Vector3 Read(Transform* t, Slot s) {
-    switch (s) {
-        case Slot::Position:
-            return t->position();
-        case Slot::LocalPosition:
-            return t->localPosition();
-        case Slot::LocalScale:
-            return t->localScale();
-    }
-    return {};
-}
-
-void Write(Transform* t, Slot s, const Vector3& v) {
-    switch (s) {
-        case Slot::Position:
-            return t->SetPosition(v);
-        case Slot::LocalPosition:
-            return t->SetLocalPosition(v);
-        case Slot::LocalScale:
-            return t->SetLocalScale(v);
-    }
-}
-
-TweenHandle VectorShortcut(Transform* t, Slot slot, Vector3 end, float duration, const char* what) {
+TweenHandle VectorShortcut(Transform* t, TransformSlot slot, Vector3 end, float duration, const char* what) {
     if (!Check(t, what)) return {};
-    Ref<Transform> ref(t);
-    auto get = [ref, slot] { return ref ? Read(ref.get(), slot) : Vector3(0); };
-    auto set = [ref, slot](Vector3 v) {
-        if (ref) Write(ref.get(), slot, v);
-    };
-    return ValueTween<Vector3>(t->gameObject(), get, set, end, duration);
+    return Spawn<detail::ValueTweener<Vector3, detail::SlotAccess>>(
+        t->gameObject(), detail::SlotAccess{Ref<Transform>(t), slot}, end, static_cast<double>(duration));
 }
 
-// One axis; the other two are read fresh each frame, so other tweens may move them meanwhile.
-TweenHandle AxisShortcut(Transform* t, Slot slot, int axis, float end, float duration, const char* what) {
+TweenHandle AxisShortcut(Transform* t, TransformSlot slot, int axis, float end, float duration,
+                         const char* what) {
     if (!Check(t, what)) return {};
-    Ref<Transform> ref(t);
-    auto get = [ref, slot, axis] { return ref ? Read(ref.get(), slot)[axis] : 0.f; };
-    auto set = [ref, slot, axis](float v) {
-        if (!ref) return;
-        Vector3 cur = Read(ref.get(), slot);
-        cur[axis] = v;
-        Write(ref.get(), slot, cur);
-    };
-    return ValueTween<float>(t->gameObject(), get, set, end, duration);
+    return Spawn<detail::ValueTweener<float, detail::AxisAccess>>(
+        t->gameObject(), detail::AxisAccess{{Ref<Transform>(t), slot}, axis}, end,
+        static_cast<double>(duration));
 }
 
 detail::TransformAccess Access(Transform* t, bool local) {
@@ -201,45 +178,45 @@ bool IsTweening(Object* target) {
 }
 
 TweenHandle DOMove(Transform* t, Vector3 end, float d) {
-    return VectorShortcut(t, Slot::Position, end, d, "DOMove");
+    return VectorShortcut(t, TransformSlot::Position, end, d, "DOMove");
 }
 TweenHandle DOMoveX(Transform* t, float end, float d) {
-    return AxisShortcut(t, Slot::Position, 0, end, d, "DOMoveX");
+    return AxisShortcut(t, TransformSlot::Position, 0, end, d, "DOMoveX");
 }
 TweenHandle DOMoveY(Transform* t, float end, float d) {
-    return AxisShortcut(t, Slot::Position, 1, end, d, "DOMoveY");
+    return AxisShortcut(t, TransformSlot::Position, 1, end, d, "DOMoveY");
 }
 TweenHandle DOMoveZ(Transform* t, float end, float d) {
-    return AxisShortcut(t, Slot::Position, 2, end, d, "DOMoveZ");
+    return AxisShortcut(t, TransformSlot::Position, 2, end, d, "DOMoveZ");
 }
 
 TweenHandle DOLocalMove(Transform* t, Vector3 end, float d) {
-    return VectorShortcut(t, Slot::LocalPosition, end, d, "DOLocalMove");
+    return VectorShortcut(t, TransformSlot::LocalPosition, end, d, "DOLocalMove");
 }
 TweenHandle DOLocalMoveX(Transform* t, float end, float d) {
-    return AxisShortcut(t, Slot::LocalPosition, 0, end, d, "DOLocalMoveX");
+    return AxisShortcut(t, TransformSlot::LocalPosition, 0, end, d, "DOLocalMoveX");
 }
 TweenHandle DOLocalMoveY(Transform* t, float end, float d) {
-    return AxisShortcut(t, Slot::LocalPosition, 1, end, d, "DOLocalMoveY");
+    return AxisShortcut(t, TransformSlot::LocalPosition, 1, end, d, "DOLocalMoveY");
 }
 TweenHandle DOLocalMoveZ(Transform* t, float end, float d) {
-    return AxisShortcut(t, Slot::LocalPosition, 2, end, d, "DOLocalMoveZ");
+    return AxisShortcut(t, TransformSlot::LocalPosition, 2, end, d, "DOLocalMoveZ");
 }
 
 TweenHandle DOScale(Transform* t, Vector3 end, float d) {
-    return VectorShortcut(t, Slot::LocalScale, end, d, "DOScale");
+    return VectorShortcut(t, TransformSlot::LocalScale, end, d, "DOScale");
 }
 TweenHandle DOScale(Transform* t, float uniform, float d) {
-    return VectorShortcut(t, Slot::LocalScale, Vector3(uniform), d, "DOScale");
+    return VectorShortcut(t, TransformSlot::LocalScale, Vector3(uniform), d, "DOScale");
 }
 TweenHandle DOScaleX(Transform* t, float end, float d) {
-    return AxisShortcut(t, Slot::LocalScale, 0, end, d, "DOScaleX");
+    return AxisShortcut(t, TransformSlot::LocalScale, 0, end, d, "DOScaleX");
 }
 TweenHandle DOScaleY(Transform* t, float end, float d) {
-    return AxisShortcut(t, Slot::LocalScale, 1, end, d, "DOScaleY");
+    return AxisShortcut(t, TransformSlot::LocalScale, 1, end, d, "DOScaleY");
 }
 TweenHandle DOScaleZ(Transform* t, float end, float d) {
-    return AxisShortcut(t, Slot::LocalScale, 2, end, d, "DOScaleZ");
+    return AxisShortcut(t, TransformSlot::LocalScale, 2, end, d, "DOScaleZ");
 }
 
 TweenHandle DORotate(Transform* t, Vector3 euler, float d, RotateMode mode) {

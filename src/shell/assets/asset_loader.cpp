@@ -116,8 +116,12 @@ AssetHandle AssetLoader::Start(const std::vector<const CatalogueEntry*>& entries
 void AssetLoader::DeliverFinished() {
     // Only loads asked for before this frame; those asked for by a callback below wait for the next one.
     const size_t turn = std::min(kDeliveriesPerFrame, order_.size());
+    // A played run never holds its frame for the worker: a load not painted yet waits for a later frame,
+    // and the ones after it keep their order behind it.
+    const bool waitForWorker = !ctx_ || !ctx_->time().realTime();
     for (size_t n = 0; n < turn; ++n) {
         const uint64_t id = order_.front();
+        if (!waitForWorker && !worker_.Made(id)) return;
         order_.pop_front();
         Painted painted = worker_.Take(id);
         auto it = running_.find(id);

@@ -5,8 +5,10 @@
 // request on, so a screen asking for many pictures at once never holds a frame for long. The schedule is
 // fixed in frames, so a run driven frame by frame (automation, tests) sees the same pictures at the same
 // frame every time: when the worker is behind it (only a game clock faster than real time outruns it) the
-// frame waits for it. Delivered pixels are served to the sprite kit by a painter per path folder, so an
-// image showing the path draws them without painting again. A context service.
+// frame waits for it. A run a player plays (the clock's `realTime`) never waits: a load the worker has
+// not finished is handed over at a later frame, the ones asked for after it behind it. Delivered pixels
+// are served to the sprite kit by a painter per path folder, so an image showing the path draws them
+// without painting again. A context service.
 #include <cstdint>
 #include <deque>
 #include <map>

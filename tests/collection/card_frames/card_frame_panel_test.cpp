@@ -76,7 +76,9 @@ TEST_F(Frames, EveryTileShowsTheMarkOfItsLockTypeOrThatItIsInUse) {
                                      : f.lockType == LockType::Coin  ? "price"
                                                                      : "";
         EXPECT_EQ(Mark(t), expected);
-        if (expected == "price") EXPECT_EQ(t.priceTextSign->text(), std::to_string(f.cost));
+        if (expected == "price") {
+            EXPECT_EQ(t.priceTextSign->text(), std::to_string(f.cost));
+        }
         EXPECT_EQ(t.cardFrameIcon->sprite, "CardFrame/" + f.name);
         EXPECT_EQ(t.unLockCap->color() == Config::unLockCharacterFrameColor, used);
     }

@@ -1,5 +1,5 @@
-// The glyph atlas: places never overlap, growing keeps every texel where it was, and only a full atlas at
-// the largest height starts over.
+// The glyph atlas: places never overlap, growing keeps every texel where it was, only a full atlas at the
+// largest height starts over, and only one nobody reads back lets go of the rows it uploaded.
 #include "platform/render/glyph_atlas.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +20,12 @@ TEST(GlyphAtlasTest, GrowsInRowsKeepingTexelsThenStartsOverWhenFull) {
         int height;  // of the atlas after the allocation
         bool cleared;
     };
-    // A full-width place takes a shelf of its own: the rows double until it fits, then they run out.
+    // A full-width place takes a shelf of its own: the rows double until it fits, later grow by a step
+    // (not to twice a big height), then they run out.
     const Case cases[] = {
         {GlyphAtlas::kSize - 1, 40, 128, false},
-        {GlyphAtlas::kSize - 1, 500, 1024, false},
-        {GlyphAtlas::kSize - 1, 1000, 2048, false},
+        {GlyphAtlas::kSize - 1, 500, 512 + GlyphAtlas::kGrowRows, false},
+        {GlyphAtlas::kSize - 1, 1000, 1024 + 3 * GlyphAtlas::kGrowRows, false},
         {GlyphAtlas::kSize - 1, 1000, 2048, true},
     };
     for (const Case& c : cases) {
@@ -40,6 +41,31 @@ TEST(GlyphAtlasTest, GrowsInRowsKeepingTexelsThenStartsOverWhenFull) {
     }
     EXPECT_EQ(atlas.generation(), 2u);
     EXPECT_FALSE(atlas.Allocate(GlyphAtlas::kSize, 4, x, y, cleared)) << "wider than the atlas";
+}
+
+TEST(GlyphAtlasTest, OnlyAnAtlasNotReadBackLetsGoOfUploadedRowsAboveItsOpenShelf) {
+    for (bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "not read back");
+        GlyphAtlas atlas(2, 64, keep);
+        int x = 0, y = 0, openY = 0;
+        bool cleared = false;
+        ASSERT_TRUE(atlas.Allocate(GlyphAtlas::kSize - 1, 20, x, y, cleared));
+        atlas.At(x, y)[0] = 7;
+        ASSERT_TRUE(atlas.Allocate(GlyphAtlas::kSize - 1, 10, x, openY, cleared));
+        atlas.At(x, openY)[1] = 9;
+        atlas.Uploaded();
+        EXPECT_EQ(atlas.heldTop(), keep ? 0 : openY);
+        if (keep) {
+            EXPECT_EQ(atlas.At(0, 0)[0], 7);
+        }
+        // Growing adds rows below those held; the open shelf keeps its texels and takes the next place.
+        ASSERT_TRUE(atlas.Allocate(GlyphAtlas::kSize - 1, 100, x, y, cleared));
+        EXPECT_GT(atlas.height(), 64);
+        EXPECT_EQ(atlas.At(0, openY)[1], 9);
+        EXPECT_EQ(atlas.texels().size(),
+                  static_cast<size_t>(GlyphAtlas::kSize) * (atlas.height() - atlas.heldTop()) * 2);
+        EXPECT_GE(atlas.dirtyTop(), atlas.heldTop()) << "rows to upload are held";
+    }
 }
 
 TEST(GlyphAtlasTest, PlacesOnAShelfLeaveAGapAndNeverOverlap) {

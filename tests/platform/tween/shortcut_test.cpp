@@ -123,6 +123,22 @@ TEST(Move, AxesLocalSpaceAndScale) {
     EXPECT_EQ(local->localScale(), Vector3(1, 5, 1));
 }
 
+// A shortcut reads its transform as a value tween reads its getter: relative from where it starts,
+// From at once.
+TEST(Move, RelativeAndFromReadTheTransform) {
+    Context ctx;
+    Transform* a = MakeObject("a", {1, 2, 3});
+    Transform* b = MakeObject("b");
+    b->SetLocalScale(Vector3(2));
+    Tweens::DOMoveX(a, 4, 1).SetRelative();
+    Tweens::DOScale(b, 4, 1).From();
+    EXPECT_EQ(b->localScale(), Vector3(4));
+    a->SetPosition({2, 2, 3});  // before the first update: the move starts from here
+    Step(ctx, 1);
+    EXPECT_EQ(a->position(), Vector3(6, 2, 3));
+    EXPECT_EQ(b->localScale(), Vector3(2));
+}
+
 TEST(Jump, ArcsOnTopOfAStraightMove) {
     Context ctx;
     Transform* t = MakeObject("jumper");

@@ -372,3 +372,50 @@ TEST(Handles, EmptyAndStaleHandlesAreHarmless) {
     EXPECT_EQ(Tweens::TotalCount(), 0);
     ctx.engine().Tick(kDt);
 }
+
+// Work owned by a component and then given another target keeps that component as its creator (a
+// tween or sequence made with no creator carries no creator link until then): it dies with either,
+// silently, and left alone it plays to its end and goes without a trace (under the sanitizers a link
+// left behind would be a use-after-free when the component or the target goes later).
+TEST(Target, AComponentsOwnWorkGivenAnotherTargetDiesWithEitherOfThem) {
+    enum class Death { Component, NewTarget, None };
+    for (bool sequence : {false, true})
+        for (Death death : {Death::Component, Death::NewTarget, Death::None}) {
+            SCOPED_TRACE(testing::Message()
+                         << "sequence " << sequence << " death " << static_cast<int>(death));
+            Context ctx;
+            auto* holder = GameObject::Create("holder");
+            auto* keeper = holder->AddComponent<Component>();
+            auto* target = GameObject::Create("target");
+            float v = 0;
+            int calls = 0;
+            TweenHandle h;
+            if (sequence) {
+                auto seq = Tweens::Sequence(keeper);
+                seq.Append(Linear(v, 1, 1)).AppendCallback([&] { ++calls; });
+                h = seq;
+            } else {
+                h = Tweens::To(
+                    keeper, [&v] { return v; }, [&v](float x) { v = x; }, 1.f, 1.f);
+            }
+            h.SetTarget(target).OnUpdate([&] { ++calls; }).OnKill([&] { ++calls; });
+            Step(ctx, 0.25f);
+            int before = calls;
+            float at = v;
+            if (death == Death::Component) Destroy(keeper);
+            if (death == Death::NewTarget) Destroy(target);
+            Step(ctx, 1);
+            if (death == Death::None) {
+                EXPECT_EQ(v, 1);
+                EXPECT_GT(calls, before);
+            } else {
+                EXPECT_EQ(v, at);
+                EXPECT_EQ(calls, before);
+            }
+            EXPECT_FALSE(h.IsActive());
+            EXPECT_EQ(Tweens::TotalCount(), 0);
+            if (death != Death::NewTarget) Destroy(target);
+            if (death != Death::Component) Destroy(keeper);
+            Step(ctx, kDt);
+        }
+}

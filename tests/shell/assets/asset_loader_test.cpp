@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/core/core.h"
 #include "platform/render/render.h"
@@ -29,10 +32,11 @@ struct Loads : testing::Test {
         Add("Slime_CardCover", "CardCover/Slime", {"Slime", "CardCover"});
         Add("Slime_Portrait", "Portrait/Slime", {"Slime", "Portrait"});
         Add("Bat_CardCover", "CardCover/Bat", {"Bat", "CardCover"});
-        loader.Register({"Flaky", "Sprite", {"Flaky"}, "Album/Flaky", [this]() -> std::unique_ptr<eng::SpriteImage> {
-                             if (flakyFailures-- > 0) return nullptr;
-                             return Image(9);
-                         }});
+        loader.Register(
+            {"Flaky", "Sprite", {"Flaky"}, "Album/Flaky", [this]() -> std::unique_ptr<eng::SpriteImage> {
+                 if (flakyFailures-- > 0) return nullptr;
+                 return Image(9);
+             }});
     }
     static std::unique_ptr<eng::SpriteImage> Image(uint8_t shade) {
         auto img = std::make_unique<eng::SpriteImage>();
@@ -107,8 +111,8 @@ TEST_F(Loads, AFailedLoadIsLoggedForgottenAndTriedAgainAtTheNextRequest) {
 
 TEST_F(Loads, ASetLoadTakesOnlyTheAssetsCarryingEveryLabel) {
     std::vector<std::string> both, any;
-    mgr.LoadAssetsAsync<Sprite>(MergeMode::Intersection, owner, [&](const AssetOperation& op) { both = Names(op); },
-                                {"Slime", "CardCover"});
+    mgr.LoadAssetsAsync<Sprite>(MergeMode::Intersection, owner,
+                                [&](const AssetOperation& op) { both = Names(op); }, {"Slime", "CardCover"});
     EXPECT_EQ(mgr.resDic.count("Slime_CardCover_Sprite"), 1u);
     Frame();
     mgr.LoadAssetsAsync<Sprite>(MergeMode::Union, owner, [&](const AssetOperation& op) { any = Names(op); },
@@ -122,8 +126,9 @@ TEST_F(Loads, ASetLoadTakesOnlyTheAssetsCarryingEveryLabel) {
 TEST_F(Loads, ASetLoadJoinedWhileRunningIsMadeOnceAndOnlyItsStarterHearsOfAFailure) {
     std::vector<AsyncStatus> starter, joiner;
     auto ask = [&](std::vector<AsyncStatus>& heard, std::vector<std::string> labels) {
-        mgr.LoadAssetsAsync<Sprite>(MergeMode::Intersection, owner,
-                                    [&heard](const AssetOperation& op) { heard.push_back(op.Status()); }, labels);
+        mgr.LoadAssetsAsync<Sprite>(
+            MergeMode::Intersection, owner,
+            [&heard](const AssetOperation& op) { heard.push_back(op.Status()); }, labels);
     };
     ask(starter, {"Bat", "CardCover"});
     ask(joiner, {"Bat", "CardCover"});
@@ -147,12 +152,42 @@ TEST_F(Loads, ASetLoadJoinedWhileRunningIsMadeOnceAndOnlyItsStarterHearsOfAFailu
 TEST_F(Loads, LoadsAreHandedOverAFewAFrameInTheOrderTheyWereAskedFor) {
     std::vector<std::string> order;
     for (const char* name : {"Bat_CardCover", "Lock", "Slime_Portrait", "Slime_CardCover", "Missing"})
-        mgr.LoadAssetAsync<Sprite>(name, owner, [&order, name](const AssetOperation&) { order.push_back(name); });
+        mgr.LoadAssetAsync<Sprite>(name, owner,
+                                   [&order, name](const AssetOperation&) { order.push_back(name); });
     for (size_t frame = 1; frame <= 3; ++frame) {
         Frame();
         EXPECT_EQ(order.size(), std::min<size_t>(4, frame * AssetLoader::kDeliveriesPerFrame));
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Bat_CardCover", "Lock", "Slime_Portrait", "Slime_CardCover"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Bat_CardCover", "Lock", "Slime_Portrait", "Slime_CardCover"}));
+}
+
+TEST_F(Loads, APlayedRunGoesOnWhileThePainterIsBusyAndKeepsTheOrder) {
+    // A painter held until the test lets it go: a played run's frames must not wait for it, and the load
+    // asked for after it is handed over behind it, not before.
+    // The painter gives up waiting after a few seconds, so a loader that waits for it fails rather than
+    // hangs.
+    auto open = std::make_shared<std::atomic<bool>>(false);
+    loader.Register({"Slow", "Sprite", {"Slow"}, "Album/Slow", [open] {
+                         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+                         while (!*open && std::chrono::steady_clock::now() < until)
+                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                         return Image(7);
+                     }});
+    ctx.time().SetRealTime(true);
+    std::vector<std::string> order;
+    for (const char* name : {"Slow", "Lock"})
+        mgr.LoadAssetAsync<Sprite>(name, owner,
+                                   [&order, name](const AssetOperation&) { order.push_back(name); });
+    Frames(5);
+    EXPECT_TRUE(order.empty()) << "the frames went on, the slow load ahead of the other";
+    EXPECT_EQ(loader.pendingCount(), 2u);
+    *open = true;
+    for (int i = 0; i < 600 && order.size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Frame();
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Slow", "Lock"}));
 }
 
 TEST_F(Loads, ACallbackDiesWithItsRequesterButTheLoadIsStillKept) {
