@@ -70,6 +70,13 @@ void AutoplayBot::LookThroughState() {
     }
 }
 
+UpgradeView AutoplayBot::UpgradePanel() {
+    if (!viewFn_) return ParseUpgrade(Do("state").value("upgrade", json()));
+    eng::view::State now;
+    viewFn_(now);
+    return now.upgrade;
+}
+
 const View& AutoplayBot::Look() {
     if (!viewFn_) {
         LookThroughState();

@@ -85,6 +85,8 @@ private:
     const View& Look();
     // The look from the `state` answer.
     void LookThroughState();
+    // The upgrade panel as it is now, read aside from the bot's look (no look is counted).
+    UpgradeView UpgradePanel();
     bool TryClick(const std::string& panel, const std::string& button);
     void ClickWhenReady(const std::string& panel, const std::string& button, const std::string& step);
     void Pointer(const char* kind, float x, float y);

@@ -77,12 +77,10 @@ bool AutoplayBot::CloseSidePanel() {
 bool AutoplayBot::FollowUpgradeGuide() {
     // The walk-through the lost-level tutorial leads to: the bot presses the upgrade the hand points at,
     // as a player does, until the tutorial ends and the way back opens.
-    using nlohmann::json;
-    const json upgrade = Do("state").value("upgrade", json::object());
-    if (!upgrade.value("shown", false) || !upgrade.value("guiding", false)) return false;
-    for (const json& item : upgrade.value("items", json::array()))
-        if (item.value("guided", false) && item.value("interactable", false) &&
-            ClickPath(item.value("path", ""), "upgrade")) {
+    const UpgradeView upgrade = UpgradePanel();
+    if (!upgrade.shown || !upgrade.guiding) return false;
+    for (const auto& item : upgrade.items)
+        if (item.guided && item.interactable && ClickPath(item.path, "upgrade")) {
             Frames(10);
             return true;
         }

@@ -151,6 +151,18 @@ ArcadeView ParseArcade(const json& a) {
     return v;
 }
 
+UpgradeView ParseUpgrade(const json& upgrade) {
+    UpgradeView u;
+    if (!upgrade.is_object()) return u;
+    u.shown = Get(upgrade, "shown", false);
+    u.guiding = Get(upgrade, "guiding", false);
+    if (auto it = upgrade.find("items"); it != upgrade.end() && it->is_array())
+        for (const json& item : *it)
+            u.items.push_back({Get<std::string>(item, "path", ""), Get(item, "interactable", false),
+                               Get(item, "guided", false)});
+    return u;
+}
+
 View ParseView(const json& state) {
     if (!state.is_object()) throw std::runtime_error("the state answer is not an object");
     View v;
@@ -169,6 +181,7 @@ View ParseView(const json& state) {
         if (auto it = state.find("video"); it != state.end() && it->is_object())
             v.videoPending = Get(*it, "pending", false);
         ParsePanels(state, v);
+        if (auto it = state.find("upgrade"); it != state.end()) v.upgrade = ParseUpgrade(*it);
         if (auto it = state.find("contest"); it != state.end()) v.contest = ParseContest(*it);
         if (auto it = state.find("arcade"); it != state.end() && it->is_object()) v.arcade = ParseArcade(*it);
     } catch (const json::exception& e) {

@@ -27,6 +27,7 @@ using eng::view::ResultCardItem;
 using eng::view::RoadItem;
 using eng::view::SuccessPanelView;
 using eng::view::UiButton;
+using eng::view::UpgradeView;
 
 // The arcade as its state shows it: the avatar on the ground, what it carries, the main pile, whether
 // the way back to the levels is on screen, the sub-panel open and the contest spot.
@@ -57,5 +58,7 @@ struct View : eng::view::State {
 
 // Reads a `state` answer; a malformed one throws std::runtime_error.
 View ParseView(const nlohmann::json& state);
+// Reads `state.upgrade` (absent: not shown).
+UpgradeView ParseUpgrade(const nlohmann::json& upgrade);
 
 }  // namespace cr::autoplay

@@ -23,6 +23,7 @@ std::string Differences(const eng::view::State& a, const eng::view::State& b) {
     note(a.hud == b.hud, "hud");
     note(a.library == b.library, "library");
     note(a.chest == b.chest, "chest");
+    note(a.upgrade == b.upgrade, "upgrade");
     // A field added to the view and left out above still shows.
     if (out.empty() && !(a == b)) out = "a field of the view";
     return out;

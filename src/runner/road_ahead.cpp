@@ -26,26 +26,25 @@ double Hundredths(double v) {
 }
 
 // What the volume belongs to; an empty kind for a volume that is no road item (or no longer one).
-eng::view::RoadItem Describe(const eng::Collider& volume) {
+eng::view::RoadItem Describe(const RoadHolders::Found& h) {
     eng::view::RoadItem item;
-    const eng::GameObject* g = volume.gameObject();
-    if (auto* card = g->GetComponentInParent<CardHolder>()) {
+    if (auto* card = h.card) {
         if (!card->isFree) return item;
         const CardInfo& info = card->cardInfo;
         item.kind = "card";
         item.id = info.id, item.lv = info.lv, item.price = info.temp;
         item.hp = info.hp, item.atk = info.atk, item.def = info.def;
-    } else if (auto* money = g->GetComponentInParent<MoneyHolder>()) {
+    } else if (auto* money = h.money) {
         item.kind = money->isBig ? "bigMoney" : "money";
         item.amount = money->moneyNum;
-    } else if (g->GetComponentInParent<KeyHolder>()) {
+    } else if (h.key) {
         item.kind = "key";
-    } else if (g->GetComponentInParent<ObstacleBase2Holder>()) {
+    } else if (h.spinBar) {
         item.kind = "trap", item.name = "SpinBar", item.spins = true;
-    } else if (auto* turn = g->GetComponentInParent<ObstacleTurnHolder>()) {
+    } else if (auto* turn = h.turn) {
         item.kind = "trap", item.name = turn->isMove ? "Sweeper" : "Turnstile", item.spins = true;
         item.moves = turn->isMove;
-    } else if (g->GetComponentInParent<OnstacleBase4Holder>()) {
+    } else if (h.hammer) {
         item.kind = "trap", item.name = "Hammer";
     }
     return item;
@@ -93,8 +92,8 @@ struct Across {
 
 // A turning trap's volume turns with it, so it covers its whole reach about its middle; a sweeper's
 // middle also travels from one end of its sweep to the other (wherever it happens to be now).
-void TakeSpin(Across& across, const eng::Collider& volume, const eng::Bounds& box, const eng::SplineSample& s) {
-    auto* turn = volume.gameObject()->GetComponentInParent<ObstacleTurnHolder>();
+void TakeSpin(Across& across, const eng::Collider& volume, const ObstacleTurnHolder* turn,
+              const eng::Bounds& box, const eng::SplineSample& s) {
     if (!turn) return;
     const float reach = SpinReach(volume, box);
     const eng::Transform* t = turn->transform();
@@ -119,8 +118,7 @@ float RunnerRadius(const LevelHandler& level) {
 }  // namespace
 
 const RoadAhead::Place& RoadAhead::PlaceOf(const eng::Collider& volume, const eng::Vector3& center,
-                                           const eng::SplineComputer& spline) {
-    const eng::Matrix4 m = spline.transform()->localToWorldMatrix();
+                                           const eng::SplineComputer& spline, const eng::Matrix4& m) {
     const uint64_t version = spline.version();
     Place& p = places_[&volume];
     p.seen = look_;
@@ -140,18 +138,25 @@ std::vector<eng::view::RoadItem> RoadAhead::Items(const LevelHandler& level, dou
     auto* root = Raw(level.RoadBlockRoot);
     if (!spline || !root) return items;
     ++look_;
-    std::vector<std::pair<double, eng::view::RoadItem>> found;
+    struct Found {
+        double ahead;
+        const eng::Collider* volume;
+        eng::view::RoadItem item;
+    };
+    std::vector<Found> found;
     const double here = follower->distance();
     const eng::Vector3 runner = spline->EvaluateAtDistance(here).position;
     const float radius = RunnerRadius(level);
-    for (eng::Collider* volume : root->gameObject()->GetComponentsInChildren<eng::Collider>()) {
-        if (!volume->isTrigger || !volume->enabled()) continue;
-        const eng::Bounds box = volume->bounds();
+    const eng::Matrix4 splineToWorld = spline->transform()->localToWorldMatrix();
+    for (const RoadVolumes::Volume& v : volumes_.Find(*root, runner, static_cast<float>(range + 10))) {
+        const eng::Collider* volume = v.collider;
+        const eng::Bounds& box = v.box;
         // A cheap cut before projecting onto the road: the road never bends back within reach.
         if (glm::length(box.center - runner) > range + 10) continue;
-        eng::view::RoadItem item = Describe(*volume);
+        const RoadHolders::Found holders = holders_.Of(volume->gameObject());
+        eng::view::RoadItem item = Describe(holders);
         if (item.kind.empty()) continue;
-        const Place& place = PlaceOf(*volume, box.center, *spline);
+        const Place& place = PlaceOf(*volume, box.center, *spline, splineToWorld);
         const double ahead = place.distance - here;
         if (ahead < -1.5 || ahead > range) continue;
         const eng::SplineSample& s = place.sample;
@@ -161,18 +166,21 @@ std::vector<eng::view::RoadItem> RoadAhead::Items(const LevelHandler& level, dou
             across.Take(a, a);
         }
         if (item.kind == "trap") {
-            TakeSpin(across, *volume, box, s);
+            TakeSpin(across, *volume, holders.turn, box, s);
             across.from -= radius, across.to += radius;
         }
         item.ahead = Hundredths(ahead);
         item.from = Hundredths(across.from);
         item.to = Hundredths(across.to);
-        found.emplace_back(ahead, std::move(item));
+        found.push_back({ahead, volume, std::move(item)});
     }
     // Places not used by this look are of items out of reach (or gone): they are searched again if needed.
     std::erase_if(places_, [this](const auto& p) { return p.second.seen != look_; });
-    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& f : found) items.push_back(std::move(f.second));
+    // Nearest first; items as near as each other in the order a walk of the road's tree meets them.
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.ahead < b.ahead || (a.ahead == b.ahead && RoadVolumes::WalkedBefore(*a.volume, *b.volume));
+    });
+    for (auto& f : found) items.push_back(std::move(f.item));
     return items;
 }
 

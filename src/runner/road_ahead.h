@@ -15,6 +15,8 @@
 
 #include "platform/app/driver_view.h"
 #include "platform/spline/spline.h"
+#include "runner/road_holders.h"
+#include "runner/road_volumes.h"
 
 namespace eng {
 class Collider;
@@ -43,8 +45,10 @@ private:
         unsigned seen = 0;  // the last look that used it
     };
     const Place& PlaceOf(const eng::Collider& volume, const eng::Vector3& center,
-                         const eng::SplineComputer& s);
+                         const eng::SplineComputer& s, const eng::Matrix4& splineToWorld);
 
+    RoadVolumes volumes_;
+    RoadHolders holders_;
     std::unordered_map<const eng::Collider*, Place> places_;
     unsigned look_ = 0;
 };

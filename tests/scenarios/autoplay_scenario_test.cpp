@@ -84,7 +84,10 @@ TEST(AutoplayScenario, ANewPlayerIsLedThroughTheFourArcadeTutorialsAndPlaysOnPas
     // From a new save the bot plays as a player is led: the first visit's tutorial, the contest the second
     // leads to, the way out of the third, the fourth after the lost level's upgrades, and levels beyond.
     // The game is closed and started again between stretches of play; each start resumes where it was.
+    // Every look the bot takes through the typed view, the upgrade walk-through's too, is also read from the
+    // state answer, and a difference would be a fault.
     ScenarioRun run;
+    run.env = "CARDRUNNER_AUTOPLAY_CHECK_VIEW=1";
     auto play = [&](int levels) {
         run.RunArgs("--autoplay " + std::to_string(levels) + " --channel none --seed 7");
         EXPECT_EQ(run.status, 0) << run.stderrText;

@@ -44,6 +44,21 @@ Json UpgradeState() {
             {"items", items}};
 }
 
+// The same panel in the typed view.
+void FillUpgrade(eng::view::UpgradeView& u) {
+    auto* m = FindMediator<PlayerUpgradePanelMediator>();
+    auto* v = m ? m->View() : nullptr;
+    if (!v) return;
+    for (int which = 1; which <= upgrades::kCount; ++which) {
+        const auto item = v->ItemOf(which);
+        const eng::view::UiButton b = ButtonView(item.button);
+        u.items.push_back({b.path, b.interactable, Showing(item.guided)});
+    }
+    auto* guide = GuideManager::Instance();
+    u.shown = m->IsShown();
+    u.guiding = guide && guide->guide_Upgrade;
+}
+
 Json RosterState() {
     auto* m = FindMediator<PlayerListPanelMediator>();
     auto* v = m ? m->View() : nullptr;
@@ -82,6 +97,8 @@ void InstallRosterDriver(eng::Context& ctx) {
         state["upgrade"] = UpgradeState();
         state["roster"] = RosterState();
     });
+    ctx.Service<eng::DriverExtensions>().AddViewField(
+        [](eng::view::State& view) { FillUpgrade(view.upgrade); });
 }
 
 }  // namespace cr

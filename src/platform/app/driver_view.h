@@ -1,6 +1,7 @@
 #pragma once
-// The typed form of what the driver's `state` answer shows of the runner scene, for a client inside the
-// process (the autoplay bot): the same values the answer holds, read without building or parsing JSON.
+// The typed form of what the driver's `state` answer shows of the runner scene and the menu's upgrade panel,
+// for a client inside the process (the autoplay bot): the same values the answer holds, read without
+// building or parsing JSON.
 // The game's state providers fill it (DriverExtensions::AddViewField) from the values their part of the
 // answer is written from. Fields a provider does not fill keep their defaults, with a flag where a client
 // must tell "none" from "not shown".
@@ -100,6 +101,19 @@ struct ChestView {
     bool operator==(const ChestView&) const = default;
 };
 
+// The character upgrade panel as `state.upgrade` shows it: whether it is up and its walk-through runs, and
+// each upgrade's button with whether the walk-through's hand points at it.
+struct UpgradeItem {
+    std::string path;
+    bool interactable = false, guided = false;
+    bool operator==(const UpgradeItem&) const = default;
+};
+struct UpgradeView {
+    bool shown = false, guiding = false;
+    std::vector<UpgradeItem> items;
+    bool operator==(const UpgradeView&) const = default;
+};
+
 struct State {
     std::string scene;
     double time = 0;
@@ -124,6 +138,7 @@ struct State {
     HudView hud;
     LibraryView library;
     ChestView chest;
+    UpgradeView upgrade;
 
     bool HasPanel(const std::string& name) const {
         return std::find(panels.begin(), panels.end(), name) != panels.end();

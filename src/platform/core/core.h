@@ -1,6 +1,7 @@
 #pragma once
 // The engine core: objects, components, transforms, scenes, weak references, time, random, log,
 // and the context that owns them.
+#include "platform/core/chain_stamp.h"
 #include "platform/core/component.h"
 #include "platform/core/context.h"
 #include "platform/core/creator_link.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a GameObject, local and world, and the object hierarchy seen
 // through it (parent, children in sibling order, lookup by path).
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@ namespace eng {
 
 class Transform : public Component {
 public:
-    Transform() { NoFrameUpdates(); }
+    Transform() : stamp_(++lastStamp_) { NoFrameUpdates(); }
     const char* TypeName() const override { return "Transform"; }
     std::string DescribeJson() const override;
 
@@ -85,8 +86,14 @@ public:
     // Marks the world placement of this transform and its subtree stale. A stale transform's
     // descendants are all stale already, so marking stops at the first one found stale.
     void MarkWorldDirty() {
+        stamp_ = ++lastStamp_;
         if (!worldDirty_) MarkSubtreeDirty();
     }
+
+    // Taken anew from one counter of all transforms whenever this transform's placement changes (its local
+    // values or its parent), so a value worked out from a chain of transforms holds while none of the chain's
+    // stamps is newer than when it was worked out (`ChainStamp`).
+    uint64_t placementStamp() const { return stamp_; }
 
 protected:
     bool isRect_ = false;
@@ -116,6 +123,8 @@ private:
     mutable WorldCache world_;
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
+    uint64_t stamp_;
+    static inline uint64_t lastStamp_ = 0;
 };
 
 }  // namespace eng

@@ -31,10 +31,14 @@ void Collider::WorldShape(ColliderShape& shape, Vector3& position, Quaternion& r
 }
 
 Bounds Collider::bounds() const {
+    return BoundsAt(PoseOf(transform()));
+}
+
+Bounds Collider::BoundsAt(const WorldPose& pose) const {
     ColliderShape s;
     Bounds b;
     Quaternion rotation;
-    WorldShape(s, b.center, rotation);
+    PlaceShape(LocalShape(), pose, s, b.center, rotation);
     glm::mat3 r = glm::mat3_cast(rotation);
     glm::mat3 a(glm::abs(r[0]), glm::abs(r[1]), glm::abs(r[2]));
     switch (s.kind) {

@@ -23,6 +23,8 @@ public:
 
     // The world-space box around the shape where the transform is now.
     Bounds bounds() const;
+    // The same box with the object at `pose` (PoseOf its transform, composed once for several looks).
+    Bounds BoundsAt(const WorldPose& pose) const;
     // The shape in the object's own space, before scale.
     virtual ColliderShape LocalShape() const = 0;
     // The shape in world units and where it sits, from the transform as it is now.

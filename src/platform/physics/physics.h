@@ -11,4 +11,5 @@
 #include "platform/physics/physics_queries.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/physics/sibling_poses.h"
 #include "platform/physics/sphere_collider.h"

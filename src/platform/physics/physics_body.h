@@ -21,7 +21,8 @@ struct PhysicsBody {
     uint32_t serial = 0;
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btCollisionShape> shape;
-    WorldPose pose;       // the object's pose and
+    WorldPose pose;  // the object's pose (worked out at `poseStamp`, see ChainStamp) and
+    uint64_t poseStamp = 0;
     ColliderShape local;  // the collider's own shape when last placed
     ColliderShape built;  // world-size shape the Bullet shape was made from
     Vector3 position{0, 0, 0};

@@ -26,7 +26,7 @@ void PhysicsWorld::Step() {
         } else if (c->gameObject()->layer() != b->layer || c->isTrigger != b->trigger) {
             changed.push_back(c);
         } else {
-            SyncBody(*b, poses.Of(c->transform()));
+            SyncBody(*b, poses);
         }
     }
     --iterating_;

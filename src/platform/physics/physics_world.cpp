@@ -55,6 +55,10 @@ void PhysicsWorld::Remove(Collider* c, bool reportExits) {
     book_->EndAll(c, reportExits);
 }
 
+Collider* PhysicsWorld::colliderAt(size_t i) const {
+    return bodies_[i]->collider;
+}
+
 void PhysicsWorld::Compact() {
     if (iterating_ > 0 || !removedPending_) return;
     std::erase_if(bodies_, [](const auto& b) { return b->collider == nullptr; });
@@ -65,6 +69,7 @@ void PhysicsWorld::Rebuild(PhysicsBody& b) {
     Collider* c = b.collider;
     scene_->Erase(b);
     b.pose = PoseOf(c->transform());
+    b.poseStamp = ChainStamp::Newest(c->transform());
     b.local = c->LocalShape();
     PlaceShape(b.local, b.pose, b.built, b.position, b.rotation);
     b.owner = c->gameObject();
@@ -75,7 +80,16 @@ void PhysicsWorld::Rebuild(PhysicsBody& b) {
     if (IsFinite(b.position) && IsFinite(b.rotation) && !b.built.IsDegenerate()) scene_->Insert(b);
 }
 
-void PhysicsWorld::SyncBody(PhysicsBody& b, const WorldPose& pose) {
+void PhysicsWorld::SyncBody(PhysicsBody& b, PoseCache& poses) {
+    // A chain that did not change since the body's pose was worked out still gives that pose.
+    const Transform* t = b.collider->transform();
+    const uint64_t stamp = poses.stamps.Of(t);
+    if (stamp == b.poseStamp) return PlaceBody(b, b.pose);
+    PlaceBody(b, poses.poses.Of(t));
+    b.poseStamp = stamp;
+}
+
+void PhysicsWorld::PlaceBody(PhysicsBody& b, const WorldPose& pose) {
     ColliderShape local = b.collider->LocalShape();
     if (pose == b.pose && local == b.local) return;  // the common case: a collider standing still
     b.pose = pose;
@@ -94,25 +108,16 @@ void PhysicsWorld::SyncBody(PhysicsBody& b, const WorldPose& pose) {
     }
 }
 
-WorldPose PhysicsWorld::PoseCache::Of(const Transform* t) {
-    // Colliders come in creation order, so siblings (the items of one road block) follow each other:
-    // their parent's pose is worked out once for all of them.
-    const GameObject* p = t->gameObject()->parentObject();
-    if (!p) return WorldPose{}.Child(t);
-    if (p->transform() != parent) parent = p->transform(), parentPose = PoseOf(parent);
-    return parentPose.Child(t);
-}
-
 void PhysicsWorld::SyncOne(Collider* c) {
-    if (c->world_ == this && c->IsAlive()) SyncBody(*c->body_, PoseOf(c->transform()));
+    PoseCache poses;
+    if (c->world_ == this && c->IsAlive()) SyncBody(*c->body_, poses);
 }
 
 void PhysicsWorld::SyncPoses() {
     ++iterating_;
     PoseCache poses;
     for (size_t i = 0; i < bodies_.size(); ++i)
-        if (Collider* c = bodies_[i]->collider; c && c->IsAlive())
-            SyncBody(*bodies_[i], poses.Of(c->transform()));
+        if (Collider* c = bodies_[i]->collider; c && c->IsAlive()) SyncBody(*bodies_[i], poses);
     --iterating_;
     Compact();
 }

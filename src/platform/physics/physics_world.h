@@ -7,9 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/chain_stamp.h"
 #include "platform/core/math.h"
 #include "platform/physics/collider_shape.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/physics/sibling_poses.h"
 
 namespace eng {
 
@@ -42,6 +44,10 @@ public:
     // Colliders' side: they join when enabled and leave when disabled, deactivated or destroyed.
     void Add(Collider* c);
     void Remove(Collider* c, bool reportExits);
+    // The colliders taking part, in the order they joined; a slot reads null while one that left during a
+    // step still holds it.
+    size_t colliderCount() const { return bodies_.size(); }
+    Collider* colliderAt(size_t i) const;
     // Brings every collider to where its transform is now (queries call it first).
     void SyncPoses();
     // Places one collider where its transform is now (after a controller move).
@@ -49,12 +55,13 @@ public:
     BulletScene& scene() { return *scene_; }
 
 private:
+    // The poses of one pass over the bodies.
     struct PoseCache {
-        const Transform* parent = nullptr;
-        WorldPose parentPose;
-        WorldPose Of(const Transform* t);
+        SiblingPoses poses;
+        ChainStamp stamps;
     };
-    void SyncBody(PhysicsBody& b, const WorldPose& pose);
+    void SyncBody(PhysicsBody& b, PoseCache& poses);
+    void PlaceBody(PhysicsBody& b, const WorldPose& pose);
     void Rebuild(PhysicsBody& b);
     void Compact();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
@@ -82,6 +83,33 @@ void SplineCurve::Build(const std::vector<Vector3>& points, bool closed, const g
         startSpeeds_.push_back(SegmentSpeed(seg, t));
         endSpeeds_.push_back(SegmentSpeed(seg, t + 1.0 / kStepsPerSegment));
     }
+    BuildRuns();
+}
+
+void SplineCurve::BuildRuns() {
+    runMin_.clear(), runMax_.clear();
+    for (size_t k = 0; k < positions_.size(); ++k) {
+        if (k % kStepsPerSegment == 0) runMin_.push_back(positions_[k]), runMax_.push_back(positions_[k]);
+        runMin_.back() = glm::min(runMin_.back(), positions_[k]);
+        runMax_.back() = glm::max(runMax_.back(), positions_[k]);
+    }
+    // Gershgorin: no eigenvalue of the metric lies below a diagonal entry less its row's other entries.
+    metricFloor_ = 0;
+    for (int i = 0; i < 3; ++i) {
+        double row = metric_[i][i];
+        for (int j = 0; j < 3; ++j)
+            if (j != i) row -= std::abs(metric_[j][i]);
+        metricFloor_ = i == 0 ? row : std::min(metricFloor_, row);
+    }
+    if (!(metricFloor_ > 0)) metricFloor_ = 0;
+}
+
+double SplineCurve::RunFloor(size_t run, const glm::dvec3& point) const {
+    // No table point of the run is nearer, as the metric measures, than the metric's floor times the squared
+    // distance to the run's box; shaved well beyond rounding, so a run is passed over only when every point
+    // of it is certainly farther than the bound it is compared with.
+    const dvec3 out = glm::max(runMin_[run] - point, dvec3(0)) + glm::max(point - runMax_[run], dvec3(0));
+    return metricFloor_ * glm::dot(out, out) * (1 - 1e-6);
 }
 
 glm::dvec3 SplineCurve::Position(double u) const {
@@ -161,8 +189,27 @@ double SplineCurve::ClosestParameter(const glm::dvec3& point) const {
         return glm::dot(d, metric_ * d);
     };
     double bestD = tableDistance(0);
-    for (long k = 1; k <= last; ++k)
+    // The nearest table point, the first of equals: runs whose floor lies beyond a table distance already
+    // known cannot hold it (the run nearest by its floor gives that distance).
+    const size_t runs = metricFloor_ > 0 ? runMin_.size() : 0;
+    double limit = std::numeric_limits<double>::infinity();
+    if (runs > 1) {
+        size_t nearest = 0;
+        double nearestFloor = RunFloor(0, point);
+        for (size_t r = 1; r < runs; ++r)
+            if (double f = RunFloor(r, point); f < nearestFloor) nearest = r, nearestFloor = f;
+        const long end = std::min<long>(static_cast<long>(nearest + 1) * kStepsPerSegment - 1, last);
+        for (long k = static_cast<long>(nearest) * kStepsPerSegment; k <= end; ++k)
+            limit = std::min(limit, tableDistance(k));
+    }
+    for (long k = 1; k <= last; ++k) {
+        if (runs > 1 && k % kStepsPerSegment == 0 &&
+            RunFloor(static_cast<size_t>(k / kStepsPerSegment), point) > limit) {
+            k += kStepsPerSegment - 1;
+            continue;
+        }
         if (double d = tableDistance(k); d < bestD) bestD = d, best = k;
+    }
     // Refine on the table steps either side of the nearest table point (across the seam when closed).
     double bestU = params_[static_cast<size_t>(best)];
     for (long j : {best - 1, best}) {

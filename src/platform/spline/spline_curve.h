@@ -47,6 +47,12 @@ private:
     std::vector<double> params_, cumulative_;
     std::vector<double> startSpeeds_, endSpeeds_;  // per step
     std::vector<glm::dvec3> positions_;
+    // The table's positions a segment's worth at a time, each run's box, and a floor of the metric (its
+    // smallest stretch, 0 when unknown), so a search for the nearest table point skips whole runs.
+    std::vector<glm::dvec3> runMin_, runMax_;
+    double metricFloor_ = 0;
+    double RunFloor(size_t run, const glm::dvec3& point) const;
+    void BuildRuns();
 };
 
 }  // namespace eng

@@ -93,6 +93,26 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     return out;
 }
 
+Graphic* Canvas::TopmostOf(const std::function<bool(Graphic*)>& pick) const {
+    return TopmostUnder(gameObject(), pick);
+}
+
+Graphic* Canvas::TopmostUnder(const GameObject* g, const std::function<bool(Graphic*)>& pick) const {
+    // The draw order backwards: later children (and what they hold) before earlier ones, then the object.
+    if (!g->IsAlive() || !g->activeInHierarchy()) return nullptr;
+    const auto& children = g->children();
+    for (size_t i = children.size(); i-- > 0;)
+        if (Graphic* hit = TopmostUnder(children[i].get(), pick)) return hit;
+    ownGraphics_.clear();
+    g->ForEachComponent([&](Component* c) {
+        if (auto* graphic = AsGraphic(c); graphic && graphic->isActiveAndEnabled())
+            ownGraphics_.push_back(graphic);
+    });
+    for (size_t i = ownGraphics_.size(); i-- > 0;)
+        if (pick(ownGraphics_[i])) return ownGraphics_[i];
+    return nullptr;
+}
+
 std::string Canvas::DescribeJson() const {
     nlohmann::json j;
     j["scaleFactor"] = scaleFactor();

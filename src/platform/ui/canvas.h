@@ -3,6 +3,7 @@
 // canvas units follows the reference resolution scaled by the match-width-or-height rule, and world
 // space below it is in screen pixels (origin bottom-left), so the renderer and the pointer routing
 // read screen positions straight from world positions.
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -46,6 +47,9 @@ public:
     // Active, enabled graphics below this canvas in draw order: depth first, parents before children,
     // earlier siblings before later ones (later ones are drawn above).
     std::vector<Graphic*> GraphicsInDrawOrder() const;
+    // The last of those in draw order (the one drawn on top) that `pick` takes, asking from the top down,
+    // so a ray cast that hits near the top asks few.
+    Graphic* TopmostOf(const std::function<bool(Graphic*)>& pick) const;
 
     // Scale factor for a screen size under this canvas's reference resolution and match setting.
     float ScaleFactorFor(Vector2 screenSize) const;
@@ -59,9 +63,11 @@ private:
     // The component as a graphic, or null; a failed dynamic_cast costs a name comparison per base
     // class, so the answer is kept per dynamic type (ray casts ask it for every component below).
     Graphic* AsGraphic(Component* c) const;
+    Graphic* TopmostUnder(const GameObject* g, const std::function<bool(Graphic*)>& pick) const;
 
     float scaleFactor_ = 1;
     mutable std::unordered_map<const std::type_info*, bool> isGraphic_;
+    mutable std::vector<Graphic*> ownGraphics_;  // scratch of TopmostUnder: one object's graphics
 };
 
 // Builds a root object `name` with a full-screen Canvas and `layerCount` full-stretch child

@@ -74,11 +74,9 @@ std::vector<Graphic*> UIEventSystem::RaycastAll(Vector2 screenPoint) const {
 
 GameObject* UIEventSystem::Raycast(Vector2 screenPoint) const {
     const auto& roots = RootCanvases();
-    for (auto c = roots.rbegin(); c != roots.rend(); ++c) {
-        auto graphics = (*c)->GraphicsInDrawOrder();
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-            if (IsRaycastHit(*g, screenPoint)) return (*g)->gameObject();
-    }
+    const auto hits = [screenPoint](Graphic* g) { return IsRaycastHit(g, screenPoint); };
+    for (auto c = roots.rbegin(); c != roots.rend(); ++c)
+        if (Graphic* g = (*c)->TopmostOf(hits)) return g->gameObject();
     return nullptr;
 }
 

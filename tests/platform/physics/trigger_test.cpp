@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "physics_test_util.h"
 
@@ -32,6 +33,71 @@ TEST_F(Triggers, EnterStayExitFollowTheMovingTransform) {
     EXPECT_EQ(TakeLog(), (Strings{"zone exit player", "player exit zone"}));
     Step();
     EXPECT_TRUE(TakeLog().empty());
+}
+
+// A step keeps a body's pose while nothing on its chain of transforms moved; every move on the chain, after
+// any time standing still, and only those, move the zone.
+TEST_F(Triggers, AZoneFollowsAMoveOfAnyOfItsAncestorsAfterStandingStill) {
+    GameObject* top = GameObject::Create("top");
+    GameObject* mid = GameObject::Create("mid", top->transform());
+    GameObject* other = GameObject::Create("other", top->transform());
+    Transform* zone = Make("zone", {3, 0, 0}, true, mid->transform())->transform();
+    Make<SphereCollider>("player", {3, 0, 0});
+    Step();
+    EXPECT_EQ(TakeLog(), (Strings{"zone enter player", "player enter zone"}));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool inside;
+    } steps[] = {
+        {"the top object moves it away",
+         [&] {
+             top->transform()->SetPosition({0, 0, 6});
+         },
+         false},
+        {"and back",
+         [&] {
+             top->transform()->SetPosition({0, 0, 0});
+         },
+         true},
+        {"its parent turns it round its pivot",
+         [&] {
+             mid->transform()->SetLocalEulerAngles({0, 90, 0});
+         },
+         false},
+        {"a sibling of its parent moves",
+         [&] {
+             other->transform()->SetPosition({3, 0, 0});
+         },
+         false},
+        {"it moves under a parent that is where it was",
+         [&] {
+             zone->SetParent(other->transform(), false);
+             zone->SetLocalPosition({0, 0, 0});
+         },
+         true},
+        {"the top object is scaled",
+         [&] {
+             top->transform()->SetLocalScale({3, 1, 1});
+         },
+         false},
+    };
+    bool inside = true;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        Step(3);  // standing still first
+        EXPECT_EQ(TakeLog().size(), inside ? 6u : 0u);
+        s.change();
+        Step();
+        const Strings log = TakeLog();
+        if (s.inside == inside)
+            EXPECT_EQ(log, (inside ? Strings{"zone stay player", "player stay zone"} : Strings{}));
+        else if (s.inside)
+            EXPECT_EQ(log, (Strings{"zone enter player", "player enter zone"}));
+        else
+            EXPECT_EQ(log, (Strings{"zone exit player", "player exit zone"}));
+        inside = s.inside;
+    }
 }
 
 TEST_F(Triggers, StayIsReportedInEveryFixedStepNotEveryFrame) {

@@ -2,7 +2,10 @@
 // corners, projection and the world placement of the spline object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "platform/spline/spline.h"
 #include "spline_test_util.h"
@@ -56,6 +59,43 @@ TEST(SplineCurveTest, ArcLengthTableMatchesTheCurveToTheMillimetreOnA200UnitRoad
         EXPECT_LT(glm::length(ours - exact), 1e-3);
         EXPECT_NEAR(c.DistanceAtParameter(c.ParameterAtDistance(d)), d, 1e-5);
     }
+}
+
+// The nearest point of a curve, from near it or far off, under plain and stretched metrics (one the search's
+// shortcut cannot bound, which then looks at every table point): never farther than the nearest point of the
+// curve's table, 32 points a segment.
+TEST(SplineCurveTest, TheNearestPointIsNoFartherThanAnyTablePoint) {
+    using glm::dvec3;
+    const glm::dmat3 metrics[] = {
+        glm::dmat3(1),
+        glm::dmat3(4),
+        glm::dmat3(dvec3(1, 0, 0), dvec3(0, 0.25, 0), dvec3(0, 0, 9)),
+        glm::dmat3(dvec3(2, 0.5, 0), dvec3(0.5, 1, 0.2), dvec3(0, 0.2, 3)),
+        glm::dmat3(dvec3(1, 1, 0), dvec3(1, 1, 0), dvec3(0, 0, 1)),  // lengths along x - y do not count
+    };
+    const std::vector<Vector3> shapes[] = {eng::test::WindingRoad(), Arc(20, 0, 2 * kPi * 11 / 12, 12)};
+    uint32_t seed = 7;
+    auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) / 4294967296.0; };
+    for (const glm::dmat3& metric : metrics)
+        for (size_t shape = 0; shape < 2; ++shape) {
+            SplineCurve c;
+            const glm::dmat3& m = metric;
+            c.Build(shapes[shape], shape == 1, m);
+            auto measure = [&](double u, const glm::dvec3& p) {
+                glm::dvec3 d = c.Position(u) - p;
+                return glm::dot(d, m * d);
+            };
+            for (int i = 0; i < 200; ++i) {
+                const double spread = i < 100 ? 3 : 120;  // beside the curve, then anywhere around it
+                const glm::dvec3 on = c.Position(next() * c.segmentCount());
+                const glm::dvec3 p = on + spread * glm::dvec3(next() - 0.5, next() - 0.5, next() - 0.5);
+                double table = measure(0, p);
+                for (int k = 1; k <= c.segmentCount() * 32; ++k)
+                    table = std::min(table, measure(k / 32.0, p));
+                EXPECT_LE(measure(c.ClosestParameter(p), p), table * (1 + 1e-12) + 1e-12)
+                    << "point " << i << " of shape " << shape;
+            }
+        }
 }
 
 TEST(SplineComputerTest, LengthsMatchLinesAndCircles) {

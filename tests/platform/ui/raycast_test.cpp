@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ui_test_util.h"
 
@@ -131,4 +132,37 @@ TEST(UIRaycast, HitTestingUsesScreenPixelsOnAnyScreenSize) {
     EXPECT_FALSE(RectangleContainsScreenPoint(img->rectTransform(), {160, 60}));
     ExpectNear2(ScreenCenterOf(img->rectTransform()), {100, 100});
     EXPECT_EQ(TopAt(ctx, {100, 100}), "img");
+}
+
+// A ray cast asks the graphics from the top down and stops at the first it takes: whichever graphics it
+// takes, it finds the one drawn last among them, as a walk of the whole draw order would.
+TEST(UIRaycast, TheTopmostTakenGraphicIsTheLastOfThemInDrawOrder) {
+    Context ctx;
+    GameObject* canvas = CreateCanvas("Canvas", 3);
+    Transform* layer0 = canvas->transform()->Find("0");
+    Transform* layer2 = canvas->transform()->Find("2");
+    Image* panel = ImageBox("panel", layer0, {0, 0}, {500, 500});
+    ImageBox("row", panel->transform(), {0, 0}, {100, 100});
+    Image* nested = ImageBox("nested", panel->transform(), {0, 0}, {100, 100});
+    ImageBox("deep", nested->transform(), {0, 0}, {50, 50});
+    ImageBox("hidden", nested->transform(), {0, 0}, {50, 50})->gameObject()->SetActive(false);
+    ImageBox("off", panel->transform(), {0, 0}, {50, 50})->SetEnabled(false);
+    ImageBox("top", layer2, {0, 0}, {50, 50});
+    ImageBox("last", layer0, {0, 0}, {50, 50});
+    const Canvas* c = canvas->GetComponent<Canvas>();
+    const std::vector<Graphic*> order = c->GraphicsInDrawOrder();
+    ASSERT_EQ(order.size(), 6u) << "the hidden and the disabled graphics are not drawn";
+    auto name = [](const Graphic* g) { return g ? g->gameObject()->name() : std::string("-"); };
+    EXPECT_EQ(name(c->TopmostOf([](Graphic*) { return false; })), "-");
+    for (size_t a = 0; a < order.size(); ++a)
+        for (size_t b = a; b < order.size(); ++b) {
+            int asked = 0;
+            const Graphic* found = c->TopmostOf([&](Graphic* g) {
+                ++asked;
+                return g == order[a] || g == order[b];
+            });
+            EXPECT_EQ(name(found), name(order[b]))
+                << "taking " << name(order[a]) << " and " << name(order[b]);
+            EXPECT_EQ(asked, static_cast<int>(order.size() - b)) << "asks from the top down and stops";
+        }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "../runner_fixture.h"
@@ -25,7 +26,8 @@ protected:
         auto* road = eng::GameObject::Create("Spline", root->transform());
         auto* spline = road->AddComponent<eng::SplineComputer>();
         spline->SetPoints({{0, 0, 0}, {0, 0, 20}, {0, 0, 40}});
-        auto* follower = eng::GameObject::Create("Follower", root->transform())->AddComponent<eng::SplineFollower>();
+        auto* follower =
+            eng::GameObject::Create("Follower", root->transform())->AddComponent<eng::SplineFollower>();
         follower->spline = spline;
         follower->IsRunning = false;
         level->runingHolder = follower;
@@ -87,8 +89,14 @@ TEST_F(RoadAheadTest, AKeptReaderListsWhatAFreshOneDoesWhateverMoves) {
     RoadAhead kept;
     const std::pair<const char*, std::function<void(int)>> moves[] = {
         {"the runner runs", [&](int i) { follower->SetDistance(0.7 * i); }},
-        {"an item is moved along the road", [&](int i) { moved->transform()->SetLocalPosition({-1, 0, 6.f + i}); }},
-        {"the spline alone is moved", [&](int i) { follower->spline->transform()->SetLocalPosition({0.2f * i, 0, 0.3f * i}); }},
+        {"an item is moved along the road",
+         [&](int i) {
+             moved->transform()->SetLocalPosition({-1, 0, 6.f + i});
+         }},
+        {"the spline alone is moved",
+         [&](int i) {
+             follower->spline->transform()->SetLocalPosition({0.2f * i, 0, 0.3f * i});
+         }},
         {"nothing but the sweeper", [](int) {}},
     };
     for (auto& [what, move] : moves) {
@@ -101,6 +109,102 @@ TEST_F(RoadAheadTest, AKeptReaderListsWhatAFreshOneDoesWhateverMoves) {
             EXPECT_EQ(seen.size(), 2u);
         }
     }
+}
+
+// The reader looks through the physics world's colliders and skips what is surely out of reach without
+// working out its box: a coin turning far ahead, then brought near by its block, an item that goes and
+// another that takes its place, blocks switched off and on, the whole road moved. A kept reader lists what a
+// fresh one lists all along.
+TEST_F(RoadAheadTest, AKeptReaderListsWhatAFreshOneDoesAsBlocksComeAndGo) {
+    D().playerData.Lv = 4;
+    auto& resources = ctx.Service<eng::Resources>();
+    eng::GameObject* block = eng::GameObject::Create("Block", level->RoadBlockRoot.get());
+    eng::GameObject* far = resources.Instantiate(kItemMoney, block->transform());
+    eng::GameObject* near = resources.Instantiate(kItemKey, block->transform());
+    ASSERT_TRUE(far && near);
+    far->transform()->SetLocalPosition({0.5f, 0, 90});
+    near->transform()->SetLocalPosition({-0.5f, 0, 8});
+    RoadAhead kept;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        size_t listed;
+    } steps[] = {
+        {"the far coin turns",
+         [&] {
+             far->transform()->SetLocalEulerAngles({0, 40, 0});
+         },
+         1},
+        {"and turns on",
+         [&] {
+             far->transform()->SetLocalEulerAngles({0, 80, 0});
+         },
+         1},
+        {"its block brings it within reach",
+         [&] {
+             block->transform()->SetLocalPosition({0, 0, -75});
+         },
+         1},
+        {"the block comes a little nearer",
+         [&] {
+             block->transform()->SetLocalPosition({0, 0, -80});
+         },
+         1},
+        {"the near key goes", [&] { eng::Destroy(near); }, 1},
+        {"a key takes its place",
+         [&] {
+             near = resources.Instantiate(kItemKey, block->transform());
+             near->transform()->SetLocalPosition({-0.5f, 0, 88});
+         },
+         2},
+        {"the block is switched off", [&] { block->SetActive(false); }, 0},
+        {"and on", [&] { block->SetActive(true); }, 2},
+        {"the road blocks are moved",
+         [&] {
+             level->RoadBlockRoot->SetLocalPosition({0.4f, 0, 3});
+         },
+         2},
+        {"the coin turns near",
+         [&] {
+             far->transform()->SetLocalEulerAngles({0, 10, 0});
+         },
+         2},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        Run(0.1f);
+        const auto seen = kept.Items(*level, 30);
+        EXPECT_EQ(seen, RoadAhead().Items(*level, 30));
+        EXPECT_EQ(seen.size(), s.listed);
+    }
+}
+
+// Items as near as each other are listed in the order a walk of the road's tree meets them, whatever order
+// their volumes joined the physics world in.
+TEST_F(RoadAheadTest, ItemsAsNearAsEachOtherComeInTheRoadTreesOrder) {
+    D().playerData.Lv = 4;
+    auto& resources = ctx.Service<eng::Resources>();
+    eng::GameObject* key = resources.Instantiate(kItemKey, level->RoadBlockRoot.get());
+    eng::GameObject* money = resources.Instantiate(kItemMoney, level->RoadBlockRoot.get());
+    eng::GameObject* holder = eng::GameObject::Create("Holder", level->RoadBlockRoot.get());
+    for (eng::GameObject* g : {key, money, holder}) g->transform()->SetLocalPosition({0, 0, 10});
+    Run(0.1f);
+    auto kinds = [&] {
+        std::string out;
+        for (const auto& item : RoadAhead().Items(*level, 30)) out += item.kind + " ";
+        return out;
+    };
+    EXPECT_EQ(kinds(), "key money ");
+    money->transform()->SetAsFirstSibling();
+    EXPECT_EQ(kinds(), "money key ");
+    // Moved into a holder after its sibling: met after the key, which comes before the holder.
+    money->transform()->SetParent(holder->transform(), false);
+    money->transform()->SetLocalPosition({0, 0, 0});
+    Run(0.1f);
+    EXPECT_EQ(kinds(), "key money ");
+    holder->transform()->SetAsFirstSibling();
+    EXPECT_EQ(kinds(), "money key ");
 }
 
 }  // namespace
