@@ -12,30 +12,20 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_game.h"
 #include "collection/album/monster_list_panel.h"
 #include "gl_window.h"
-#include "platform/host/host.h"
 #include "platform/input/input.h"
-#include "platform/prefs/prefs.h"
 #include "runner/game_manager.h"
 #include "shell/panels/game_facade.h"
 #include "shell/panels/view_name.h"
-#include "shell/startup/game_install.h"
 
 namespace {
 
 struct Game {
     eng::Context ctx;
     Game() {
-        ctx.log().SetEcho(false);
-        eng::PlayerPrefs::Install(std::make_unique<eng::MemoryPrefs>());
-        eng::PlayerPrefs::SetInt("GuideGame", 0);
-        eng::HostSettings host;
-        host.channel = "none";
-        eng::InstallHost(std::make_unique<eng::DesktopHost>(host));
-        cr::InstallGame(ctx);
-        ctx.scenes().BeginApplication(cr::kFirstScene);
-        ctx.random().Seed(3);
+        bench::StartGame(ctx, {{"GuideGame", 0}});
         for (int i = 0; i < 60 * 8; ++i) ctx.engine().Tick(1.f / 60);
     }
 };

@@ -11,29 +11,18 @@
 #include "arcade/bands/arc_band_card_handler.h"
 #include "arcade/bands/arc_band_monster_handler.h"
 #include "arcade/carry_object.h"
+#include "bench_game.h"
 #include "data/data_manager.h"
-#include "platform/host/host.h"
-#include "platform/prefs/prefs.h"
 #include "platform/ui/ui.h"
 #include "services/pools/collect_point_pool.h"
-#include "shell/startup/game_install.h"
 
 namespace {
 
 struct Yard {
     eng::Context ctx;
     Yard() {
-        ctx.log().SetEcho(false);
-        eng::PlayerPrefs::Install(std::make_unique<eng::MemoryPrefs>());
         // The yard as a player has it once its tutorials are behind them, every band bought.
-        for (const char* guide : {"GuideArc1", "GuideArc2", "GuideArc3", "GuideArc4"})
-            eng::PlayerPrefs::SetInt(guide, 0);
-        eng::HostSettings host;
-        host.channel = "none";
-        eng::InstallHost(std::make_unique<eng::DesktopHost>(host));
-        cr::InstallGame(ctx);
-        ctx.scenes().BeginApplication(cr::kFirstScene);
-        ctx.random().Seed(3);
+        bench::StartGame(ctx, {{"GuideArc1", 0}, {"GuideArc2", 0}, {"GuideArc3", 0}, {"GuideArc4", 0}});
         Wait(3);
         cr::ArcDataModel& arc = cr::DataManager::Instance().arcData;
         arc.cardBandOnLock = arc.monsterBandOnLock = arc.connectBandOnLock = false;

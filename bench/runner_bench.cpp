@@ -5,32 +5,21 @@
 
 #include <cstdlib>
 
+#include "bench_game.h"
 #include "data/data_manager.h"
 #include "gl_window.h"
-#include "platform/host/host.h"
 #include "platform/input/input.h"
-#include "platform/prefs/prefs.h"
 #include "platform/render/render.h"
 #include "platform/tween/tween.h"
 #include "runner/game_manager.h"
 #include "shell/bus/event_manager.h"
 #include "shell/bus/event_name.h"
-#include "shell/startup/game_install.h"
 
 namespace {
 
 struct Game {
     eng::Context ctx;
-    Game() {
-        ctx.log().SetEcho(false);
-        eng::PlayerPrefs::Install(std::make_unique<eng::MemoryPrefs>());
-        eng::HostSettings host;
-        host.channel = "none";
-        eng::InstallHost(std::make_unique<eng::DesktopHost>(host));
-        cr::InstallGame(ctx);
-        ctx.scenes().BeginApplication(cr::kFirstScene);
-        ctx.random().Seed(3);
-    }
+    Game() { bench::StartGame(ctx); }
     void Tick() { ctx.engine().Tick(1.f / 60); }
     cr::GameManager& gm() { return *cr::GameManager::Instance(); }
     // The level is built and the run has begun, with money enough that no card stops it.
