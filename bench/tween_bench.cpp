@@ -157,16 +157,23 @@ void BM_TweenStep_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenStep_Floor);
 
+// Ours: what `add` makes, counted from an empty heap through its startup pass, then stepped every iteration.
+void StepOurs(benchmark::State& state, Ours& ours, const std::function<void()>& add) {
+    HeapUse heap;
+    add();
+    ours.manager().Update();
+    heap.End();
+    for (auto _ : state) ours.manager().Update();
+    Report(state, kCount, heap.live, heap.allocs, kCount);
+}
+
 void BM_TweenStep_Ours(benchmark::State& state) {
     if (!EasedValuesAgree(state)) return;
     Sink sink;
     Ours ours(state.range(0) != 0);
-    HeapUse heap;
-    for (int i = 0; i < kCount; ++i) ours.Add(sink, i, kLong);
-    ours.manager().Update();  // startup pass
-    heap.End();
-    for (auto _ : state) ours.manager().Update();
-    Report(state, kCount, heap.live, heap.allocs, kCount);
+    StepOurs(state, ours, [&] {
+        for (int i = 0; i < kCount; ++i) ours.Add(sink, i, kLong);
+    });
 }
 BENCHMARK(BM_TweenStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
 
@@ -197,12 +204,9 @@ BENCHMARK(BM_SequenceStep_Floor);
 void BM_SequenceStep_Ours(benchmark::State& state) {
     Sink sink;
     Ours ours(state.range(0) != 0);
-    HeapUse heap;
-    for (int i = 0; i < kCount; ++i) ours.AddSequence(sink, i, kLong / 3);
-    ours.manager().Update();
-    heap.End();
-    for (auto _ : state) ours.manager().Update();
-    Report(state, kCount, heap.live, heap.allocs, kCount);
+    StepOurs(state, ours, [&] {
+        for (int i = 0; i < kCount; ++i) ours.AddSequence(sink, i, kLong / 3);
+    });
 }
 BENCHMARK(BM_SequenceStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
 
@@ -218,13 +222,10 @@ void BM_CrossSequenceStep_Ours(benchmark::State& state) {
     Ours ours(state.range(0) != 0);
     std::vector<eng::GameObject*> targets;
     for (int i = 0; i < 3 * kCount; ++i) targets.push_back(eng::GameObject::Create("target"));
-    HeapUse heap;
-    for (int i = 0; i < kCount; ++i)
-        ours.AddCrossSequence(sink, i, kLong / 3, &targets[3 * static_cast<size_t>(i)]);
-    ours.manager().Update();
-    heap.End();
-    for (auto _ : state) ours.manager().Update();
-    Report(state, kCount, heap.live, heap.allocs, kCount);
+    StepOurs(state, ours, [&] {
+        for (int i = 0; i < kCount; ++i)
+            ours.AddCrossSequence(sink, i, kLong / 3, &targets[3 * static_cast<size_t>(i)]);
+    });
 }
 BENCHMARK(BM_CrossSequenceStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
 
@@ -234,18 +235,15 @@ void BM_ShortcutSequenceStep_Ours(benchmark::State& state) {
     Ours ours(state.range(0) != 0);
     std::vector<eng::Transform*> targets;
     for (int i = 0; i < 3 * kCount; ++i) targets.push_back(eng::GameObject::Create("target")->transform());
-    HeapUse heap;
-    for (size_t i = 0; i < kCount; ++i) {
-        eng::CreatorScope as(ours.tied ? ours.creator : nullptr);
-        eng::Tweens::Sequence(ours.owner)
-            .Append(eng::Tweens::DOMove(targets[3 * i], eng::Vector3(1), kLong / 3))
-            .Append(eng::Tweens::DOScale(targets[3 * i + 1], 2, kLong / 3))
-            .Append(eng::Tweens::DOLocalMoveY(targets[3 * i + 2], 1, kLong / 3));
-    }
-    ours.manager().Update();
-    heap.End();
-    for (auto _ : state) ours.manager().Update();
-    Report(state, kCount, heap.live, heap.allocs, kCount);
+    StepOurs(state, ours, [&] {
+        for (size_t i = 0; i < kCount; ++i) {
+            eng::CreatorScope as(ours.tied ? ours.creator : nullptr);
+            eng::Tweens::Sequence(ours.owner)
+                .Append(eng::Tweens::DOMove(targets[3 * i], eng::Vector3(1), kLong / 3))
+                .Append(eng::Tweens::DOScale(targets[3 * i + 1], 2, kLong / 3))
+                .Append(eng::Tweens::DOLocalMoveY(targets[3 * i + 2], 1, kLong / 3));
+        }
+    });
 }
 BENCHMARK(BM_ShortcutSequenceStep_Ours)->ArgName("tied")->Arg(0)->Arg(1);
 
